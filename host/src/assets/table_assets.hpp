@@ -1,0 +1,44 @@
+#pragma once
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace zivaro::assets {
+
+// One file of the interface, Brotli-compressed, keyed "/" + its path in dist/.
+struct Entree {
+  std::string_view chemin;
+  const unsigned char* donnees;
+  std::size_t taille;
+};
+
+struct Fichier {
+  std::string chemin;  // the key actually served
+  std::string contenu;
+  std::string_view typeContenu;
+};
+
+class TableAssets {
+ public:
+  explicit TableAssets(std::span<const Entree> entrees);
+
+  std::span<const Entree> entrees() const { return entrees_; }
+  // Decompressed bytes of an exact key.
+  std::optional<std::string> lire(std::string_view chemin) const;
+  // The path itself, then path + ".html", path + "/index.html", then "/index.html".
+  std::optional<Fichier> servir(std::string_view chemin) const;
+
+ private:
+  const Entree* trouver(std::string_view chemin) const;
+  std::span<const Entree> entrees_;  // sorted by chemin
+};
+
+// The table compiled into this executable.
+const TableAssets& tableAssets();
+
+std::string_view typeContenu(std::string_view chemin);
+std::optional<std::string> decompresser(const unsigned char* donnees, std::size_t taille);
+
+}  // namespace zivaro::assets
