@@ -1,0 +1,107 @@
+import type { DefinitionModule } from '../catalogue';
+import { compterFiches, compterStatut, dateAujourdhui, numerotation, sommeMontants } from '../formules';
+
+/** Invoicing and cash book. */
+export const module5: DefinitionModule = {
+  id: 'module5',
+  nom: 'Facturation freelance, acomptes projets, abonnements serveurs et résultat net',
+  nomCourt: 'Facturation & Caisse',
+  icone: 'banque',
+  table: 'caisse_freelance_dev',
+  objetCentral: 'Mouvement caisse',
+  champs: [
+    { cle: 'numero_piece', libelle: 'N° facture / pièce', type: 'texte', obligatoire: true, court: true, auto: numerotation('CAI') },
+    { cle: 'date_operation', libelle: 'Date opération', type: 'date', obligatoire: true, court: true, auto: dateAujourdhui },
+    {
+      cle: 'type_operation',
+      libelle: 'Nature',
+      type: 'select',
+      obligatoire: true,
+      court: true,
+      options: [
+        'Acompte projet encaissé',
+        'Solde livraison projet',
+        'Maintenance / Hébergement',
+        'Achat domaine / VPS / API',
+        'Fibre / Outils / Matériel dev',
+        'Frais pro / Déplacement client',
+      ],
+    },
+    { cle: 'libelle_operation', libelle: 'Motif & référence', type: 'texte', obligatoire: true },
+    { cle: 'montant', libelle: 'Montant', type: 'montant', obligatoire: true, court: true },
+    {
+      cle: 'mode_paiement',
+      libelle: 'Canal',
+      type: 'select',
+      obligatoire: true,
+      court: true,
+      // Card, not cheque, here: cash movements differ from project payments.
+      options: ['Virement bancaire', 'MTN Mobile Money', 'Airtel Money', 'Orange Money', 'Wave', 'Espèces / Carte'],
+    },
+    { cle: 'reference_projet', libelle: 'Réf. projet / service', type: 'texte', court: true },
+    {
+      cle: 'statut',
+      libelle: 'Statut',
+      type: 'statut',
+      obligatoire: true,
+      court: true,
+      options: ['Encaissée', 'Facturée', 'Rapprochée'],
+    },
+    {
+      cle: 'observations',
+      libelle: 'Numéro reçu virement/MoMo, facture serveur ou note fiscale',
+      type: 'textarea',
+    },
+  ],
+  colonnes: ['numero_piece', 'date_operation', 'type_operation', 'libelle_operation', 'montant', 'mode_paiement'],
+  triDefaut: { colonne: 'date_operation', sens: 'desc' },
+  indicateurs: [
+    { libelle: 'Total montant', estMontant: true, formule: sommeMontants('montant') },
+    { libelle: 'Facturation & Caisse (Encaissée)', formule: compterStatut('Encaissée') },
+    { libelle: 'Total facturation & caisse', formule: compterFiches },
+  ],
+  documents: [
+    {
+      id: 'bilan-caisse-freelance-a4',
+      nom: 'Journal de facturation et résultat net développeur freelance A4',
+      format: 'A4',
+      signable: true,
+    },
+  ],
+  parametres: [],
+  exemples: [
+    {
+      numero_piece: 'FAC-ORB-001',
+      date_operation: '26/11/2026',
+      type_operation: 'Solde livraison projet',
+      libelle_operation: 'Solde APK Android Association Jeunesse Active (ORB-PRJ-003)',
+      montant: 320000,
+      mode_paiement: 'Airtel Money',
+      reference_projet: 'ORB-PRJ-003',
+      statut: 'Rapprochée',
+      observations: 'PV de réception signé ; paiement intégral confirmé sur compte freelance.',
+    },
+    {
+      numero_piece: 'FAC-ORB-002',
+      date_operation: '24/11/2026',
+      type_operation: 'Acompte projet encaissé',
+      libelle_operation: 'Acompte 50 % Chatbot WhatsApp — Pharmacie de la Paix',
+      montant: 90000,
+      mode_paiement: 'MTN Mobile Money',
+      reference_projet: 'ORB-PRJ-002',
+      statut: 'Encaissée',
+      observations: 'Déclenche le sprint de développement ; solde 90 000 FCFA prévu le 05/12/2026.',
+    },
+    {
+      numero_piece: 'FAC-ORB-003',
+      date_operation: '22/11/2026',
+      type_operation: 'Achat domaine / VPS / API',
+      libelle_operation: 'Serveur VPS Linux + domaine clinique.example (1 an)',
+      montant: 28000,
+      mode_paiement: 'Virement bancaire',
+      reference_projet: 'SRV-ORB-001',
+      statut: 'Rapprochée',
+      observations: "Charge d'hébergement refacturée 65 000 FCFA avec configuration SSL et maintenance.",
+    },
+  ],
+};
