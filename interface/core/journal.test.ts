@@ -1,0 +1,114 @@
+import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
+import { empreinteSha256, empreinteSha256Synchrone } from "./empreinte";
+import {
+  EMPREINTE_INITIALE,
+  ajouterJournal,
+  empreinteEntree,
+  lireDernieresEntreesJournal,
+  lireJournal,
+  verifierJournal,
+  type EntreeJournal,
+} from "./journal";
+import { ouvrirBase } from "./stockage/base";
+import { horloge as horlogeStockage } from "./stockage/horloge";
+import { nouvelleBaseDeTest } from "./stockage/baseDeTest";
+
+beforeEach(nouvelleBaseDeTest);
+afterEach(() => vi.restoreAllMocks());
+
+async function journalDe(nombre: number): Promise<EntreeJournal[]> {
+  for (let i = 0; i < nombre; i++) await ajouterJournal("proprietaire", "MAJ_PARAMETRES", "structure", `n=${i}`);
+  return lireJournal();
+}
+
+describe("empreinteSha256", () => {
+  it.each([
+    ["abc", "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad"],
+    ["Été — 5 000 FCFA", "a909a114807caf58974395494f4a00880c6adb11c98c62829e19188cedeae6a4"],
+  ])("%s (UTF-8) par WebCrypto et en synchrone", async (texte, attendu) => {
+    expect(empreinteSha256Synchrone(texte)).toBe(attendu);
+    expect(await empreinteSha256(texte)).toBe(attendu);
+  });
+
+  it("garde le séparateur final quand les détails sont vides", () => {
+    const entree = {
+      hash_precedent: EMPREINTE_INITIALE,
+      horodatage: "2026-11-24T09:15:02.417Z",
+      utilisateur: "proprietaire",
+      action: "INITIALISATION",
+      cible: "appareil_maitre",
+      details: "",
+    };
+    expect(empreinteEntree(entree)).toBe("1a99335cf56d8cbb228286158006b5dc6ae9e83ef895e7dc9b9f427fa7a708cb");
+  });
+});
+
+describe("ajouterJournal", () => {
+  it("chaîne chaque entrée à la précédente, la première à 64 zéros", async () => {
+    const entrees = await journalDe(3);
+    expect(entrees.map((e) => e.details)).toEqual(["n=0", "n=1", "n=2"]);
+    expect(entrees[0]!.hash_precedent).toBe(EMPREINTE_INITIALE);
+    expect(entrees[1]!.hash_precedent).toBe(entrees[0]!.hash_courant);
+    expect(entrees[2]!.hash_precedent).toBe(entrees[1]!.hash_courant);
+    expect(entrees[0]!.id).toMatch(/^[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}$/);
+    expect(entrees[0]!.horodatage).toMatch(/^\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}Z$/);
+    expect((await lireDernieresEntreesJournal(2)).map((e) => e.details)).toEqual(["n=2", "n=1"]);
+  });
+
+  it.each([
+    ["dans la même milliseconde", [1_800_000_000_000, 1_800_000_000_000, 1_800_000_000_000, 1_800_000_000_000]],
+    ["quand l'horloge recule", [1_800_000_005_000, 1_800_000_000_000, 1_799_999_000_000, 1_800_000_005_001]],
+  ])("relit les entrées dans l'ordre d'écriture %s", async (_cas, instants) => {
+    const horloge = vi.spyOn(horlogeStockage, "maintenantMs");
+    for (const instant of instants) horloge.mockReturnValueOnce(instant);
+    const entrees = await journalDe(instants.length);
+
+    expect(entrees.map((e) => e.details)).toEqual(instants.map((_, i) => `n=${i}`));
+    const temps = entrees.map((e) => Date.parse(e.horodatage));
+    for (let i = 1; i < temps.length; i++) expect(temps[i]).toBeGreaterThan(temps[i - 1]!);
+    expect(await verifierJournal()).toEqual({ intact: true, total: instants.length });
+  });
+
+  it("sérialise des ajouts lancés ensemble", async () => {
+    vi.spyOn(horlogeStockage, "maintenantMs").mockReturnValue(1_800_000_000_000);
+    await Promise.all(Array.from({ length: 8 }, (_, i) => ajouterJournal("u", "MAJ_PARAMETRES", "structure", `n=${i}`)));
+    const entrees = await lireJournal();
+    expect(entrees.map((e) => e.details)).toEqual(Array.from({ length: 8 }, (_, i) => `n=${i}`));
+    expect(await verifierJournal()).toEqual({ intact: true, total: 8 });
+  });
+});
+
+describe("verifierJournal", () => {
+  it("un journal vide est intact", async () => {
+    expect(await verifierJournal()).toEqual({ intact: true, total: 0 });
+  });
+
+  it.each<[string, (base: Awaited<ReturnType<typeof ouvrirBase>>, e: EntreeJournal[]) => Promise<unknown>, object]>([
+    ["détails modifiés de l'entrée 2", (base, e) => base.put("journal", { ...e[2], details: "n=99" }), { intact: false, total: 5, anomalieIndex: 2 }],
+    ["première entrée modifiée", (base, e) => base.put("journal", { ...e[0], utilisateur: "intrus" }), { intact: false, total: 5, anomalieIndex: 0 }],
+    ["entrée 1 supprimée", (base, e) => base.delete("journal", e[1]!.id), { intact: false, total: 4, anomalieIndex: 1 }],
+    ["dernière entrée supprimée", (base, e) => base.delete("journal", e[4]!.id), { intact: true, total: 4 }],
+    [
+      "entrée insérée avec une empreinte cohérente mais un mauvais prédécesseur",
+      (base, e) => {
+        const inseree = {
+          id: "insere",
+          horodatage: new Date(Date.parse(e[2]!.horodatage) + 5).toISOString(),
+          utilisateur: "intrus",
+          action: "MODIFICATION",
+          cible: "x",
+          details: "",
+          hash_precedent: e[0]!.hash_courant,
+        };
+        return base.put("journal", { ...inseree, hash_courant: empreinteEntree(inseree) });
+      },
+      { intact: false, total: 6, anomalieIndex: 3 },
+    ],
+  ])("%s", async (_cas, alterer, attendu) => {
+    const horloge = vi.spyOn(horlogeStockage, "maintenantMs");
+    for (let i = 0; i < 5; i++) horloge.mockReturnValueOnce(1_800_000_000_000 + 10 * i);
+    const entrees = await journalDe(5);
+    await alterer(await ouvrirBase(), entrees);
+    expect(await verifierJournal()).toEqual(attendu);
+  });
+});

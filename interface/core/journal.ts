@@ -1,0 +1,132 @@
+import { empreinteSha256Synchrone } from "./empreinte";
+import { dansTransaction, ouvrirBase, type TransactionEcriture } from "./stockage/base";
+import { horloge } from "./stockage/horloge";
+import { nouvelUuid } from "./stockage/identifiants";
+
+export interface EntreeJournal {
+  id: string;
+  horodatage: string;
+  utilisateur: string;
+  action: string;
+  cible: string;
+  details: string;
+  hash_precedent: string;
+  hash_courant: string;
+}
+
+export type ResultatVerification =
+  | { intact: true; total: number }
+  | { intact: false; total: number; anomalieIndex: number };
+
+/** Predecessor fingerprint of the first entry. */
+export const EMPREINTE_INITIALE = "0".repeat(64);
+
+type ContenuEntree = Pick<
+  EntreeJournal,
+  "hash_precedent" | "horodatage" | "utilisateur" | "action" | "cible" | "details"
+>;
+
+export function empreinteEntree(entree: ContenuEntree): string {
+  const champs = [
+    entree.hash_precedent,
+    entree.horodatage,
+    entree.utilisateur,
+    entree.action,
+    entree.cible,
+    entree.details,
+  ];
+  return empreinteSha256Synchrone(champs.map(String).join("|"));
+}
+
+/**
+ * Stamp of a new entry: now, but always at least one millisecond after the
+ * latest entry, so that the chain reads back in write order even when two
+ * appends share a millisecond or the clock steps back.
+ */
+export function horodatageApres(precedent: string | undefined, maintenantMs: number): string {
+  const dernier = precedent === undefined ? Number.NaN : Date.parse(precedent);
+  const instant = Number.isNaN(dernier) ? maintenantMs : Math.max(maintenantMs, dernier + 1);
+  return new Date(instant).toISOString();
+}
+
+/**
+ * Appends an entry inside the caller's transaction, which must cover
+ * `journal`: the line then stands or falls with the caller's change.
+ * Everything between the read of the latest entry and the write is
+ * synchronous, so the transaction stays alive.
+ */
+export async function ajouterJournalDans(
+  tx: TransactionEcriture,
+  utilisateur: string,
+  action: string,
+  cible: string,
+  details: string,
+): Promise<EntreeJournal> {
+  const journal = tx.objectStore("journal");
+  const curseur = await journal.index("horodatage").openCursor(null, "prev");
+  const precedente = curseur?.value as Partial<EntreeJournal> | undefined;
+  const contenu: ContenuEntree = {
+    hash_precedent: precedente ? String(precedente.hash_courant) : EMPREINTE_INITIALE,
+    horodatage: horodatageApres(precedente?.horodatage, horloge.maintenantMs()),
+    utilisateur,
+    action,
+    cible,
+    details,
+  };
+  const entree: EntreeJournal = { id: nouvelUuid(), ...contenu, hash_courant: empreinteEntree(contenu) };
+  // `add`, never `put`: an append must not overwrite an existing entry.
+  await journal.add(entree);
+  return entree;
+}
+
+/**
+ * Appends an entry in its own transaction. The database serialises
+ * read-write transactions on `journal`, so overlapping appends still chain
+ * one after the other.
+ */
+export function ajouterJournal(
+  utilisateur: string,
+  action: string,
+  cible: string,
+  details: string,
+): Promise<EntreeJournal> {
+  return dansTransaction(["journal"], (tx) =>
+    ajouterJournalDans(tx, utilisateur, action, cible, details),
+  );
+}
+
+/** The whole journal in `horodatage` order. */
+export async function lireJournal(): Promise<EntreeJournal[]> {
+  const base = await ouvrirBase();
+  return (await base.getAllFromIndex("journal", "horodatage")) as EntreeJournal[];
+}
+
+/** The `nombre` latest entries, newest first. */
+export async function lireDernieresEntreesJournal(nombre: number): Promise<EntreeJournal[]> {
+  const base = await ouvrirBase();
+  const entrees: EntreeJournal[] = [];
+  let curseur = await base.transaction("journal").store.index("horodatage").openCursor(null, "prev");
+  while (curseur && entrees.length < nombre) {
+    entrees.push(curseur.value as EntreeJournal);
+    curseur = await curseur.continue();
+  }
+  return entrees;
+}
+
+/** Walks the chain and reports the first entry that breaks it. */
+export function verifierChaine(entrees: readonly EntreeJournal[]): ResultatVerification {
+  const total = entrees.length;
+  let attendue = EMPREINTE_INITIALE;
+  for (let i = 0; i < total; i++) {
+    const entree = entrees[i]!;
+    if (entree.hash_precedent !== attendue || empreinteEntree(entree) !== entree.hash_courant) {
+      return { intact: false, total, anomalieIndex: i };
+    }
+    attendue = entree.hash_courant;
+  }
+  return { intact: true, total };
+}
+
+export async function verifierJournal(): Promise<ResultatVerification> {
+  return verifierChaine(await lireJournal());
+}

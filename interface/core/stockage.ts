@@ -1,0 +1,24 @@
+/** The record store: module records, tombstones, samples, restore and plain reads. */
+export { NOM_BASE, VERSION_BASE, fermerBase, ouvrirBase } from "./stockage/base";
+export { dispositionBase, type DispositionTable } from "./stockage/disposition";
+export { nouvelUuid } from "./stockage/identifiants";
+export { enregistrerFiche, supprimerFiches } from "./stockage/fiches";
+export {
+  CLE_TOMBSTONES,
+  MAX_TOMBSTONES,
+  appliquerTombstones,
+  fusionnerTombstones,
+  lireTombstones,
+} from "./stockage/tombstones";
+export { effacerExemples, genererExemples } from "./stockage/exemples";
+export { restaurerBase, type ResultatRestauration } from "./stockage/restauration";
+export {
+  ecrireEnregistrement,
+  ecrireMeta,
+  ecrireParametre,
+  lireEnregistrement,
+  lireMeta,
+  lireParametre,
+  lireTable,
+} from "./stockage/lectures";
+export type { Fiche, Tombstone } from "./stockage/types";

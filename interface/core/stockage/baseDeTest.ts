@@ -1,0 +1,9 @@
+import "fake-indexeddb/auto";
+import { IDBFactory } from "fake-indexeddb";
+import { fermerBase } from "./base";
+
+/** Gives each test an empty database of its own. */
+export async function nouvelleBaseDeTest(): Promise<void> {
+  await fermerBase();
+  globalThis.indexedDB = new IDBFactory();
+}

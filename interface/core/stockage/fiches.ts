@@ -1,0 +1,86 @@
+import { ajouterJournalDans } from "../journal";
+import { dansTransaction } from "./base";
+import { horloge } from "./horloge";
+import { nouvelUuid } from "./identifiants";
+import { supprimerTous } from "./lot";
+import { verifierTableModule } from "./tables";
+import { CLE_TOMBSTONES, fusionnerListes, lireTombstonesDe } from "./tombstones";
+import type { Fiche } from "./types";
+
+function texteOuNouveau(valeur: unknown): string {
+  return valeur === undefined || valeur === null || valeur === "" ? nouvelUuid() : String(valeur);
+}
+
+function versionSuivante(stockee: unknown): number {
+  const version = Number(stockee);
+  return Number.isFinite(version) && version >= 1 ? Math.trunc(version) + 1 : 1;
+}
+
+/**
+ * Saves a record over the stored one: the given fields overlay the stored
+ * ones and the store stamps the metadata. The read, the write, the tombstone
+ * withdrawal and the journal line form one transaction. A repeated
+ * `op_uuid` is a write already applied and returns the stored record.
+ */
+export async function enregistrerFiche(
+  table: string,
+  fiche: Readonly<Record<string, unknown>>,
+  utilisateur: string,
+  formation = false,
+): Promise<Fiche> {
+  verifierTableModule(table);
+  const maintenant = horloge.maintenantIso();
+  const id = texteOuNouveau(fiche.id);
+  const opUuid = texteOuNouveau(fiche.op_uuid);
+
+  return dansTransaction([table, "journal", "meta"], async (tx) => {
+    const magasin = tx.objectStore(table);
+    const stockee = (await magasin.get(id)) as Fiche | undefined;
+    if (stockee && stockee.op_uuid === opUuid) return stockee;
+
+    const version = versionSuivante(stockee?.version_enregistrement);
+    const nouvelle: Fiche = {
+      ...stockee,
+      ...fiche,
+      id,
+      op_uuid: opUuid,
+      version_enregistrement: version,
+      cree_le: stockee?.cree_le ? stockee.cree_le : maintenant,
+      modifie_le: maintenant,
+      est_formation: formation,
+    };
+    await magasin.put(nouvelle);
+
+    if (!formation) {
+      const meta = tx.objectStore("meta");
+      const enregistrement: unknown = await meta.get(CLE_TOMBSTONES);
+      if (enregistrement !== undefined) {
+        const liste = lireTombstonesDe(enregistrement);
+        const restantes = liste.filter((t) => !(t.table === table && t.id === id));
+        if (restantes.length !== liste.length) await meta.put({ cle: CLE_TOMBSTONES, valeur: restantes });
+      }
+      await ajouterJournalDans(tx, utilisateur, stockee ? "MODIFICATION" : "CREATION", `${table}:${id}`, `version=${version}`);
+    }
+    return nouvelle;
+  });
+}
+
+/**
+ * Deletes records and leaves a tombstone for each identifier given, present
+ * or not, in the same transaction as the journal line.
+ */
+export async function supprimerFiches(table: string, ids: readonly string[], utilisateur: string): Promise<number> {
+  verifierTableModule(table);
+  if (ids.length === 0) return 0;
+  const maintenant = horloge.maintenantIso();
+
+  return dansTransaction([table, "journal", "meta"], async (tx) => {
+    await supprimerTous(tx.objectStore(table), ids);
+    const meta = tx.objectStore("meta");
+    const nouvelles = ids.map((id) => ({ table, id, deleted_at: maintenant, deleted_by: utilisateur }));
+    const liste = fusionnerListes(lireTombstonesDe(await meta.get(CLE_TOMBSTONES)), nouvelles);
+    await meta.put({ cle: CLE_TOMBSTONES, valeur: liste });
+    await ajouterJournalDans(tx, utilisateur, "SUPPRESSION_GROUPEE", table, `nb=${ids.length}`);
+    return ids.length;
+  });
+}

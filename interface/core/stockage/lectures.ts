@@ -1,0 +1,39 @@
+import { ouvrirBase } from "./base";
+import { estObjet } from "./types";
+
+/** A whole table: lists and exports read everything and filter in memory. */
+export async function lireTable<T = Record<string, unknown>>(table: string): Promise<T[]> {
+  return (await (await ouvrirBase()).getAll(table)) as T[];
+}
+
+export async function lireEnregistrement<T = Record<string, unknown>>(table: string, cle: string): Promise<T | undefined> {
+  return (await (await ouvrirBase()).get(table, cle)) as T | undefined;
+}
+
+/** Plain write of a whole record, for the tables their owners write directly. */
+export async function ecrireEnregistrement(table: string, enregistrement: Record<string, unknown>): Promise<void> {
+  await (await ouvrirBase()).put(table, enregistrement);
+}
+
+async function lireValeur(table: "parametres" | "meta", cle: string): Promise<unknown> {
+  const enregistrement: unknown = await (await ouvrirBase()).get(table, cle);
+  return estObjet(enregistrement) ? enregistrement.valeur : undefined;
+}
+
+/** The `valeur` of a settings record, or undefined. */
+export function lireParametre(cle: string): Promise<unknown> {
+  return lireValeur("parametres", cle);
+}
+
+export async function ecrireParametre(cle: string, valeur: unknown): Promise<void> {
+  await ecrireEnregistrement("parametres", { cle, valeur });
+}
+
+/** The `valeur` of a metadata record, or undefined. */
+export function lireMeta(cle: string): Promise<unknown> {
+  return lireValeur("meta", cle);
+}
+
+export async function ecrireMeta(cle: string, valeur: unknown): Promise<void> {
+  await ecrireEnregistrement("meta", { cle, valeur });
+}

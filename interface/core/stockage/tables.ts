@@ -1,0 +1,6 @@
+import { TABLES_MODULES } from "../catalogue";
+
+/** Refuses a table that is not one of the five module tables. */
+export function verifierTableModule(table: string): void {
+  if (!TABLES_MODULES.includes(table)) throw new Error(`La table « ${table} » n'est pas un registre connu.`);
+}
