@@ -1,0 +1,37 @@
+import { afterEach, describe, expect, it } from "vitest";
+import { installerBureau, installerMobile, retirerHotes } from "./fauxHotes";
+import { hoteBureau, hoteMobile, texteErreur } from "./hotes";
+
+afterEach(retirerHotes);
+
+describe("hoteBureau et hoteMobile", () => {
+  it("ne trouvent rien dans un navigateur ordinaire", () => {
+    expect(hoteBureau()).toBeUndefined();
+    expect(hoteMobile()).toBeUndefined();
+    (globalThis as { __ZIVARO_HOTE__?: unknown }).__ZIVARO_HOTE__ = { invoke: "pas une fonction" };
+    expect(hoteBureau()).toBeUndefined();
+  });
+
+  it("passent par le pont injecté et l'objet Android", async () => {
+    const invoke = installerBureau(() => "/home/ama/Documents/x.pdf");
+    const natif = installerMobile({ openWhatsApp: () => {} });
+    await expect(hoteBureau()!("ouvrir_url_externe", { url: "u" })).resolves.toBe("/home/ama/Documents/x.pdf");
+    expect(invoke).toHaveBeenCalledWith("ouvrir_url_externe", { url: "u" });
+    expect(hoteMobile()).toBe(natif);
+  });
+
+  it("font d'un rejet synchrone du pont une promesse rejetée", async () => {
+    (globalThis as { __ZIVARO_HOTE__?: unknown }).__ZIVARO_HOTE__ = {
+      invoke() {
+        throw new Error("pont fermé");
+      },
+    };
+    await expect(hoteBureau()!("x", {})).rejects.toThrow("pont fermé");
+  });
+
+  it("lisent le texte d'une erreur sous toutes ses formes", () => {
+    expect(texteErreur(new Error("Caractère base64 invalide"))).toBe("Caractère base64 invalide");
+    expect(texteErreur("Création dossier impossible : refusé")).toBe("Création dossier impossible : refusé");
+    expect(texteErreur(42)).toBe("42");
+  });
+});

@@ -1,0 +1,40 @@
+// The three places the interface runs in: the desktop host (an injected invoke
+// function), the Android container (its native object) or a plain browser.
+
+export type InvokeHote = (commande: string, args: Record<string, unknown>) => Promise<unknown>;
+
+// The Android container's object. Its methods may answer directly or with a
+// promise, and fail by throwing; any of them may be missing on older containers.
+export interface ZivaroNative {
+  saveFile?(filename: string, mimeType: string, base64: string, folder: string, openAfter: boolean): unknown;
+  printPdf?(filename: string, base64: string, jobName: string, orientation: string): unknown;
+  shareFile?(filename: string, mimeType: string, base64: string, title: string, folder: string): unknown;
+  openWhatsApp?(url: string): unknown;
+  renderPdfPages?(base64: string, maxWidth: number): unknown;
+}
+
+interface PortesHote {
+  __ZIVARO_HOTE__?: { invoke?: (commande: string, args: object) => unknown };
+  ZivaroNative?: ZivaroNative;
+}
+
+const portes = globalThis as PortesHote;
+
+export function hoteBureau(): InvokeHote | undefined {
+  const hote = portes.__ZIVARO_HOTE__;
+  if (!hote || typeof hote.invoke !== "function") return undefined;
+  // async: a synchronous throw of the bridge becomes a rejection like the others.
+  return async (commande, args) => hote.invoke!(commande, args);
+}
+
+export function hoteMobile(): ZivaroNative | undefined {
+  const natif = portes.ZivaroNative;
+  return natif && typeof natif === "object" ? natif : undefined;
+}
+
+// The French text of a failure, whatever shape the host gave it.
+export function texteErreur(erreur: unknown): string {
+  if (erreur instanceof Error) return erreur.message;
+  if (typeof erreur === "string") return erreur;
+  return String(erreur);
+}

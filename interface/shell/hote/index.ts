@@ -1,0 +1,12 @@
+// What the screens use to save, print, share and open WhatsApp.
+export { octetsVersBase64, texteVersBase64, base64VersOctets } from "./base64";
+export { NUMERO_WHATSAPP_DEFAUT, PREFIXE_WHATSAPP } from "./configuration";
+export { enregistrerFichier } from "./enregistrerFichier";
+export { hoteBureau, hoteMobile } from "./hotes";
+export type { InvokeHote, ZivaroNative } from "./hotes";
+export { imprimerDocument } from "./imprimerDocument";
+export type { Orientation } from "./imprimerDocument";
+export { nomDossierApplication } from "./nomDossier";
+export { lienWhatsApp, ouvrirWhatsApp } from "./ouvrirWhatsApp";
+export { partagerFichier } from "./partagerFichier";
+export type { ResultatFichier, ResultatOperation, ResultatWhatsApp } from "./resultat";

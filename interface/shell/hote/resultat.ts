@@ -1,0 +1,13 @@
+// Outcome of a platform operation; `message` is shown to the user as it is.
+export interface ResultatOperation {
+  ok: boolean;
+  message: string;
+}
+
+export interface ResultatFichier extends ResultatOperation {
+  chemin?: string;
+}
+
+export interface ResultatWhatsApp extends ResultatOperation {
+  url: string;
+}
