@@ -6,6 +6,8 @@
 
 #include <brotli/decode.h>
 
+#include "assets/politique_securite.hpp"
+
 namespace zivaro::assets {
 
 TableAssets::TableAssets(std::span<const Entree> entrees) : entrees_(entrees) {}
@@ -51,6 +53,11 @@ std::optional<std::string> decompresser(const unsigned char* donnees, std::size_
   BrotliDecoderDestroyInstance(etat);
   if (r != BROTLI_DECODER_RESULT_SUCCESS) return std::nullopt;
   return sortie;
+}
+
+std::vector<std::pair<std::string, std::string>> entetesReponse(const Fichier& fichier) {
+  return {{"Content-Type", std::string(fichier.typeContenu)},
+          {"Content-Security-Policy", std::string(politiqueHote)}};
 }
 
 std::string_view typeContenu(std::string_view chemin) {

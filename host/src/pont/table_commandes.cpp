@@ -17,7 +17,10 @@ std::string verifierArgument(const nlohmann::json& args, const Argument& a) {
       if (it->is_number_unsigned()) {
         return it->get<std::uint64_t>() <= 65535 ? "" : "entier hors de 0 à 65535";
       }
-      if (it->is_number_integer()) return "entier hors de 0 à 65535";
+      if (it->is_number_integer()) {
+        auto v = it->get<std::int64_t>();
+        return v >= 0 && v <= 65535 ? "" : "entier hors de 0 à 65535";
+      }
       return "un entier de 0 à 65535 est attendu";
   }
   return "type inconnu";

@@ -1,0 +1,16 @@
+#pragma once
+#include "main/contexte_application.hpp"
+#include "pont/table_commandes.hpp"
+
+namespace zivaro {
+
+struct OptionsFenetre {
+  // Driven by WebKitWebDriver: views are created on the automation session's request.
+  bool automatisation = false;
+};
+
+// Opens the main window and runs its event loop until it closes. Throws
+// std::runtime_error with the cause when the window or the web view cannot be created.
+void executerFenetre(const TableCommandes& table, const ContexteApplication& contexte, OptionsFenetre options);
+
+}  // namespace zivaro

@@ -1,0 +1,24 @@
+import { readdirSync } from "node:fs";
+import { join, resolve } from "node:path";
+import { defineConfig } from "vite";
+
+// Test pages of e2e/harnais/: each exposes interface code on `window` so Playwright can
+// drive it in real Chromium (real IndexedDB, real downloads).
+const dossier = resolve(__dirname, "../e2e/harnais");
+const pages = Object.fromEntries(
+  readdirSync(dossier)
+    .filter((f) => f.endsWith(".html"))
+    .map((f) => [f.replace(/\.html$/, ""), join(dossier, f)]),
+);
+
+export default defineConfig({
+  root: dossier,
+  base: "/harnais/",
+  publicDir: false,
+  build: {
+    outDir: resolve(__dirname, "../build/harnais"),
+    emptyOutDir: true,
+    rollupOptions: { input: pages },
+    target: "es2020",
+  },
+});
