@@ -4,7 +4,7 @@ import { defineConfig } from "vite";
 
 // Test pages of e2e/harnais/: each exposes interface code on `window` so Playwright can
 // drive it in real Chromium (real IndexedDB, real downloads).
-const dossier = resolve(__dirname, "../e2e/harnais");
+const dossier = resolve(import.meta.dirname, "../e2e/harnais");
 const pages = Object.fromEntries(
   readdirSync(dossier)
     .filter((f) => f.endsWith(".html"))
@@ -16,7 +16,7 @@ export default defineConfig({
   base: "/harnais/",
   publicDir: false,
   build: {
-    outDir: resolve(__dirname, "../build/harnais"),
+    outDir: resolve(import.meta.dirname, "../build/harnais"),
     emptyOutDir: true,
     rollupOptions: { input: pages },
     target: "es2020",

@@ -1,0 +1,132 @@
+// The real desktop window under Xvfb, driven through WebKitWebDriver.
+import assert from "node:assert/strict";
+import { execFileSync } from "node:child_process";
+import { existsSync, mkdtempSync, readFileSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+import { after, before, describe, test } from "node:test";
+import { PiloteBureau, attendre } from "../outils/webdriver.mjs";
+
+const binaire = new URL("../../build/bin/zivaro-orbelle", import.meta.url).pathname;
+const accueil = "zivaro://orbelle/index.html";
+const maison = mkdtempSync(join(tmpdir(), "zivaro-bureau-"));
+const env = { ...process.env, HOME: maison, XDG_DATA_HOME: join(maison, "donnees"), XDG_DOCUMENTS_DIR: "" };
+
+let pilote;
+let session;
+
+async function pageChargee() {
+  await attendre(
+    async () => (await session.executer("return document.body.innerText;")).includes("Chargement de ZIVARO Orbelle Pro..."),
+    10000,
+    "la page de chargement n'apparaît pas",
+  );
+}
+
+describe("fenêtre de bureau", () => {
+  before(async () => {
+    pilote = await PiloteBureau.demarrer({ binaire, env });
+    session = await pilote.ouvrirSession();
+    await session.aller(accueil);
+    await pageChargee();
+  });
+
+  after(async () => {
+    await session?.fermer().catch(() => {});
+    pilote?.arreter();
+  });
+
+  test("la fenêtre porte le titre du produit, à 1200 × 800, et ne descend pas sous 360 × 560", async () => {
+    const arbre = execFileSync("xwininfo", ["-root", "-tree"], { encoding: "utf8" });
+    assert.match(arbre, /"ZIVARO Orbelle Pro": \("zivaro-orbelle" [^)]*\)\s+1200x800/);
+    assert.equal(session.capacites.browserName, "ZIVARO Orbelle Pro");
+    assert.equal(session.capacites.browserVersion, "1.0.1");
+    const r = await session.rectangle({ width: 100, height: 100 });
+    assert.deepEqual([r.width, r.height], [360, 560]);
+    const grand = await session.rectangle({ width: 1600, height: 1000 });
+    assert.deepEqual([grand.width, grand.height], [1600, 1000]);
+  });
+
+  test("l'interface vient de l'origine des assets avec la politique de sécurité de l'hôte", async () => {
+    assert.equal(await session.url(), accueil);
+    assert.equal(await session.titre(), "ZIVARO Orbelle Pro — Application hors ligne ZIVARO");
+    const r = await session.executer(`
+      const reponse = await fetch("/icones/accueil.svg");
+      const violations = [];
+      document.addEventListener("securitypolicyviolation", (e) => violations.push(e.blockedURI));
+      const externe = await fetch("https://exemple.invalid/donnees").then(() => "chargé", () => "refusé");
+      await new Promise((r) => setTimeout(r, 100));
+      return {
+        type: reponse.headers.get("content-type"),
+        csp: reponse.headers.get("content-security-policy"),
+        externe,
+        violations,
+        langue: document.documentElement.lang,
+        theme: document.documentElement.dataset.theme,
+        securise: window.isSecureContext,
+      };
+    `);
+    assert.equal(r.type, "image/svg+xml");
+    assert.match(r.csp, /^default-src 'self' 'unsafe-inline' 'unsafe-eval' data: blob:; img-src 'self' data: blob:;/);
+    assert.equal(r.externe, "refusé");
+    // Reported once per policy in force (the host's header and the page's meta element).
+    assert.ok(r.violations.length >= 1);
+    assert.ok(r.violations.every((u) => u === "https://exemple.invalid/donnees"));
+    assert.deepEqual([r.langue, r.theme, r.securise], ["fr", "clair", true]);
+  });
+
+  test("un chemin inconnu montre l'interface", async () => {
+    await session.aller("zivaro://orbelle/module/inexistant");
+    await pageChargee();
+    const script = await session.executer(`return (await fetch("/assets/absent.js")).headers.get("content-type");`);
+    assert.equal(script, "text/html; charset=utf-8");
+    await session.aller(accueil);
+    await pageChargee();
+  });
+
+  test("un appel du pont depuis la page atteint l'hôte et en revient", async () => {
+    const r = await session.executer(`
+      const h = window.__ZIVARO_HOTE__;
+      const echec = (p) => p.then((v) => ({ v }), (e) => ({ e: e.message }));
+      return {
+        inconnue: await echec(h.invoke("commande_inexistante", {})),
+        typeFaux: await echec(h.invoke("enregistrer_fichier_local", { dossierApp: "A", nomFichier: "x.txt", contenuBase64: "", ouvrirApres: "non" })),
+        refus: await echec(h.invoke("ouvrir_url_externe", { url: "http://wa.me/242" })),
+        chemin: await echec(h.invoke("enregistrer_fichier_local", { dossierApp: "ZIVARO Orbelle Pro", nomFichier: "essai.txt", contenuBase64: "Qm9uam91ciDDoCB0b3Vz", ouvrirApres: false })),
+      };
+    `);
+    assert.equal(r.inconnue.e, "Commande inconnue : commande_inexistante");
+    assert.match(r.typeFaux.e, /« ouvrirApres »/);
+    assert.ok(r.refus.e && !r.refus.v);
+    assert.ok(r.chemin.v, JSON.stringify(r));
+    assert.ok(r.chemin.v.startsWith(maison));
+    assert.equal(readFileSync(r.chemin.v, "utf8"), "Bonjour à tous");
+    assert.equal(existsSync(join(maison, "Documents", "ZIVARO Orbelle Pro", "x.txt")), false);
+  });
+
+  test("la navigation hors de l'origine des assets est refusée", async () => {
+    await session.executer(`location.href = "https://exemple.invalid/"; await new Promise((r) => setTimeout(r, 300));`);
+    assert.equal(await session.url(), accueil);
+    const cadre = await session.executer(`
+      const f = document.createElement("iframe");
+      f.src = "https://exemple.invalid/";
+      document.body.append(f);
+      await new Promise((r) => setTimeout(r, 300));
+      let adresse;
+      try { adresse = f.contentWindow.location.href; } catch { adresse = "autre origine"; }
+      f.remove();
+      return adresse;
+    `);
+    assert.notEqual(cadre, "https://exemple.invalid/");
+    assert.notEqual(cadre, "autre origine");
+  });
+
+  test("le stockage de la page survit à un redémarrage", async () => {
+    await session.executer(`localStorage.setItem("zivaro-essai", "conservé");`);
+    await session.fermer();
+    session = await pilote.ouvrirSession();
+    await session.aller(accueil);
+    await pageChargee();
+    assert.equal(await session.executer(`return localStorage.getItem("zivaro-essai");`), "conservé");
+  });
+});

@@ -1,0 +1,107 @@
+// Minimal W3C WebDriver client for WebKitWebDriver driving our own host binary.
+import { spawn } from "node:child_process";
+import { createServer } from "node:net";
+
+async function portLibre() {
+  return new Promise((resolve, reject) => {
+    const s = createServer();
+    s.listen(0, "127.0.0.1", () => {
+      const { port } = s.address();
+      s.close(() => resolve(port));
+    });
+    s.on("error", reject);
+  });
+}
+
+async function attendre(condition, delaiMs, message) {
+  const fin = Date.now() + delaiMs;
+  for (;;) {
+    try {
+      if (await condition()) return;
+    } catch {
+      // not ready yet
+    }
+    if (Date.now() > fin) throw new Error(message);
+    await new Promise((r) => setTimeout(r, 50));
+  }
+}
+
+export class PiloteBureau {
+  static async demarrer({ binaire, env }) {
+    const port = await portLibre();
+    const processus = spawn("WebKitWebDriver", [`--port=${port}`], { env, stdio: "ignore" });
+    const pilote = new PiloteBureau(port, processus, binaire);
+    await attendre(() => fetch(`http://127.0.0.1:${port}/status`).then((r) => r.ok), 10000, "WebKitWebDriver ne répond pas");
+    return pilote;
+  }
+
+  constructor(port, processus, binaire) {
+    this.base = `http://127.0.0.1:${port}`;
+    this.processus = processus;
+    this.binaire = binaire;
+  }
+
+  async requete(methode, chemin, corps) {
+    const r = await fetch(this.base + chemin, {
+      method: methode,
+      headers: { "content-type": "application/json" },
+      body: corps === undefined ? undefined : JSON.stringify(corps),
+    });
+    const json = await r.json();
+    if (!r.ok) throw new Error(`${methode} ${chemin} : ${json.value?.error} ${json.value?.message}`);
+    return json.value;
+  }
+
+  async ouvrirSession() {
+    const v = await this.requete("POST", "/session", {
+      capabilities: { alwaysMatch: { "webkitgtk:browserOptions": { binary: this.binaire, args: ["--automation"] } } },
+    });
+    return new SessionBureau(this, v.sessionId, v.capabilities);
+  }
+
+  arreter() {
+    this.processus.kill();
+  }
+}
+
+export class SessionBureau {
+  constructor(pilote, id, capacites) {
+    this.pilote = pilote;
+    this.id = id;
+    this.capacites = capacites;
+  }
+
+  appel(methode, suite, corps) {
+    return this.pilote.requete(methode, `/session/${this.id}${suite}`, corps);
+  }
+
+  aller(url) {
+    return this.appel("POST", "/url", { url });
+  }
+
+  url() {
+    return this.appel("GET", "/url");
+  }
+
+  titre() {
+    return this.appel("GET", "/title");
+  }
+
+  // Runs an async function body in the page; `fin(valeur)` ends it.
+  executer(corpsFonction, ...args) {
+    return this.appel("POST", "/execute/async", {
+      script: `const fin = arguments[arguments.length - 1]; (async () => { ${corpsFonction} })().then(fin, (e) => fin({ exception: String(e && e.message || e) }));`,
+      args,
+    });
+  }
+
+  rectangle(r) {
+    return r ? this.appel("POST", "/window/rect", r) : this.appel("GET", "/window/rect");
+  }
+
+  fermer() {
+    return this.appel("DELETE", "");
+  }
+}
+
+export { attendre };

@@ -1,0 +1,40 @@
+# Shared by the project's scripts: paths and the installation of what is missing.
+racine="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
+
+paquets_debian=(
+  build-essential pkg-config cmake ninja-build
+  libwebkit2gtk-4.1-dev libbrotli-dev nlohmann-json3-dev libasio-dev libsodium-dev libssl-dev
+  libgtest-dev libgmock-dev
+  chromium xvfb xauth x11-utils webkit2gtk-driver
+  clang libclang-rt-14-dev
+)
+
+dire() { printf '\033[1m==> %s\033[0m\n' "$*"; }
+
+installer_paquets_debian() {
+  local manquants=()
+  for p in "${paquets_debian[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || manquants+=("$p")
+  done
+  ((${#manquants[@]})) || return 0
+  if [[ $(id -u) -ne 0 ]]; then
+    echo "Paquets Debian manquants : ${manquants[*]}" >&2
+    echo "Installez-les (sudo apt-get install ${manquants[*]}) puis relancez." >&2
+    return 1
+  fi
+  dire "Installation des paquets Debian : ${manquants[*]}"
+  apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${manquants[@]}" >/dev/null
+}
+
+# npm ci only when the lockfile changed since the last install.
+installer_npm() {
+  local dossier="$1" empreinte
+  empreinte="$(sha256sum "$dossier/package-lock.json" | cut -d' ' -f1)"
+  if [[ -f "$dossier/node_modules/.empreinte-verrou" && "$(cat "$dossier/node_modules/.empreinte-verrou")" == "$empreinte" ]]; then
+    return 0
+  fi
+  dire "Paquets npm de ${dossier#"$racine"/}"
+  (cd "$dossier" && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error)
+  echo "$empreinte" >"$dossier/node_modules/.empreinte-verrou"
+}
