@@ -2,6 +2,31 @@
 
 namespace zivaro::lan {
 
-void enregistrerCommandesWifi(TableCommandes&, WifiRuntime&) {}
+void enregistrerCommandesWifi(TableCommandes& table, WifiRuntime& wifi) {
+  table.ajouter({"demarrer_serveur_wifi",
+                 {{"port", TypeArgument::Port}, {"snapshotJson", TypeArgument::Chaine}},
+                 [&wifi](const nlohmann::json& a) -> nlohmann::json {
+                   return wifi.demarrer(a["port"].get<std::uint16_t>(), a["snapshotJson"].get<std::string>());
+                 }});
+  table.ajouter({"arreter_serveur_wifi", {}, [&wifi](const nlohmann::json&) -> nlohmann::json {
+                   wifi.arreter();
+                   return nullptr;
+                 }});
+  table.ajouter({"etat_serveur_wifi", {},
+                 [&wifi](const nlohmann::json&) -> nlohmann::json { return wifi.etatServeur(); }});
+  table.ajouter({"maj_snapshot_wifi",
+                 {{"snapshotJson", TypeArgument::Chaine}},
+                 [&wifi](const nlohmann::json& a) -> nlohmann::json {
+                   return wifi.majSnapshot(a["snapshotJson"].get<std::string>());
+                 }});
+  table.ajouter({"tirer_mutations_wifi", {},
+                 [&wifi](const nlohmann::json&) -> nlohmann::json { return wifi.tirerMutations(); }});
+  table.ajouter({"revoquer_session_wifi",
+                 {{"token", TypeArgument::Chaine}},
+                 [&wifi](const nlohmann::json& a) -> nlohmann::json {
+                   wifi.revoquerSession(a["token"].get<std::string>());
+                   return nullptr;
+                 }});
+}
 
 }  // namespace zivaro::lan

@@ -1,8 +1,9 @@
 #pragma once
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
-#include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -10,42 +11,68 @@
 #include <nlohmann/json.hpp>
 
 #include "assets/table_assets.hpp"
+#include "etat_wifi.hpp"
+#include "horloge.hpp"
+#include "limiteur_tentatives.hpp"
 #include "pont/table_commandes.hpp"
+#include "reponse_http.hpp"
+#include "requete_http.hpp"
+#include "sonde_adresse.hpp"
 
 namespace zivaro::lan {
 
-// Host-side state of the LAN server, shared by the bridge commands and the server threads.
-struct EtatWifi {
-  std::string app_nom = "ZIVARO";
-  std::string app_version = "1.2.0";
-  std::string identifiant_paquet = "com.zivaro.app";
-  std::vector<nlohmann::json> comptes;
-  std::vector<nlohmann::json> invitations;
-  std::vector<nlohmann::json> tombstones;
-  std::vector<nlohmann::json> sessions;
-  std::vector<nlohmann::json> mutations;
-  std::vector<std::string> applied_op_uuids;
-  std::string ip = "127.0.0.1";
-  nlohmann::json structure = nlohmann::json::object();
-  std::map<std::string, nlohmann::json> tables;
-  std::uint64_t revision = 1;
-  std::uint16_t port = 47820;
-  bool comptes_modifies = false;
-  bool invitations_modifiees = false;
+class ServeurHttp;
+
+struct OptionsWifi {
+  Horloge horloge = maintenantSysteme;
+  // Addresses probed for the LAN address; tests give loopback ones only.
+  std::vector<Sonde> sondes = sondesParDefaut();
+  std::size_t connexionsMax = 64;
 };
 
+// The LAN server: its state shared by the bridge commands and the server threads, the
+// listener, and the persisted state file. Destruction stops the server and waits for
+// its threads.
 class WifiRuntime {
  public:
-  WifiRuntime(const assets::TableAssets& assets, std::filesystem::path dossierDonnees)
-      : assets_(assets), dossierDonnees_(std::move(dossierDonnees)) {}
+  WifiRuntime(const assets::TableAssets& assets, std::filesystem::path dossierDonnees, OptionsWifi options = {});
+  ~WifiRuntime();
+  WifiRuntime(const WifiRuntime&) = delete;
+  WifiRuntime& operator=(const WifiRuntime&) = delete;
 
-  std::atomic<bool> actif{false};
-  std::mutex verrou;
-  EtatWifi etat;
+  // The six commands; each returns the text the bridge hands back, or throws ErreurCommande.
+  std::string demarrer(std::uint16_t port, const std::string& snapshotJson);
+  void arreter();
+  std::string etatServeur();
+  std::string majSnapshot(const std::string& snapshotJson);
+  std::string tirerMutations();
+  void revoquerSession(const std::string& token);
+
+  // Routes one request read from a connection; API routes compute their answer under the
+  // state lock and return it so that it is written after the lock is released.
+  Reponse traiter(Requete& requete);
+
+  // The state file's path for the current `identifiant_paquet` (empty: none).
+  std::filesystem::path cheminEtat();
 
  private:
+  std::string texteStatut();  // under the lock
+  void persister();           // under the lock
+  template <class Route>
+  Reponse sousVerrou(Route route);
+
   const assets::TableAssets& assets_;
-  std::filesystem::path dossierDonnees_;
+  const std::filesystem::path dossierDonnees_;
+  const OptionsWifi options_;
+
+  std::atomic<bool> actif_{false};
+  std::mutex verrou_;
+  EtatWifi etat_;
+  LimiteurTentatives limiteur_;
+  bool etatFichierLu_ = false;  // the queue is restored from the file once per process
+  const std::function<void()> persisterRappel_;
+
+  std::unique_ptr<ServeurHttp> serveur_;
 };
 
 // Registers the six LAN commands on the bridge's table.

@@ -1,0 +1,97 @@
+#include "echange_donnees.hpp"
+
+#include <utility>
+
+#include "reponse_http.hpp"
+#include "sessions.hpp"
+
+namespace zivaro::lan {
+namespace {
+
+template <class T>
+bool remplacerTexte(const nlohmann::json& snapshot, const char* cle, T& champ) {
+  auto it = snapshot.find(cle);
+  if (it == snapshot.end() || !it->is_string()) return false;
+  champ = it->template get<std::string>();
+  return true;
+}
+
+std::vector<nlohmann::json> elements(const nlohmann::json& liste) {
+  return std::vector<nlohmann::json>(liste.begin(), liste.end());
+}
+
+}  // namespace
+
+void rejouerMutation(EtatWifi& etat, const nlohmann::json& mutation) {
+  const std::string table = texteMembre(mutation, "table");
+  const std::string type = texteMembre(mutation, "type");
+  if (type == "upsert") {
+    auto record = mutation.find("record");
+    if (record == mutation.end()) return;
+    const std::string id = texteMembre(*record, "id");
+    etat.tables[table].remplacerOuAjouter(*record, id);
+  } else if (type == "delete") {
+    auto it = etat.tables.find(table);
+    if (it == etat.tables.end()) it = etat.tables.emplace(table, TableEnregistrements(nlohmann::json::array())).first;
+    it->second.supprimer(texteMembre(mutation, "id"));
+  }
+}
+
+void appliquerSnapshot(EtatWifi& etat, const nlohmann::json& snapshot) {
+  if (snapshot.is_object()) {
+    remplacerTexte(snapshot, "app_nom", etat.app_nom);
+    remplacerTexte(snapshot, "app_version", etat.app_version);
+    remplacerTexte(snapshot, "identifiant_paquet", etat.identifiant_paquet);
+    if (auto it = snapshot.find("structure"); it != snapshot.end() && it->is_object()) etat.structure = *it;
+    if (auto it = snapshot.find("comptes"); !etat.comptes_modifies && it != snapshot.end() && it->is_array()) {
+      etat.comptes = elements(*it);
+      revoquerSessionsSansCompteActif(etat);
+    }
+    if (auto it = snapshot.find("invitations");
+        !etat.invitations_modifiees && it != snapshot.end() && it->is_array()) {
+      etat.invitations = elements(*it);
+    }
+    if (auto it = snapshot.find("tables"); it != snapshot.end() && it->is_object()) {
+      etat.tables.clear();
+      for (const auto& [nom, valeur] : it->items()) etat.tables.emplace(nom, TableEnregistrements(valeur));
+      for (const auto& mutation : etat.mutations) rejouerMutation(etat, mutation);
+    }
+    if (auto it = snapshot.find("tombstones"); it != snapshot.end() && it->is_array()) {
+      etat.tombstones.remplacer(elements(*it));
+    }
+  }
+  ++etat.revision;
+}
+
+nlohmann::json tirerMutations(EtatWifi& etat, std::uint64_t maintenant) {
+  nlohmann::json resultat = nlohmann::json::object();
+  resultat["mutations"] = nlohmann::json(std::move(etat.mutations));
+  etat.mutations.clear();
+  resultat["comptes_maj"] = etat.comptes_modifies ? nlohmann::json(etat.comptes) : nlohmann::json();
+  resultat["invitations_maj"] = etat.invitations_modifiees ? nlohmann::json(etat.invitations) : nlohmann::json();
+  etat.comptes_modifies = false;
+  etat.invitations_modifiees = false;
+  resultat["sessions"] = sessionsActives(etat.sessions, maintenant);
+  resultat["revision"] = etat.revision;
+  return resultat;
+}
+
+std::string texteTables(EtatWifi& etat) {
+  std::size_t taille = 2;
+  for (auto& [nom, table] : etat.tables) taille += nom.size() + table.texte().size() + 8;
+  std::string texte;
+  texte.reserve(taille);
+  texte += '{';
+  bool premier = true;
+  for (auto& [nom, table] : etat.tables) {
+    if (!premier) texte += ',';
+    texte += texteJson(nom);
+    texte += ':';
+    texte += table.texte();
+    premier = false;
+  }
+  texte += '}';
+  return texte;
+}
+
+}  // namespace zivaro::lan

@@ -1,0 +1,120 @@
+#include <algorithm>
+
+#include "echange_donnees.hpp"
+#include "horloge.hpp"
+#include "routes.hpp"
+#include "sessions.hpp"
+
+namespace zivaro::lan {
+namespace {
+
+constexpr std::size_t opsGardees = 1000;
+
+Reponse ecrireEnregistrement(Contexte& ctx, const nlohmann::json& corps, const std::string& table,
+                             const std::string& op, const std::string& auteur, bool detecterConflits) {
+  EtatWifi& etat = ctx.etat;
+  auto record = corps.find("record");
+  if (record == corps.end() || !record->is_object()) return reponseErreur(400, "Enregistrement manquant.");
+  const std::string id = texteMembre(*record, "id");
+  if (id.empty()) return reponseErreur(400, "Identifiant d'enregistrement manquant.");
+  std::uint64_t base = 0;
+  const bool baseCompte = entierPositif(corps, "base_version", base);
+  const std::string maintenant = isoUtc(ctx.maintenant);
+
+  TableEnregistrements& liste = etat.tables[table];
+  std::uint64_t version = 1;
+  std::string creeLe = maintenant;
+  if (const nlohmann::json* existant = liste.trouver(id)) {
+    std::uint64_t actuelle = 1;
+    if (!entierPositif(*existant, "version_enregistrement", actuelle)) actuelle = 1;
+    if (baseCompte && detecterConflits && base < actuelle) {
+      return reponseJson(409, {{"ok", false},
+                               {"conflit", true},
+                               {"erreur", "Conflit de version : cette fiche a été modifiée ailleurs."},
+                               {"current", *existant},
+                               {"revision", etat.revision}});
+    }
+    version = std::max(actuelle, baseCompte ? base : 0) + 1;
+    if (auto cree = existant->find("cree_le"); cree != existant->end() && cree->is_string()) {
+      creeLe = cree->get<std::string>();
+    }
+  }
+
+  nlohmann::json stampe = *record;
+  stampe["version_enregistrement"] = version;
+  stampe["op_uuid"] = op;
+  stampe["cree_le"] = creeLe;
+  stampe["modifie_le"] = maintenant;
+  stampe["est_formation"] = false;
+  liste.remplacerOuAjouter(stampe, id);
+  etat.tombstones.retirer(table, id);
+  etat.applied_op_uuids.ajouter(op);
+  etat.applied_op_uuids.garderDerniers(opsGardees);
+  etat.mutations.push_back(
+      {{"op_uuid", op}, {"type", "upsert"}, {"table", table}, {"record", stampe}, {"utilisateur", auteur}});
+  ++etat.revision;
+  ctx.persister();
+  return reponseJson(200, {{"ok", true}, {"record", std::move(stampe)}, {"revision", etat.revision}});
+}
+
+Reponse supprimerEnregistrement(Contexte& ctx, const nlohmann::json& corps, const std::string& table,
+                                const std::string& op, const std::string& auteur) {
+  EtatWifi& etat = ctx.etat;
+  const std::string id = texteMembre(corps, "id");
+  if (id.empty()) return reponseErreur(400, "Identifiant à supprimer manquant.");
+  if (auto it = etat.tables.find(table); it != etat.tables.end() && it->second.estListe()) it->second.supprimer(id);
+  etat.tombstones.retirer(table, id);
+  etat.tombstones.ajouter({{"table", table}, {"id", id}, {"deleted_at", isoUtc(ctx.maintenant)}, {"deleted_by", auteur}});
+  etat.applied_op_uuids.ajouter(op);
+  etat.mutations.push_back({{"op_uuid", op}, {"type", "delete"}, {"table", table}, {"id", id}, {"utilisateur", auteur}});
+  ++etat.revision;
+  ctx.persister();
+  return reponseJson(200, {{"ok", true}, {"revision", etat.revision}});
+}
+
+}  // namespace
+
+Reponse routeSnapshot(Contexte& ctx, std::string_view jeton) {
+  EtatWifi& etat = ctx.etat;
+  SessionVerifiee verif = verifierSession(etat, jeton, ctx.maintenant);
+  if (!verif.session) return reponseErreur(401, verif.erreur);
+  // Keys in ascending order: compte, ok, revision, structure, tables, tombstones.
+  std::string corps = "{\"compte\":" + texteJson(vuePublique(std::move(verif.compte)));
+  corps += ",\"ok\":true,\"revision\":" + std::to_string(etat.revision);
+  corps += ",\"structure\":" + texteJson(etat.structure);
+  corps += ",\"tables\":" + texteTables(etat);
+  corps += ",\"tombstones\":" + texteJson(etat.tombstones.elements());
+  corps += '}';
+  return {200, std::string(typeJson), std::move(corps)};
+}
+
+Reponse routeMutate(Contexte& ctx, std::string_view jeton, const nlohmann::json& corps) {
+  EtatWifi& etat = ctx.etat;
+  SessionVerifiee verif = verifierSession(etat, jeton, ctx.maintenant);
+  if (!verif.session) return reponseErreur(401, verif.erreur);
+
+  std::string role = texteMembre(verif.compte, "role");
+  if (!verif.compte.contains("role") || !verif.compte["role"].is_string()) role = "lecteur";
+  std::string auteur = "collab";
+  if (verif.compte.contains("identifiant") && verif.compte["identifiant"].is_string()) {
+    auteur = verif.compte["identifiant"].get<std::string>();
+  }
+  const std::string type = texteMembre(corps, "type");
+  const std::string table = texteMembre(corps, "table");
+  const std::string op = texteMembre(corps, "op_uuid");
+  const bool detecterConflits = !estVrai(corps, "force");
+
+  if (role == "lecteur") return reponseErreur(403, "Rôle Lecteur : accès strictement en lecture seule.");
+  if (type == "delete" && role == "operateur") {
+    return reponseErreur(403, "Rôle Opérateur : suppression réservée au Gestionnaire ou au Propriétaire.");
+  }
+  if (table.empty() || op.empty()) return reponseErreur(400, "Paramètres de mutation incomplets (table/op_uuid).");
+  if (etat.applied_op_uuids.contient(op)) {
+    return reponseJson(200, {{"ok", true}, {"idempotent", true}, {"revision", etat.revision}});
+  }
+  if (type == "upsert") return ecrireEnregistrement(ctx, corps, table, op, auteur, detecterConflits);
+  if (type == "delete") return supprimerEnregistrement(ctx, corps, table, op, auteur);
+  return reponseErreur(400, "Type de mutation inconnu.");
+}
+
+}  // namespace zivaro::lan

@@ -1,0 +1,115 @@
+#include "wifi_runtime.hpp"
+
+#include <utility>
+
+#include "echange_donnees.hpp"
+#include "fichier_etat.hpp"
+#include "jeton_session.hpp"
+#include "routes.hpp"
+#include "serveur_http.hpp"
+#include "sessions.hpp"
+
+namespace zivaro::lan {
+
+WifiRuntime::WifiRuntime(const assets::TableAssets& assets, std::filesystem::path dossierDonnees,
+                         OptionsWifi options)
+    : assets_(assets),
+      dossierDonnees_(std::move(dossierDonnees)),
+      options_(std::move(options)),
+      persisterRappel_([this] { persister(); }),
+      serveur_(std::make_unique<ServeurHttp>([this](Requete& r) { return traiter(r); }, options_.connexionsMax)) {
+  nouveauJeton();  // initialises the random source now rather than on the first sign-in
+}
+
+WifiRuntime::~WifiRuntime() {
+  actif_ = false;
+  serveur_.reset();
+}
+
+std::filesystem::path WifiRuntime::cheminEtat() {
+  std::lock_guard verrou(verrou_);
+  return cheminFichierEtat(dossierDonnees_, etat_.identifiant_paquet);
+}
+
+void WifiRuntime::persister() {
+  ecrireFichierEtat(cheminFichierEtat(dossierDonnees_, etat_.identifiant_paquet), texteFichierEtat(etat_));
+}
+
+std::string WifiRuntime::texteStatut() {
+  const bool enMarche = actif_.load();
+  return texteJson({{"actif", enMarche},
+                    {"ip", etat_.ip},
+                    {"port", etat_.port},
+                    {"url_base", enMarche ? "http://" + etat_.ip + ":" + std::to_string(etat_.port) : std::string()},
+                    {"sessions", sessionsActives(etat_.sessions, options_.horloge())},
+                    {"revision", etat_.revision}});
+}
+
+std::string WifiRuntime::demarrer(std::uint16_t port, const std::string& snapshotJson) {
+  {
+    std::lock_guard verrou(verrou_);
+    const nlohmann::json snapshot = nlohmann::json::parse(snapshotJson, nullptr, false);
+    if (!snapshot.is_discarded()) appliquerSnapshot(etat_, snapshot);
+    const bool restaurerQueue = !etatFichierLu_;
+    etatFichierLu_ = true;
+    if (lireFichierEtat(etat_, cheminFichierEtat(dossierDonnees_, etat_.identifiant_paquet), options_.horloge(),
+                        restaurerQueue)) {
+      for (const auto& mutation : etat_.mutations) rejouerMutation(etat_, mutation);
+    }
+  }
+  if (actif_.load()) {
+    std::lock_guard verrou(verrou_);
+    return texteStatut();
+  }
+  serveur_->attendreFinEcoute();
+  const std::uint16_t lie = serveur_->ouvrir(port == 0 ? 47820 : port);
+  const std::string ip = adresseLocale(options_.sondes);
+  {
+    std::lock_guard verrou(verrou_);
+    etat_.ip = ip;
+    etat_.port = lie;
+  }
+  actif_ = true;
+  serveur_->lancer(actif_);
+  std::lock_guard verrou(verrou_);
+  return texteStatut();
+}
+
+void WifiRuntime::arreter() {
+  actif_ = false;
+  serveur_->attendreFinEcoute();
+}
+
+std::string WifiRuntime::etatServeur() {
+  std::lock_guard verrou(verrou_);
+  return texteStatut();
+}
+
+std::string WifiRuntime::majSnapshot(const std::string& snapshotJson) {
+  nlohmann::json snapshot;
+  try {
+    snapshot = nlohmann::json::parse(snapshotJson);
+  } catch (const nlohmann::json::parse_error& e) {
+    throw ErreurCommande(std::string("Snapshot JSON invalide : ") + e.what());
+  }
+  std::lock_guard verrou(verrou_);
+  appliquerSnapshot(etat_, snapshot);
+  return texteJson({{"ok", true}, {"revision", etat_.revision}});
+}
+
+std::string WifiRuntime::tirerMutations() {
+  std::lock_guard verrou(verrou_);
+  const bool avaitQueue = !etat_.mutations.empty();
+  std::string resultat = texteJson(lan::tirerMutations(etat_, options_.horloge()));
+  // The file holds the queue: once pulled, the writes must not come back at a restart.
+  if (avaitQueue) persister();
+  return resultat;
+}
+
+void WifiRuntime::revoquerSession(const std::string& token) {
+  std::lock_guard verrou(verrou_);
+  revoquerJeton(etat_, token);
+  persister();
+}
+
+}  // namespace zivaro::lan
