@@ -6,6 +6,7 @@ import {
   empreinteEntree,
   lireDernieresEntreesJournal,
   lireJournal,
+  parcourirJournal,
   verifierJournal,
   type EntreeJournal,
 } from "./journal";
@@ -110,5 +111,41 @@ describe("verifierJournal", () => {
     const entrees = await journalDe(5);
     await alterer(await ouvrirBase(), entrees);
     expect(await verifierJournal()).toEqual(attendu);
+  });
+});
+
+describe("lecture par lots", () => {
+  /** Entries stored directly, several sharing a stamp, as a base written elsewhere could hold. */
+  async function journalAvecEgalites(): Promise<EntreeJournal[]> {
+    const base = await ouvrirBase();
+    const stamps = ["A", "A", "A", "B", "B", "C", "D", "D", "D", "D"].map((l) => `2026-01-01T00:00:00.00${"ABCD".indexOf(l)}Z`);
+    let precedent = EMPREINTE_INITIALE;
+    for (const [i, horodatage] of stamps.entries()) {
+      const contenu = { hash_precedent: precedent, horodatage, utilisateur: "u", action: "A", cible: "c", details: `${i}` };
+      const entree = { id: `id-${(i * 7) % 10}`, ...contenu, hash_courant: empreinteEntree(contenu) };
+      await base.put("journal", entree);
+      precedent = entree.hash_courant;
+    }
+    return lireJournal();
+  }
+
+  it.each([1, 2, 3, 4, 100])("par lots de %i, chaque entrée est rendue une fois, dans l'ordre de l'index", async (taille) => {
+    const attendu = await journalAvecEgalites();
+    const rendus: string[] = [];
+    await parcourirJournal(taille, (lot) => {
+      expect(lot.length).toBeLessThanOrEqual(taille);
+      rendus.push(...lot.map((e) => e.id));
+      return true;
+    });
+    expect(rendus).toEqual(attendu.map((e) => e.id));
+  });
+
+  it.each([1, 3, 5000])("la vérification par lots de %i donne le même résultat que sur la liste entière", async (taille) => {
+    const horloge = vi.spyOn(horlogeStockage, "maintenantMs");
+    for (let i = 0; i < 7; i++) horloge.mockReturnValueOnce(1_800_000_000_000 + 10 * i);
+    const entrees = await journalDe(7);
+    expect(await verifierJournal(taille)).toEqual({ intact: true, total: 7 });
+    await (await ouvrirBase()).put("journal", { ...entrees[4], cible: "autre" });
+    expect(await verifierJournal(taille)).toEqual({ intact: false, total: 7, anomalieIndex: 4 });
   });
 });

@@ -1,3 +1,4 @@
+import type { IDBPIndex } from "idb";
 import { empreinteSha256Synchrone } from "./empreinte";
 import { dansTransaction, ouvrirBase, type TransactionEcriture } from "./stockage/base";
 import { horloge } from "./stockage/horloge";
@@ -13,6 +14,8 @@ export interface EntreeJournal {
   hash_precedent: string;
   hash_courant: string;
 }
+
+type IndexJournal = IDBPIndex<unknown, ["journal"], "journal", "horodatage", "readonly">;
 
 export type ResultatVerification =
   | { intact: true; total: number }
@@ -113,20 +116,77 @@ export async function lireDernieresEntreesJournal(nombre: number): Promise<Entre
   return entrees;
 }
 
-/** Walks the chain and reports the first entry that breaks it. */
-export function verifierChaine(entrees: readonly EntreeJournal[]): ResultatVerification {
-  const total = entrees.length;
-  let attendue = EMPREINTE_INITIALE;
-  for (let i = 0; i < total; i++) {
-    const entree = entrees[i]!;
-    if (entree.hash_precedent !== attendue || empreinteEntree(entree) !== entree.hash_courant) {
-      return { intact: false, total, anomalieIndex: i };
-    }
-    attendue = entree.hash_courant;
+/**
+ * Hands the journal over in `horodatage` order, lot by lot, until `traiter`
+ * returns false. The next lot is requested before the current one is handed
+ * over, so the database fetches it while the caller works. Entries sharing a
+ * stamp are ordered by id in the index; those already handed over are skipped
+ * when the next lot starts at that stamp.
+ */
+export async function parcourirJournal(
+  taille: number,
+  traiter: (lot: EntreeJournal[]) => boolean,
+  index?: IndexJournal,
+): Promise<void> {
+  index ??= (await ouvrirBase()).transaction("journal").store.index("horodatage");
+  let apres: string | undefined;
+  let dejaLus = 0;
+  let demande = index.getAll(null, taille);
+  for (;;) {
+    const demandes = apres === undefined ? taille : taille + dejaLus;
+    const recus = (await demande) as EntreeJournal[];
+    const lot = apres === undefined ? recus : recus.slice(dejaLus);
+    if (lot.length === 0) return;
+    const dernier = lot[lot.length - 1]!.horodatage;
+    let egaux = 0;
+    while (egaux < lot.length && lot[lot.length - 1 - egaux]!.horodatage === dernier) egaux++;
+    dejaLus = dernier === apres ? dejaLus + egaux : egaux;
+    apres = dernier;
+    const suite = recus.length === demandes;
+    if (suite) demande = index.getAll(IDBKeyRange.lowerBound(apres), taille + dejaLus);
+    if (!traiter(lot) || !suite) return;
   }
-  return { intact: true, total };
 }
 
-export async function verifierJournal(): Promise<ResultatVerification> {
-  return verifierChaine(await lireJournal());
+/** Walks the chain from `attendue` and gives the offset of the first entry that breaks it, or -1. */
+function premiereRupture(entrees: readonly EntreeJournal[], attendue: string): number {
+  for (let i = 0; i < entrees.length; i++) {
+    const entree = entrees[i]!;
+    if (entree.hash_precedent !== attendue || empreinteEntree(entree) !== entree.hash_courant) return i;
+    attendue = entree.hash_courant;
+  }
+  return -1;
+}
+
+/** Walks the chain and reports the first entry that breaks it. */
+export function verifierChaine(entrees: readonly EntreeJournal[]): ResultatVerification {
+  const rupture = premiereRupture(entrees, EMPREINTE_INITIALE);
+  return rupture < 0
+    ? { intact: true, total: entrees.length }
+    : { intact: false, total: entrees.length, anomalieIndex: rupture };
+}
+
+/**
+ * Verifies the whole chain, read lot by lot so that reading and hashing
+ * overlap; the count comes from the same read transaction.
+ */
+export async function verifierJournal(tailleLot = 5000): Promise<ResultatVerification> {
+  const index = (await ouvrirBase()).transaction("journal").store.index("horodatage");
+  const total = index.count();
+  let attendue = EMPREINTE_INITIALE;
+  let position = 0;
+  let anomalieIndex = -1;
+  await parcourirJournal(tailleLot, (lot) => {
+    const rupture = premiereRupture(lot, attendue);
+    if (rupture >= 0) {
+      anomalieIndex = position + rupture;
+      return false;
+    }
+    attendue = lot[lot.length - 1]!.hash_courant;
+    position += lot.length;
+    return true;
+  }, index);
+  return anomalieIndex < 0
+    ? { intact: true, total: await total }
+    : { intact: false, total: await total, anomalieIndex };
 }
