@@ -1,0 +1,145 @@
+// Benchmark page: fills the store in bulk, then times the store's operations
+// in Chromium's own IndexedDB. Figures only; the driver prints them.
+import { MODULES } from "../../interface/core/catalogue";
+import {
+  EMPREINTE_INITIALE,
+  empreinteEntree,
+  lireJournal,
+  verifierChaine,
+  verifierJournal,
+  type EntreeJournal,
+} from "../../interface/core/journal";
+import {
+  NOM_BASE,
+  enregistrerFiche,
+  fermerBase,
+  lireTable,
+  nouvelUuid,
+  ouvrirBase,
+  supprimerFiches,
+} from "../../interface/core/stockage";
+
+async function reinitialiser(): Promise<void> {
+  await fermerBase();
+  await new Promise<void>((resolu, rejete) => {
+    const demande = indexedDB.deleteDatabase(NOM_BASE);
+    demande.onsuccess = () => resolu();
+    demande.onerror = () => rejete(demande.error);
+  });
+}
+
+/** A record shaped like the module's samples, with its own id and metadata. */
+function ficheFactice(moduleIndex: number, n: number): Record<string, unknown> {
+  const module = MODULES[moduleIndex]!;
+  const exemple = module.exemples[n % module.exemples.length]!;
+  const instant = new Date(Date.UTC(2026, 0, 1) + n * 60_000).toISOString();
+  return {
+    ...exemple,
+    id: `bench-${module.id}-${n}`,
+    op_uuid: nouvelUuid(),
+    version_enregistrement: 1,
+    cree_le: instant,
+    modifie_le: instant,
+    est_exemple: false,
+    est_formation: false,
+  };
+}
+
+/** Writes `nombre` records into each listed module table, one transaction per table. */
+async function remplirTables(moduleIndexes: number[], nombre: number): Promise<void> {
+  const base = await ouvrirBase();
+  for (const i of moduleIndexes) {
+    const tx = base.transaction(MODULES[i]!.table, "readwrite");
+    for (let n = 0; n < nombre; n++) void tx.store.put(ficheFactice(i, n));
+    await tx.done;
+  }
+}
+
+/** Writes a valid chain of `nombre` entries, in transactions of 10 000. */
+async function remplirJournal(nombre: number): Promise<void> {
+  const base = await ouvrirBase();
+  const debut = Date.UTC(2026, 0, 1);
+  let precedente = EMPREINTE_INITIALE;
+  for (let lot = 0; lot < nombre; lot += 10_000) {
+    const tx = base.transaction("journal", "readwrite");
+    for (let n = lot; n < Math.min(nombre, lot + 10_000); n++) {
+      const contenu = {
+        hash_precedent: precedente,
+        horodatage: new Date(debut + n).toISOString(),
+        utilisateur: "proprietaire",
+        action: "MODIFICATION",
+        cible: `projets_freelance:${nouvelUuid()}`,
+        details: `version=${(n % 9) + 1}`,
+      };
+      const entree: EntreeJournal = { id: nouvelUuid(), ...contenu, hash_courant: empreinteEntree(contenu) };
+      precedente = entree.hash_courant;
+      void tx.store.put(entree);
+    }
+    await tx.done;
+  }
+}
+
+async function chronometrer<T>(travail: () => Promise<T>): Promise<number> {
+  const debut = performance.now();
+  await travail();
+  return performance.now() - debut;
+}
+
+/** Durations of `nombre` saves on a table of `taille` records: creations and modifications alternate. */
+async function mesurerEnregistrements(taille: number, nombre: number): Promise<number[]> {
+  await reinitialiser();
+  await remplirTables([0], taille);
+  const table = MODULES[0]!.table;
+  const durees: number[] = [];
+  for (let n = 0; n < nombre; n++) {
+    const fiche = n % 2 === 0 ? { ...ficheFactice(0, taille + n), op_uuid: undefined } : { id: `bench-module1-${n * 7}`, quantite: n };
+    durees.push(await chronometrer(() => enregistrerFiche(table, fiche, "proprietaire")));
+  }
+  return durees;
+}
+
+async function mesurerSuppression(taille: number, nombre: number): Promise<number> {
+  await reinitialiser();
+  await remplirTables([0], taille);
+  const ids = Array.from({ length: nombre }, (_, n) => `bench-module1-${n * 3}`);
+  return chronometrer(() => supprimerFiches(MODULES[0]!.table, ids, "proprietaire"));
+}
+
+async function mesurerLectureTables(taille: number): Promise<{ duree: number; fiches: number }> {
+  await reinitialiser();
+  await remplirTables([0, 1, 2, 3, 4], taille);
+  await fermerBase();
+  let fiches = 0;
+  const duree = await chronometrer(async () => {
+    for (const module of MODULES) fiches += (await lireTable(module.table)).length;
+  });
+  return { duree, fiches };
+}
+
+async function preparerJournal(nombre: number): Promise<void> {
+  await reinitialiser();
+  await remplirJournal(nombre);
+  await fermerBase();
+}
+
+/** Whole verification (reading included), then its two parts apart: the plain read and the hashing. */
+async function mesurerVerification(
+  tailleLot?: number,
+): Promise<{ totale: number; lecture: number; empreintes: number; intact: boolean; total: number }> {
+  const debut = performance.now();
+  const resultat = await verifierJournal(tailleLot);
+  const totale = performance.now() - debut;
+  await fermerBase();
+  let entrees: EntreeJournal[] = [];
+  const lecture = await chronometrer(async () => {
+    entrees = await lireJournal();
+  });
+  const empreintes = await chronometrer(async () => verifierChaine(entrees));
+  return { totale, lecture, empreintes, intact: resultat.intact, total: resultat.total };
+}
+
+const banc = { mesurerEnregistrements, mesurerSuppression, mesurerLectureTables, preparerJournal, mesurerVerification };
+export type Banc = typeof banc;
+
+(window as unknown as { zivaroBanc: Banc }).zivaroBanc = banc;
+document.body.dataset.pret = "oui";
