@@ -143,7 +143,11 @@ export async function parcourirJournal(
     dejaLus = dernier === apres ? dejaLus + egaux : egaux;
     apres = dernier;
     const suite = recus.length === demandes;
-    if (suite) demande = index.getAll(IDBKeyRange.lowerBound(apres), taille + dejaLus);
+    if (suite) {
+      demande = index.getAll(IDBKeyRange.lowerBound(apres), taille + dejaLus);
+      // Left unread when the caller stops early.
+      demande.catch(() => undefined);
+    }
     if (!traiter(lot) || !suite) return;
   }
 }
@@ -173,6 +177,7 @@ export function verifierChaine(entrees: readonly EntreeJournal[]): ResultatVerif
 export async function verifierJournal(tailleLot = 5000): Promise<ResultatVerification> {
   const index = (await ouvrirBase()).transaction("journal").store.index("horodatage");
   const total = index.count();
+  total.catch(() => undefined);
   let attendue = EMPREINTE_INITIALE;
   let position = 0;
   let anomalieIndex = -1;
