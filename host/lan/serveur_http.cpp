@@ -18,19 +18,21 @@ using asio::ip::tcp;
 
 constexpr auto delaiEchange = 5s;
 constexpr auto pasAttente = 30ms;
+constexpr auto delaiFermeture = 1s;
 
 // Runs one asynchronous operation on the connection's own context, giving up after
 // `delai` or when `abandon` is set; the socket is closed on give-up.
 template <class Lancer>
 asio::error_code attendre(asio::io_context& io, tcp::socket& socket, const std::atomic<bool>& abandon,
-                          std::size_t& transferes, Lancer lancer) {
+                          std::size_t& transferes, Lancer lancer,
+                          std::chrono::steady_clock::duration delai = delaiEchange) {
   std::optional<asio::error_code> resultat;
   lancer([&](const asio::error_code& ec, std::size_t n) {
     resultat = ec;
     transferes = n;
   });
   io.restart();
-  const auto limite = std::chrono::steady_clock::now() + delaiEchange;
+  const auto limite = std::chrono::steady_clock::now() + delai;
   while (!resultat) {
     const auto reste = limite - std::chrono::steady_clock::now();
     if (reste <= 0s || abandon.load()) {
@@ -186,7 +188,16 @@ void ServeurHttp::servir(asio::io_context& io, tcp::socket& socket) {
   std::size_t n = 0;
   ec = attendre(io, socket, fermeture_, n,
                 [&](auto rappel) { asio::async_write(socket, morceaux, std::move(rappel)); });
-  if (!ec) socket.shutdown(tcp::socket::shutdown_send, ec);
+  if (ec) return;
+  // Closing with unread bytes (a body past its declared length) would reset the
+  // connection and could destroy the answer in flight: read until the peer closes.
+  socket.shutdown(tcp::socket::shutdown_send, ec);
+  const auto limite = std::chrono::steady_clock::now() + delaiFermeture;
+  while (!ec && std::chrono::steady_clock::now() < limite) {
+    ec = attendre(
+        io, socket, fermeture_, n, [&](auto rappel) { socket.async_read_some(asio::buffer(tampon), std::move(rappel)); },
+        limite - std::chrono::steady_clock::now());
+  }
 }
 
 }  // namespace zivaro::lan

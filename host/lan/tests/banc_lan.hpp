@@ -1,0 +1,90 @@
+#pragma once
+#include <atomic>
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "assets/table_assets.hpp"
+#include "wifi_runtime.hpp"
+
+namespace zivaro::lan::test {
+
+using Fichiers = std::map<std::string, std::string>;
+
+// An asset table over files compressed in the test.
+class AssetsFactices {
+ public:
+  explicit AssetsFactices(std::map<std::string, std::string> fichiers);
+  const assets::TableAssets& table() const { return *table_; }
+
+ private:
+  std::vector<std::string> chemins_;
+  std::vector<std::string> compresses_;
+  std::vector<assets::Entree> entrees_;
+  std::unique_ptr<assets::TableAssets> table_;
+};
+
+// The interface files most tests serve.
+std::map<std::string, std::string> fichiersInterface();
+
+struct ReponseBrute {
+  std::string texte;  // everything received
+  int code = 0;
+  std::string entete;
+  std::string corps;
+  nlohmann::json json() const { return nlohmann::json::parse(corps); }
+};
+
+// Sends raw bytes to 127.0.0.1:port, optionally half-closes, reads until the server closes.
+ReponseBrute envoyer(std::uint16_t port, const std::string& octets, bool fermerEnvoi = false);
+ReponseBrute requete(std::uint16_t port, const std::string& methode, const std::string& cible,
+                     const std::string& corps = {}, const std::string& jeton = {});
+
+// A fresh temporary folder, removed at destruction.
+struct DossierTemporaire {
+  DossierTemporaire();
+  ~DossierTemporaire();
+  std::filesystem::path chemin;
+};
+
+// One runtime on loopback with a clock the test moves and a state folder of its own.
+class Banc {
+ public:
+  explicit Banc(std::map<std::string, std::string> fichiers = fichiersInterface(), std::size_t connexionsMax = 64);
+  ~Banc();
+
+  // Starts on a free port with `snapshot`; returns the parsed status.
+  nlohmann::json demarrer(const nlohmann::json& snapshot = snapshotDeBase());
+  // Recreates the runtime (a host restart) over the same state folder.
+  void redemarrerHote();
+
+  ReponseBrute get(const std::string& cible, const std::string& jeton = {}) const;
+  ReponseBrute post(const std::string& cible, const nlohmann::json& corps, const std::string& jeton = {}) const;
+  // Signs in with the fixture's digests ("pin-" / "mdp-" + identifiant) and returns the token.
+  std::string connecter(const std::string& identifiant = "compta.sud", const std::string& pin = {});
+  nlohmann::json mutation(const std::string& jeton, const nlohmann::json& corps, int* code = nullptr) const;
+  nlohmann::json tirer() { return nlohmann::json::parse(wifi->tirerMutations()); }
+
+  static nlohmann::json snapshotDeBase();
+  static nlohmann::json compte(const std::string& id, const std::string& identifiant, const std::string& role,
+                               bool actif = true);
+
+  std::atomic<std::uint64_t> maintenant{1'700'000'000'000};
+  DossierTemporaire dossier;
+  std::unique_ptr<AssetsFactices> assets;
+  std::unique_ptr<WifiRuntime> wifi;
+  std::uint16_t port = 0;
+
+ private:
+  std::size_t connexionsMax_;
+};
+
+// A port free right now on loopback.
+std::uint16_t portLibre();
+
+}  // namespace zivaro::lan::test

@@ -1,0 +1,364 @@
+// Snapshot, mutations and their checks, the pull, and the persisted state file.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <mutex>
+#include <set>
+#include <thread>
+
+#include "banc_lan.hpp"
+
+namespace zivaro::lan::test {
+namespace {
+
+nlohmann::json upsert(const std::string& op, nlohmann::json record, std::optional<std::uint64_t> base = std::nullopt,
+                      bool force = false) {
+  nlohmann::json m = {{"op_uuid", op}, {"type", "upsert"}, {"table", "clients"}, {"record", std::move(record)}};
+  if (base) m["base_version"] = *base;
+  if (force) m["force"] = true;
+  return m;
+}
+
+nlohmann::json suppression(const std::string& op, const std::string& id) {
+  return {{"op_uuid", op}, {"type", "delete"}, {"table", "clients"}, {"id", id}};
+}
+
+std::string lireFichier(const std::filesystem::path& chemin) {
+  std::ifstream f(chemin, std::ios::binary);
+  return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+}
+
+TEST(SnapshotWifi, LectureParSession) {
+  Banc banc;
+  banc.demarrer();
+  const std::string jeton = banc.connecter();
+  auto r = banc.get("/api/wifi/snapshot", jeton);
+  ASSERT_EQ(r.code, 200);
+  EXPECT_EQ(r.corps,
+            R"({"compte":{"actif":true,"id":"c1","identifiant":"compta.sud","nom_complet":"Nom compta.sud","premier_acces":false,"role":"gestionnaire"},)"
+            R"("ok":true,"revision":2,"structure":{"nomOrganisme":"Atelier Sud"},)"
+            R"("tables":{"clients":[{"cree_le":"2026-01-01T00:00:00.000Z","id":"k1","nom":"Awa","version_enregistrement":3}],"projets":[]},)"
+            R"("tombstones":[]})");
+  // Members of the wrong type leave the state alone; every applied snapshot counts.
+  auto resultat = nlohmann::json::parse(banc.wifi->majSnapshot(
+      R"({"app_nom":5,"structure":[],"comptes":{},"tables":[],"tombstones":"x","identifiant_paquet":null})"));
+  EXPECT_EQ(resultat, nlohmann::json({{"ok", true}, {"revision", 3}}));
+  EXPECT_EQ(banc.wifi->majSnapshot("[]"), R"({"ok":true,"revision":4})");
+  auto apres = banc.get("/api/wifi/snapshot", jeton).json();
+  EXPECT_EQ(apres["tables"]["clients"][0]["nom"], "Awa");
+  EXPECT_EQ(banc.get("/api/wifi/info").json()["app_nom"], "ZIVARO Orbelle Pro");
+}
+
+TEST(CommandesWifi, LesSixCommandesParLaTable) {
+  Banc banc;
+  TableCommandes table;
+  enregistrerCommandesWifi(table, *banc.wifi);
+  auto invalide = table.appeler("maj_snapshot_wifi", {{"snapshotJson", "{\"a\":"}});
+  EXPECT_FALSE(invalide.ok);
+  EXPECT_TRUE(invalide.erreur.starts_with("Snapshot JSON invalide : ")) << invalide.erreur;
+  EXPECT_FALSE(table.appeler("demarrer_serveur_wifi", {{"port", "47820"}, {"snapshotJson", "{}"}}).ok);
+
+  auto demarre = table.appeler("demarrer_serveur_wifi", {{"port", portLibre()}, {"snapshotJson", Banc::snapshotDeBase().dump()}});
+  ASSERT_TRUE(demarre.ok) << demarre.erreur;
+  auto statut = nlohmann::json::parse(demarre.resultat.get<std::string>());
+  EXPECT_EQ(statut["revision"], 2);
+  banc.port = statut["port"].get<std::uint16_t>();
+  const std::string jeton = banc.connecter();
+
+  auto maj = table.appeler("maj_snapshot_wifi", {{"snapshotJson", "{}"}});
+  EXPECT_EQ(maj.resultat, R"({"ok":true,"revision":3})");
+  auto tire = table.appeler("tirer_mutations_wifi", nlohmann::json::object());
+  EXPECT_EQ(nlohmann::json::parse(tire.resultat.get<std::string>())["sessions"].size(), 1u);
+  EXPECT_TRUE(tire.resultat.get<std::string>().starts_with(R"({"comptes_maj":null,"invitations_maj":null,"mutations":[],"revision":3,"sessions":[)"));
+  auto revoque = table.appeler("revoquer_session_wifi", {{"token", jeton}});
+  EXPECT_TRUE(revoque.ok);
+  EXPECT_TRUE(revoque.resultat.is_null());
+  auto etat = table.appeler("etat_serveur_wifi", nlohmann::json::object());
+  EXPECT_EQ(nlohmann::json::parse(etat.resultat.get<std::string>())["sessions"].size(), 0u);
+  EXPECT_TRUE(table.appeler("arreter_serveur_wifi", nlohmann::json::object()).resultat.is_null());
+  EXPECT_EQ(nlohmann::json::parse(table.appeler("etat_serveur_wifi", nlohmann::json::object()).resultat.get<std::string>())["actif"], false);
+}
+
+TEST(MutationWifi, ConflitPuisForceEtVersions) {
+  Banc banc;
+  banc.maintenant = 1'781'315'110'123;  // 2026-06-13T01:45:10.123Z
+  banc.demarrer();
+  const std::string a = banc.connecter();
+  const std::string b = banc.connecter("patron", "pin-Patron");
+  int code = 0;
+  auto premier = banc.mutation(a, upsert("op-1", {{"id", "k1"}, {"nom", "Awa A"}}, 3), &code);
+  EXPECT_EQ(code, 200);
+  EXPECT_EQ(premier, nlohmann::json({{"ok", true},
+                                     {"revision", 3},
+                                     {"record",
+                                      {{"id", "k1"},
+                                       {"nom", "Awa A"},
+                                       {"version_enregistrement", 4},
+                                       {"op_uuid", "op-1"},
+                                       {"cree_le", "2026-01-01T00:00:00.000Z"},
+                                       {"modifie_le", "2026-06-13T01:45:10.123Z"},
+                                       {"est_formation", false}}}}));
+  auto conflit = banc.mutation(b, upsert("op-2", {{"id", "k1"}, {"nom", "Awa B"}}, 3), &code);
+  EXPECT_EQ(code, 409);
+  EXPECT_EQ(conflit["conflit"], true);
+  EXPECT_EQ(conflit["ok"], false);
+  EXPECT_EQ(conflit["erreur"], "Conflit de version : cette fiche a été modifiée ailleurs.");
+  EXPECT_EQ(conflit["current"], premier["record"]);
+  EXPECT_EQ(conflit["revision"], 3);
+  auto force = banc.mutation(b, upsert("op-2", {{"id", "k1"}, {"nom", "Awa B"}}, 3, true), &code);
+  EXPECT_EQ(code, 200);
+  EXPECT_EQ(force["record"]["version_enregistrement"], 5);
+  auto plusHaute = banc.mutation(a, upsert("op-3", {{"id", "k1"}}, 7));
+  EXPECT_EQ(plusHaute["record"]["version_enregistrement"], 8);
+  // A new id is version 1 created now, whatever the device sent.
+  auto nouveau = banc.mutation(a, upsert("op-4", {{"id", "k9"}, {"version_enregistrement", 40}, {"cree_le", "hier"}}));
+  EXPECT_EQ(nouveau["record"]["version_enregistrement"], 1);
+  EXPECT_EQ(nouveau["record"]["cree_le"], "2026-06-13T01:45:10.123Z");
+  // A base version that is not a non-negative integer does not count.
+  auto sansBase = banc.mutation(a, upsert("op-5", {{"id", "k9"}}, std::nullopt));
+  EXPECT_EQ(sansBase["record"]["version_enregistrement"], 2);
+  auto m = upsert("op-6", {{"id", "k9"}});
+  m["base_version"] = -3;
+  EXPECT_EQ(banc.mutation(a, m)["record"]["version_enregistrement"], 3);
+
+  auto tire = banc.tirer();
+  ASSERT_EQ(tire["mutations"].size(), 6u);
+  EXPECT_EQ(tire["mutations"][0], nlohmann::json({{"op_uuid", "op-1"},
+                                                  {"type", "upsert"},
+                                                  {"table", "clients"},
+                                                  {"record", premier["record"]},
+                                                  {"utilisateur", "compta.sud"}}));
+  EXPECT_EQ(tire["mutations"][1]["utilisateur"], "Patron");
+  EXPECT_EQ(tire["revision"], 8);
+  EXPECT_EQ(tire["sessions"].size(), 2u);
+  EXPECT_EQ(banc.tirer()["mutations"].size(), 0u);
+}
+
+TEST(MutationWifi, RolesEtMalformees) {
+  Banc banc;
+  banc.demarrer();
+  const std::string gest = banc.connecter();
+  const std::string ope = banc.connecter("ope");
+  const std::string lect = banc.connecter("lect");
+  struct Cas {
+    std::string jeton;
+    nlohmann::json corps;
+    int code;
+    const char* erreur;
+  };
+  const Cas cas[] = {
+      {lect, upsert("o1", {{"id", "x"}}), 403, "Rôle Lecteur : accès strictement en lecture seule."},
+      {ope, suppression("o2", "k1"), 403, "Rôle Opérateur : suppression réservée au Gestionnaire ou au Propriétaire."},
+      {gest, {{"type", "upsert"}, {"table", "clients"}, {"record", {{"id", "x"}}}}, 400,
+       "Paramètres de mutation incomplets (table/op_uuid)."},
+      {gest, {{"type", "upsert"}, {"op_uuid", "o3"}}, 400, "Paramètres de mutation incomplets (table/op_uuid)."},
+      {gest, {{"type", "upsert"}, {"op_uuid", "o4"}, {"table", "clients"}, {"record", "x"}}, 400,
+       "Enregistrement manquant."},
+      {gest, {{"type", "upsert"}, {"op_uuid", "o5"}, {"table", "clients"}, {"record", {{"id", ""}}}}, 400,
+       "Identifiant d'enregistrement manquant."},
+      {gest, {{"type", "delete"}, {"op_uuid", "o6"}, {"table", "clients"}, {"id", 3}}, 400,
+       "Identifiant à supprimer manquant."},
+      {gest, {{"type", "patch"}, {"op_uuid", "o7"}, {"table", "clients"}}, 400, "Type de mutation inconnu."},
+      {"", upsert("o8", {{"id", "x"}}), 401, "Jeton de session manquant."},
+  };
+  for (const auto& c : cas) {
+    int code = 0;
+    auto r = banc.mutation(c.jeton, c.corps, &code);
+    EXPECT_EQ(code, c.code) << c.corps;
+    EXPECT_EQ(r, nlohmann::json({{"ok", false}, {"erreur", c.erreur}})) << c.corps;
+  }
+  // An operator may create and change.
+  int code = 0;
+  banc.mutation(ope, upsert("o9", {{"id", "x"}}), &code);
+  EXPECT_EQ(code, 200);
+  auto tire = banc.tirer();
+  EXPECT_EQ(tire["mutations"].size(), 1u);
+  EXPECT_EQ(tire["revision"], 3);
+}
+
+TEST(MutationWifi, RejeuIdempotentEtTombstones) {
+  Banc banc;
+  banc.demarrer();
+  const std::string jeton = banc.connecter();
+  banc.mutation(jeton, upsert("u1", {{"id", "k2"}}));
+  auto rejeu = banc.mutation(jeton, upsert("u1", {{"id", "k2"}, {"nom", "autre"}}));
+  EXPECT_EQ(rejeu, nlohmann::json({{"ok", true}, {"idempotent", true}, {"revision", 3}}));
+
+  auto d1 = banc.mutation(jeton, suppression("d1", "k1"));
+  EXPECT_EQ(d1, nlohmann::json({{"ok", true}, {"revision", 4}}));
+  banc.maintenant += 5;
+  banc.mutation(jeton, suppression("d2", "k1"));
+  auto snap = banc.get("/api/wifi/snapshot", jeton).json();
+  ASSERT_EQ(snap["tables"]["clients"].size(), 1u);
+  EXPECT_EQ(snap["tables"]["clients"][0]["id"], "k2");
+  ASSERT_EQ(snap["tombstones"].size(), 1u);  // replaced, not duplicated
+  EXPECT_EQ(snap["tombstones"][0]["deleted_by"], "compta.sud");
+  EXPECT_EQ(snap["tombstones"][0]["deleted_at"], isoUtc(banc.maintenant));
+  // Re-creating the id clears its tombstone; a delete on a missing table creates nothing.
+  banc.mutation(jeton, upsert("u2", {{"id", "k1"}}));
+  banc.mutation(jeton, {{"op_uuid", "d3"}, {"type", "delete"}, {"table", "absente"}, {"id", "z"}});
+  snap = banc.get("/api/wifi/snapshot", jeton).json();
+  EXPECT_FALSE(snap["tables"].contains("absente"));
+  ASSERT_EQ(snap["tombstones"].size(), 1u);
+  EXPECT_EQ(snap["tombstones"][0]["table"], "absente");
+  EXPECT_EQ(banc.tirer()["mutations"].size(), 5u);
+}
+
+TEST(MutationWifi, RejeuDeLaQueueSurUnNouveauSnapshot) {
+  Banc banc;
+  banc.demarrer();
+  const std::string jeton = banc.connecter();
+  banc.mutation(jeton, upsert("u1", {{"id", "k1"}, {"nom", "Awa modifiée"}}, 3));
+  banc.mutation(jeton, {{"op_uuid", "u2"}, {"type", "upsert"}, {"table", "nouvelle"}, {"record", {{"id", "n1"}}}});
+  banc.mutation(jeton, suppression("d1", "k7"));
+  auto snapshot = Banc::snapshotDeBase();
+  snapshot["tables"]["clients"].push_back({{"id", "k7"}, {"nom", "supprimé sur un appareil"}});
+  snapshot["tables"]["clients"][0]["nom"] = "Awa principal";
+  banc.wifi->majSnapshot(snapshot.dump());
+  auto tables = banc.get("/api/wifi/snapshot", jeton).json()["tables"];
+  ASSERT_EQ(tables["clients"].size(), 1u);
+  EXPECT_EQ(tables["clients"][0]["nom"], "Awa modifiée");
+  EXPECT_EQ(tables["nouvelle"][0]["id"], "n1");
+  // Once pulled, the principal owns the writes: the next snapshot is taken as it is.
+  banc.tirer();
+  banc.wifi->majSnapshot(snapshot.dump());
+  tables = banc.get("/api/wifi/snapshot", jeton).json()["tables"];
+  EXPECT_EQ(tables["clients"].size(), 2u);
+  EXPECT_FALSE(tables.contains("nouvelle"));
+}
+
+TEST(FichierEtatWifi, AllerRetourEtQueueApresRedemarrage) {
+  Banc banc;
+  banc.demarrer();
+  const std::string jeton = banc.connecter();
+  const std::string revoque = banc.connecter("ope");
+  banc.wifi->revoquerSession(revoque);
+  banc.mutation(jeton, upsert("u1", {{"id", "k1"}, {"nom", "écrit"}}, 3));
+  banc.mutation(jeton, suppression("d1", "k1"));
+  const auto chemin = banc.dossier.chemin / "ZIVARO" / "com.zivaro.orbelle" / "wifi_state.json";
+  ASSERT_EQ(banc.wifi->cheminEtat(), chemin);
+  const std::string texte = lireFichier(chemin);
+  EXPECT_TRUE(texte.starts_with(R"({"applied_op_uuids":["u1","d1"],"revision":4,"sessions":[{)")) << texte;
+  EXPECT_NE(texte.find(R"(,"mutations":[{"op_uuid":"u1",)"), std::string::npos) << texte;
+  EXPECT_FALSE(std::filesystem::exists(chemin.string() + ".tmp"));
+
+  // The host process ends before the principal pulled: a new process restores all of it.
+  const nlohmann::json memePaquet = Banc::snapshotDeBase();
+  banc.redemarrerHote();
+  auto statut = banc.demarrer(memePaquet);
+  EXPECT_EQ(statut["revision"], 4) << "raised to the file's value";
+  ASSERT_EQ(statut["sessions"].size(), 1u);
+  EXPECT_EQ(statut["sessions"][0]["token"], jeton);
+  EXPECT_EQ(banc.mutation(jeton, upsert("u1", {{"id", "k1"}}))["idempotent"], true);
+  auto tire = banc.tirer();
+  ASSERT_EQ(tire["mutations"].size(), 2u);
+  EXPECT_EQ(tire["mutations"][0]["op_uuid"], "u1");
+  EXPECT_EQ(tire["mutations"][1]["op_uuid"], "d1");
+
+  // Pulled writes do not come back at the next restart.
+  banc.redemarrerHote();
+  banc.demarrer(memePaquet);
+  EXPECT_EQ(banc.tirer()["mutations"].size(), 0u);
+}
+
+TEST(FichierEtatWifi, QueueRejoueeSurLesTablesApresRedemarrage) {
+  Banc banc;
+  banc.demarrer();
+  const std::string jeton = banc.connecter();
+  banc.mutation(jeton, upsert("u1", {{"id", "k1"}, {"nom", "écrit"}}, 3));
+  banc.redemarrerHote();
+  banc.demarrer();  // the principal's snapshot still has the old record
+  EXPECT_EQ(banc.get("/api/wifi/snapshot", jeton).json()["tables"]["clients"][0]["nom"], "écrit");
+}
+
+TEST(FichierEtatWifi, FichierExpireInvalideOuAbsent) {
+  Banc banc;
+  const auto chemin = banc.dossier.chemin / "ZIVARO" / "com.zivaro.orbelle" / "wifi_state.json";
+  std::filesystem::create_directories(chemin.parent_path());
+  const std::uint64_t t = banc.maintenant;
+  {
+    std::ofstream f(chemin);
+    f << nlohmann::json({{"applied_op_uuids", {"a", 3, "b"}},
+                         {"revision", 40},
+                         {"sessions",
+                          {{{"token", "t1"}, {"expire_le_ms", t + 1}, {"revoquee", false}, {"compte_id", "c1"},
+                            {"derniere_activite_ms", t}},
+                           {{"token", "t2"}, {"expire_le_ms", t}, {"compte_id", "c1"}},
+                           {{"token", "t3"}, {"expire_le_ms", t + 9}, {"revoquee", true}, {"compte_id", "c1"}}}}})
+             .dump();
+  }
+  auto statut = banc.demarrer();
+  EXPECT_EQ(statut["revision"], 40);
+  ASSERT_EQ(statut["sessions"].size(), 1u);
+  EXPECT_EQ(statut["sessions"][0]["token"], "t1");
+  const std::string jeton = banc.connecter();
+  EXPECT_EQ(banc.mutation(jeton, upsert("b", {{"id", "z"}}))["idempotent"], true);
+
+  // A damaged file changes nothing.
+  {
+    std::ofstream f(chemin);
+    f << "{\"revision\":";
+  }
+  banc.wifi->arreter();
+  statut = nlohmann::json::parse(banc.wifi->demarrer(banc.port, "{}"));
+  EXPECT_EQ(statut["revision"], 41);
+  EXPECT_EQ(statut["sessions"].size(), 2u);
+
+  // Without a data folder nothing is read or written, and the server still works.
+  WifiRuntime sansDossier(banc.assets->table(), {}, OptionsWifi{maintenantSysteme, {}, 4});
+  EXPECT_TRUE(sansDossier.cheminEtat().empty());
+  auto demarre = nlohmann::json::parse(sansDossier.demarrer(portLibre(), Banc::snapshotDeBase().dump()));
+  auto r = requete(demarre["port"].get<std::uint16_t>(), "POST", "/api/wifi/login",
+                   R"({"identifiant":"patron","pin_hash_hex":"pin-Patron"})");
+  EXPECT_EQ(r.code, 200);
+}
+
+TEST(ConcurrenceWifi, ChaqueEcritureAccepteeTireeUneFoisDansLOrdre) {
+  Banc banc;
+  banc.demarrer();
+  constexpr int ecrivains = 4;
+  constexpr int parEcrivain = 40;
+  std::vector<std::string> jetons;
+  for (int i = 0; i < ecrivains; ++i) jetons.push_back(banc.connecter());
+
+  std::mutex verrouAcceptes;
+  std::vector<std::pair<std::uint64_t, std::string>> acceptes;  // (revision, op) as answered
+  std::atomic<bool> fini{false};
+  std::vector<std::string> tires;
+  std::thread tireur([&] {
+    const auto tirer = [&] {
+      const nlohmann::json resultat = banc.tirer();
+      for (const auto& m : resultat["mutations"]) tires.push_back(m["op_uuid"]);
+    };
+    while (!fini.load()) tirer();
+    tirer();
+  });
+  std::vector<std::thread> threads;
+  for (int w = 0; w < ecrivains; ++w) {
+    threads.emplace_back([&, w] {
+      for (int i = 0; i < parEcrivain; ++i) {
+        const std::string op = "op-" + std::to_string(w) + "-" + std::to_string(i);
+        nlohmann::json m = i % 5 == 4 ? suppression(op, "r" + std::to_string(w))
+                                      : upsert(op, {{"id", "r" + std::to_string(w)}, {"n", i}});
+        int code = 0;
+        auto r = banc.mutation(jetons[w], m, &code);
+        if (code == 200) {
+          std::lock_guard v(verrouAcceptes);
+          acceptes.emplace_back(r["revision"].get<std::uint64_t>(), op);
+        }
+      }
+    });
+  }
+  for (auto& t : threads) t.join();
+  fini = true;
+  tireur.join();
+
+  ASSERT_EQ(acceptes.size(), static_cast<std::size_t>(ecrivains * parEcrivain));
+  std::sort(acceptes.begin(), acceptes.end());  // each accepted write raised the revision by one
+  std::vector<std::string> ordre;
+  for (auto& [revision, op] : acceptes) ordre.push_back(op);
+  EXPECT_EQ(tires, ordre);
+}
+
+}  // namespace
+}  // namespace zivaro::lan::test
