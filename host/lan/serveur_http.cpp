@@ -184,11 +184,18 @@ void ServeurHttp::servir(asio::io_context& io, tcp::socket& socket) {
   requete.adresseDistante = adresse;
   const Reponse reponse = traiteur_(requete);
   const std::string entete = enteteReponse(reponse);
-  const std::array<asio::const_buffer, 2> morceaux{asio::buffer(entete), asio::buffer(reponse.corps)};
+  // The 5-second limit applies to each send, not to the whole answer: a large snapshot
+  // over a slow Wi-Fi link keeps going as long as it moves.
   std::size_t n = 0;
-  ec = attendre(io, socket, fermeture_, n,
-                [&](auto rappel) { asio::async_write(socket, morceaux, std::move(rappel)); });
-  if (ec) return;
+  for (std::string_view morceau : {std::string_view(entete), std::string_view(reponse.corps)}) {
+    while (!morceau.empty()) {
+      ec = attendre(io, socket, fermeture_, n, [&](auto rappel) {
+        socket.async_write_some(asio::buffer(morceau.data(), morceau.size()), std::move(rappel));
+      });
+      if (ec) return;
+      morceau.remove_prefix(n);
+    }
+  }
   // Closing with unread bytes (a body past its declared length) would reset the
   // connection and could destroy the answer in flight: read until the peer closes.
   socket.shutdown(tcp::socket::shutdown_send, ec);

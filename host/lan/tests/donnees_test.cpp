@@ -6,6 +6,7 @@
 #include <set>
 #include <thread>
 
+#include "asio_config.hpp"
 #include "banc_lan.hpp"
 
 namespace zivaro::lan::test {
@@ -358,6 +359,43 @@ TEST(ConcurrenceWifi, ChaqueEcritureAccepteeTireeUneFoisDansLOrdre) {
   std::vector<std::string> ordre;
   for (auto& [revision, op] : acceptes) ordre.push_back(op);
   EXPECT_EQ(tires, ordre);
+}
+
+}  // namespace
+}  // namespace zivaro::lan::test
+
+namespace zivaro::lan::test {
+namespace {
+
+// A device that stops reading a large answer must not hold the others back: answers are
+// written after the state lock is released.
+TEST(ConcurrenceWifi, ClientLentNeBloquePasLesAutres) {
+  Banc banc;
+  auto snapshot = Banc::snapshotDeBase();
+  snapshot["tables"]["gros"] = nlohmann::json::array();
+  for (int i = 0; i < 4000; ++i) snapshot["tables"]["gros"].push_back({{"id", std::to_string(i)}, {"t", std::string(8000, 'x')}});
+  banc.demarrer(snapshot);
+  const std::string jeton = banc.connecter();
+
+  asio::io_context io;
+  asio::ip::tcp::socket lent(io);
+  lent.connect({asio::ip::address_v4::loopback(), banc.port});
+  asio::write(lent, asio::buffer("GET /api/wifi/snapshot HTTP/1.1\r\nAuthorization: Bearer " + jeton + "\r\n\r\n"));
+  // Wait until the slow answer is being written (its first bytes are there), then leave it.
+  std::array<char, 1> un;
+  asio::read(lent, asio::buffer(un));
+
+  EXPECT_EQ(banc.get("/api/wifi/info").code, 200);
+  EXPECT_EQ(banc.mutation(jeton, upsert("u1", {{"id", "k1"}}))["ok"], true);
+
+  std::string recu(1, un[0]);
+  asio::error_code ec;
+  std::array<char, 65536> tampon;
+  while (!ec) recu.append(tampon.data(), lent.read_some(asio::buffer(tampon), ec));
+  const auto fin = recu.find("\r\n\r\n");
+  ASSERT_NE(fin, std::string::npos);
+  EXPECT_GT(recu.size() - fin, 32'000'000u);
+  EXPECT_NO_THROW((void)nlohmann::json::parse(recu.substr(fin + 4)));
 }
 
 }  // namespace
