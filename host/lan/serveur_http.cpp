@@ -1,11 +1,10 @@
 #include "serveur_http.hpp"
 
-#include <algorithm>
 #include <array>
 #include <chrono>
-#include <optional>
+#include <memory>
 #include <string>
-#include <system_error>
+#include <string_view>
 #include <utility>
 
 #include "pont/table_commandes.hpp"
@@ -16,47 +15,120 @@ namespace {
 using namespace std::chrono_literals;
 using asio::ip::tcp;
 
-constexpr auto delaiEchange = 5s;
-constexpr auto pasAttente = 30ms;
-constexpr auto delaiFermeture = 1s;
-
-// Runs one asynchronous operation on the connection's own context, giving up after
-// `delai` or when `abandon` is set; the socket is closed on give-up.
-template <class Lancer>
-asio::error_code attendre(asio::io_context& io, tcp::socket& socket, const std::atomic<bool>& abandon,
-                          std::size_t& transferes, Lancer lancer,
-                          std::chrono::steady_clock::duration delai = delaiEchange) {
-  std::optional<asio::error_code> resultat;
-  lancer([&](const asio::error_code& ec, std::size_t n) {
-    resultat = ec;
-    transferes = n;
-  });
-  io.restart();
-  const auto limite = std::chrono::steady_clock::now() + delai;
-  while (!resultat) {
-    const auto reste = limite - std::chrono::steady_clock::now();
-    if (reste <= 0s || abandon.load()) {
-      asio::error_code ignore;
-      socket.close(ignore);
-      io.restart();
-      io.run();
-      return asio::error::timed_out;
-    }
-    io.run_one_for(std::min<std::chrono::steady_clock::duration>(reste, 100ms));
-  }
-  return *resultat;
-}
+constexpr auto delaiEchange = 5s;        // each read and each send
+constexpr auto delaiFermeture = 1s;      // waiting for the peer to close after the answer
+constexpr auto pasVeille = 30ms;         // how often the running flag is looked at
+constexpr std::size_t threadsPool = 4;
 
 }  // namespace
 
+// One connection: read the request, answer, then wait briefly for the peer to close so
+// that unread bytes (a body past its declared length) cannot reset the connection and
+// destroy the answer in flight.
+class ServeurHttp::Connexion : public std::enable_shared_from_this<Connexion> {
+ public:
+  Connexion(ServeurHttp& serveur, tcp::socket socket)
+      : serveur_(serveur), socket_(std::move(socket)), minuterie_(socket_.get_executor()) {}
+  ~Connexion() { --serveur_.connexions_; }
+
+  void commencer() {
+    asio::error_code ec;
+    const auto distant = socket_.remote_endpoint(ec);
+    if (!ec) lecteur_.requete().adresseDistante = distant.address().to_string();
+    lire();
+  }
+
+ private:
+  // Closes the socket when an operation outlives `delai`; the operation then fails.
+  void armer(std::chrono::steady_clock::duration delai) {
+    minuterie_.expires_after(delai);
+    minuterie_.async_wait([soi = shared_from_this()](const asio::error_code& ec) {
+      if (!ec) {
+        asio::error_code ignore;
+        soi->socket_.close(ignore);
+      }
+    });
+  }
+
+  void lire() {
+    armer(delaiEchange);
+    socket_.async_read_some(asio::buffer(tampon_), [soi = shared_from_this()](const asio::error_code& ec, std::size_t n) {
+      soi->minuterie_.cancel();
+      using Etat = LecteurRequete::Etat;
+      if (ec) {
+        if (soi->lecteur_.finFlux() == Etat::Complete) soi->repondre();
+        return;  // closed without an answer
+      }
+      const Etat etat = soi->lecteur_.ajouter(std::string_view(soi->tampon_.data(), n));
+      if (etat == Etat::Complete) {
+        soi->repondre();
+      } else if (etat != Etat::Rejetee) {
+        soi->lire();
+      }
+    });
+  }
+
+  void repondre() {
+    reponse_ = serveur_.traiteur_(lecteur_.requete());
+    entete_ = enteteReponse(reponse_);
+    restantEntete_ = entete_;
+    restantCorps_ = reponse_.corps;
+    ecrire();
+  }
+
+  void ecrire() {
+    if (restantEntete_.empty() && restantCorps_.empty()) {
+      asio::error_code ignore;
+      socket_.shutdown(tcp::socket::shutdown_send, ignore);
+      armer(delaiFermeture);
+      vider();
+      return;
+    }
+    const std::array<asio::const_buffer, 2> morceaux{asio::buffer(restantEntete_.data(), restantEntete_.size()),
+                                                     asio::buffer(restantCorps_.data(), restantCorps_.size())};
+    armer(delaiEchange);
+    socket_.async_write_some(morceaux, [soi = shared_from_this()](const asio::error_code& ec, std::size_t n) {
+      soi->minuterie_.cancel();
+      if (ec) return;
+      const std::size_t dansEntete = std::min(n, soi->restantEntete_.size());
+      soi->restantEntete_.remove_prefix(dansEntete);
+      soi->restantCorps_.remove_prefix(n - dansEntete);
+      soi->ecrire();
+    });
+  }
+
+  // Reads and drops whatever still comes until the peer closes or the delay ends.
+  void vider() {
+    socket_.async_read_some(asio::buffer(tampon_), [soi = shared_from_this()](const asio::error_code& ec, std::size_t) {
+      if (ec) {
+        soi->minuterie_.cancel();
+        return;
+      }
+      soi->vider();
+    });
+  }
+
+  ServeurHttp& serveur_;
+  tcp::socket socket_;
+  asio::steady_timer minuterie_;
+  LecteurRequete lecteur_;
+  std::array<char, tailleMorceau> tampon_;
+  Reponse reponse_;
+  std::string entete_;
+  std::string_view restantEntete_, restantCorps_;
+};
+
 ServeurHttp::ServeurHttp(Traiteur traiteur, std::size_t connexionsMax)
-    : traiteur_(std::move(traiteur)), connexionsMax_(connexionsMax), accepteur_(io_) {}
+    : traiteur_(std::move(traiteur)),
+      connexionsMax_(connexionsMax),
+      brin_(asio::make_strand(io_)),
+      accepteur_(brin_),
+      veille_(brin_) {}
 
 ServeurHttp::~ServeurHttp() {
-  fermeture_ = true;
-  attendreFinEcoute();
-  std::unique_lock verrou(verrouConnexions_);
-  finConnexion_.wait(verrou, [&] { return connexions_ == 0; });
+  travail_.reset();
+  io_.stop();  // connections still open are dropped with the context
+  for (auto& t : pool_) t.join();
 }
 
 std::uint16_t ServeurHttp::ouvrir(std::uint16_t port) {
@@ -100,111 +172,66 @@ std::uint16_t ServeurHttp::ouvrir(std::uint16_t port) {
 }
 
 void ServeurHttp::lancer(const std::atomic<bool>& actif) {
-  ecoute_ = std::thread([this, &actif] { boucleAcceptation(actif); });
-}
-
-void ServeurHttp::attendreFinEcoute() {
-  if (ecoute_.joinable()) ecoute_.join();
-}
-
-void ServeurHttp::armerAcceptation(const std::atomic<bool>& actif) {
-  if (!prochain_) prochain_ = std::make_unique<asio::io_context>();
-  accepteur_.async_accept(*prochain_, [this, &actif](const asio::error_code& ec, tcp::socket socket) {
-    if (ec == asio::error::operation_aborted || !actif.load()) return;
-    if (ec) {
-      std::this_thread::sleep_for(60ms);
-    } else {
-      confier(std::move(prochain_), std::move(socket));
-    }
-    armerAcceptation(actif);
+  {
+    std::lock_guard verrou(verrouEcoute_);
+    ecoute_ = true;
+  }
+  if (pool_.empty()) {
+    travail_.emplace(io_.get_executor());
+    for (std::size_t i = 0; i < threadsPool; ++i) pool_.emplace_back([this] { io_.run(); });
+  }
+  asio::post(brin_, [this, &actif] {
+    accepter(actif);
+    surveiller(actif);
   });
 }
 
-// Waits in slices of 30 ms so that a cleared flag is noticed within that time, while an
-// incoming connection wakes the loop at once.
-void ServeurHttp::boucleAcceptation(const std::atomic<bool>& actif) {
-  io_.restart();
-  armerAcceptation(actif);
-  while (actif.load() && !fermeture_.load()) io_.run_for(pasAttente);
+void ServeurHttp::attendreFinEcoute() {
+  std::unique_lock verrou(verrouEcoute_);
+  ecouteFermee_.wait(verrou, [&] { return !ecoute_; });
+}
+
+void ServeurHttp::fermerEcoute() {
   asio::error_code ignore;
   accepteur_.close(ignore);
-  io_.restart();
-  io_.run();
+  veille_.cancel();
+  std::lock_guard verrou(verrouEcoute_);
+  ecoute_ = false;
+  ecouteFermee_.notify_all();
 }
 
-void ServeurHttp::confier(std::unique_ptr<asio::io_context> io, tcp::socket socket) {
-  {
-    std::lock_guard verrou(verrouConnexions_);
-    if (connexions_ >= connexionsMax_) {
-      asio::error_code ignore;
-      socket.close(ignore);
+void ServeurHttp::surveiller(const std::atomic<bool>& actif) {
+  veille_.expires_after(pasVeille);
+  veille_.async_wait([this, &actif](const asio::error_code& ec) {
+    if (ec) return;
+    if (actif.load()) {
+      surveiller(actif);
+    } else {
+      fermerEcoute();
+    }
+  });
+}
+
+void ServeurHttp::accepter(const std::atomic<bool>& actif) {
+  accepteur_.async_accept(asio::make_strand(io_), [this, &actif](const asio::error_code& ec, tcp::socket socket) {
+    if (ec == asio::error::operation_aborted || !accepteur_.is_open()) return;
+    if (ec) {
+      // Out of descriptors and the like: try again a little later.
+      auto pause = std::make_shared<asio::steady_timer>(brin_, std::chrono::milliseconds(60));
+      pause->async_wait([this, &actif, pause](const asio::error_code&) {
+        if (accepteur_.is_open()) accepter(actif);
+      });
       return;
     }
-    ++connexions_;
-  }
-  // The socket is declared after its context so that it is destroyed first.
-  struct Connexion {
-    std::unique_ptr<asio::io_context> io;
-    tcp::socket socket;
-  };
-  auto connexion = std::make_unique<Connexion>(Connexion{std::move(io), std::move(socket)});
-  try {
-    std::thread([this, connexion = std::move(connexion)]() mutable {
-      servir(*connexion->io, connexion->socket);
-      connexion.reset();
-      std::lock_guard verrou(verrouConnexions_);
+    if (connexions_.fetch_add(1) >= connexionsMax_) {
       --connexions_;
-      finConnexion_.notify_all();
-    }).detach();
-  } catch (const std::system_error&) {
-    std::lock_guard verrou(verrouConnexions_);
-    --connexions_;
-  }
-}
-
-void ServeurHttp::servir(asio::io_context& io, tcp::socket& socket) {
-  asio::error_code ec;
-  const auto distant = socket.remote_endpoint(ec);
-  const std::string adresse = ec ? std::string() : distant.address().to_string();
-  LecteurRequete lecteur;
-  std::array<char, tailleMorceau> tampon;
-  while (lecteur.etat() == LecteurRequete::Etat::Entete || lecteur.etat() == LecteurRequete::Etat::Corps) {
-    std::size_t n = 0;
-    ec = attendre(io, socket, fermeture_, n,
-                  [&](auto rappel) { socket.async_read_some(asio::buffer(tampon), std::move(rappel)); });
-    if (ec) {
-      lecteur.finFlux();
-      break;
+      asio::error_code ignore;
+      socket.close(ignore);
+    } else {
+      std::make_shared<Connexion>(*this, std::move(socket))->commencer();
     }
-    lecteur.ajouter(std::string_view(tampon.data(), n));
-  }
-  if (lecteur.etat() != LecteurRequete::Etat::Complete) return;
-
-  Requete& requete = lecteur.requete();
-  requete.adresseDistante = adresse;
-  const Reponse reponse = traiteur_(requete);
-  const std::string entete = enteteReponse(reponse);
-  // The 5-second limit applies to each send, not to the whole answer: a large snapshot
-  // over a slow Wi-Fi link keeps going as long as it moves.
-  std::size_t n = 0;
-  for (std::string_view morceau : {std::string_view(entete), std::string_view(reponse.corps)}) {
-    while (!morceau.empty()) {
-      ec = attendre(io, socket, fermeture_, n, [&](auto rappel) {
-        socket.async_write_some(asio::buffer(morceau.data(), morceau.size()), std::move(rappel));
-      });
-      if (ec) return;
-      morceau.remove_prefix(n);
-    }
-  }
-  // Closing with unread bytes (a body past its declared length) would reset the
-  // connection and could destroy the answer in flight: read until the peer closes.
-  socket.shutdown(tcp::socket::shutdown_send, ec);
-  const auto limite = std::chrono::steady_clock::now() + delaiFermeture;
-  while (!ec && std::chrono::steady_clock::now() < limite) {
-    ec = attendre(
-        io, socket, fermeture_, n, [&](auto rappel) { socket.async_read_some(asio::buffer(tampon), std::move(rappel)); },
-        limite - std::chrono::steady_clock::now());
-  }
+    accepter(actif);
+  });
 }
 
 }  // namespace zivaro::lan

@@ -4,9 +4,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
+#include <vector>
 
 #include "asio_config.hpp"
 #include "reponse_http.hpp"
@@ -14,11 +15,12 @@
 
 namespace zivaro::lan {
 
-// The HTTP listener: one accept thread while running, one thread per connection, at most
-// `connexionsMax` connections served at once (any beyond are closed at once).
+// The HTTP listener. Connections are served asynchronously by a small fixed pool of
+// threads, at most `connexionsMax` at once (any beyond are closed at once), so that a
+// flood of connections can exhaust neither threads nor memory.
 class ServeurHttp {
  public:
-  // Turns a complete request into its answer; runs on connection threads.
+  // Turns a complete request into its answer; runs on a pool thread.
   using Traiteur = std::function<Reponse(Requete&)>;
 
   ServeurHttp(Traiteur traiteur, std::size_t connexionsMax);
@@ -30,28 +32,33 @@ class ServeurHttp {
   // 65534), else on a port the system chooses. Throws ErreurCommande with the French
   // message of the failing step. Returns the bound port.
   std::uint16_t ouvrir(std::uint16_t port);
-  // Starts accepting on its own thread until `actif` is cleared.
+  // Accepts until `actif` is cleared; the flag is looked at every 30 ms.
   void lancer(const std::atomic<bool>& actif);
-  // Waits for the accept thread to notice the cleared flag and close the listener.
+  // Waits until the listener has noticed the cleared flag and is closed. Connections
+  // being answered go on.
   void attendreFinEcoute();
 
  private:
-  void boucleAcceptation(const std::atomic<bool>& actif);
-  void armerAcceptation(const std::atomic<bool>& actif);
-  void confier(std::unique_ptr<asio::io_context> io, asio::ip::tcp::socket socket);
-  void servir(asio::io_context& io, asio::ip::tcp::socket& socket);
+  class Connexion;
+  void accepter(const std::atomic<bool>& actif);
+  void surveiller(const std::atomic<bool>& actif);
+  void fermerEcoute();
 
   Traiteur traiteur_;
   const std::size_t connexionsMax_;
-  asio::io_context io_;
-  asio::ip::tcp::acceptor accepteur_;
-  std::unique_ptr<asio::io_context> prochain_;  // context of the next accepted connection
-  std::thread ecoute_;
+  std::atomic<std::size_t> connexions_{0};
 
-  std::atomic<bool> fermeture_{false};  // set by the destructor: connections give up waiting
-  std::mutex verrouConnexions_;
-  std::condition_variable finConnexion_;
-  std::size_t connexions_ = 0;
+  std::mutex verrouEcoute_;
+  std::condition_variable ecouteFermee_;
+  bool ecoute_ = false;
+
+  asio::io_context io_;
+  std::optional<asio::executor_work_guard<asio::io_context::executor_type>> travail_;
+  // The listener's handlers run one at a time; each connection has a strand of its own.
+  asio::strand<asio::io_context::executor_type> brin_;
+  asio::ip::tcp::acceptor accepteur_;
+  asio::steady_timer veille_;
+  std::vector<std::thread> pool_;
 };
 
 }  // namespace zivaro::lan

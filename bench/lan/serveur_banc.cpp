@@ -1,0 +1,141 @@
+// Serves a LAN server for the benchmark: a static file (also written to disk for nginx),
+// five tables of N records, and a principal that pulls and republishes every 2 s.
+// Prints one JSON line (port, token, snapshot figures), then serves until stdin closes.
+#include <brotli/encode.h>
+
+#include <chrono>
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "wifi_runtime.hpp"
+
+namespace {
+
+using namespace zivaro;
+using Horloge = std::chrono::steady_clock;
+
+std::string compresser(const std::string& texte) {
+  std::string sortie(BrotliEncoderMaxCompressedSize(texte.size()) + 16, '\0');
+  std::size_t taille = sortie.size();
+  BrotliEncoderCompress(BROTLI_DEFAULT_QUALITY, BROTLI_DEFAULT_WINDOW, BROTLI_MODE_TEXT, texte.size(),
+                        reinterpret_cast<const std::uint8_t*>(texte.data()), &taille,
+                        reinterpret_cast<std::uint8_t*>(sortie.data()));
+  sortie.resize(taille);
+  return sortie;
+}
+
+std::string fichierStatique() {
+  std::string js;
+  for (int i = 0; js.size() < 24 * 1024; ++i) {
+    js += "export function f" + std::to_string(i) + "(a, b) { return a * " + std::to_string(i) + " + b; }\n";
+  }
+  return js;
+}
+
+nlohmann::json snapshot(int parTable) {
+  nlohmann::json tables = nlohmann::json::object();
+  for (const char* nom : {"projets", "offres", "renouvellements", "clients", "factures"}) {
+    auto& liste = tables[nom] = nlohmann::json::array();
+    for (int i = 0; i < parTable; ++i) {
+      liste.push_back({{"id", "r" + std::to_string(i)},
+                       {"nom", "Enregistrement " + std::to_string(i)},
+                       {"client", "Client numéro " + std::to_string(i % 97)},
+                       {"montant", 150000 + i},
+                       {"statut", "En cours"},
+                       {"date", "13/12/2026"},
+                       {"notes", "Une note de quelques mots pour donner du volume à la fiche."},
+                       {"version_enregistrement", 1},
+                       {"op_uuid", "00000000-0000-4000-8000-" + std::to_string(100000000000 + i)},
+                       {"cree_le", "2026-12-13T01:45:10.123Z"},
+                       {"modifie_le", "2026-12-13T01:45:10.123Z"}});
+    }
+  }
+  return {{"app_nom", "ZIVARO Orbelle Pro"},
+          {"app_version", "1.0.1"},
+          {"identifiant_paquet", "com.zivaro.orbelle.banc"},
+          {"structure", {{"nomOrganisme", "Atelier Sud"}}},
+          {"comptes",
+           {{{"id", "c1"}, {"identifiant", "banc"}, {"role", "gestionnaire"}, {"actif", true},
+             {"sel_hex", "00"}, {"pin_hash_hex", "pin"}, {"mot_de_passe_hash_hex", "mdp"}}}},
+          {"invitations", nlohmann::json::array()},
+          {"tables", tables},
+          {"tombstones", nlohmann::json::array()}};
+}
+
+double ms(Horloge::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 4) {
+    std::cerr << "usage: serveur_banc <dossier-nginx> <dossier-donnees> <enregistrements-par-table>\n";
+    return 2;
+  }
+  const std::filesystem::path dossierNginx = argv[1];
+  const int parTable = std::stoi(argv[3]);
+
+  const std::string js = fichierStatique();
+  std::filesystem::create_directories(dossierNginx / "assets");
+  std::ofstream(dossierNginx / "assets" / "app.js", std::ios::binary) << js;
+  const std::string index = "<!doctype html><html><head><title>Z</title></head><body></body></html>";
+  const std::string jsBr = compresser(js), indexBr = compresser(index);
+  const std::vector<assets::Entree> entrees{
+      {"/assets/app.js", reinterpret_cast<const unsigned char*>(jsBr.data()), jsBr.size()},
+      {"/index.html", reinterpret_cast<const unsigned char*>(indexBr.data()), indexBr.size()}};
+  const assets::TableAssets table(entrees);
+
+  lan::OptionsWifi options;
+  options.sondes = {{"127.0.0.1", 9}};
+  lan::WifiRuntime wifi(table, argv[2], options);
+
+  const std::string texte = snapshot(parTable).dump();
+  const auto t0 = Horloge::now();
+  const auto statut = nlohmann::json::parse(wifi.demarrer(0, texte));
+  const auto t1 = Horloge::now();
+  wifi.majSnapshot(texte);
+  const auto t2 = Horloge::now();
+
+  std::string jeton;
+  {
+    // Signed in through the router itself: only the measured routes go over the network.
+    lan::Requete r;
+    r.methode = "POST";
+    r.chemin = "/api/wifi/login";
+    r.corps = R"({"identifiant":"banc","pin_hash_hex":"pin","mot_de_passe_hash_hex":"mdp"})";
+    r.adresseDistante = "127.0.0.1";
+    jeton = nlohmann::json::parse(wifi.traiter(r).corps)["token"];
+  }
+  std::cout << nlohmann::json({{"port", statut["port"]},
+                               {"jeton", jeton},
+                               {"octets_snapshot", texte.size()},
+                               {"demarrage_ms", ms(t1 - t0)},
+                               {"maj_snapshot_ms", ms(t2 - t1)}})
+                   .dump()
+            << std::endl;
+
+  // The principal's cycle: pull, then publish a fresh snapshot, every 2 s.
+  std::atomic<bool> fin{false};
+  std::thread principal([&] {
+    double total = 0;
+    int cycles = 0;
+    while (!fin.load()) {
+      for (int i = 0; i < 20 && !fin.load(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+      if (fin.load()) break;
+      wifi.tirerMutations();
+      const auto debut = Horloge::now();
+      wifi.majSnapshot(texte);
+      total += ms(Horloge::now() - debut);
+      ++cycles;
+    }
+    if (cycles) std::cerr << "cycles du principal : " << cycles << ", maj_snapshot moyen " << total / cycles << " ms\n";
+  });
+  std::string ligne;
+  while (std::getline(std::cin, ligne)) {
+  }
+  fin = true;
+  principal.join();
+  return 0;
+}
