@@ -1,5 +1,8 @@
 import { sha256 } from "@noble/hashes/sha2.js";
-import { bytesToHex, utf8ToBytes } from "@noble/hashes/utils.js";
+import { bytesToHex } from "@noble/hashes/utils.js";
+
+// One encoder for every digest: the journal check hashes 100 000 texts in a row.
+const encodeur = new TextEncoder();
 
 /**
  * SHA-256 of a UTF-8 text as 64 lower-case hex digits, computed synchronously:
@@ -7,7 +10,7 @@ import { bytesToHex, utf8ToBytes } from "@noble/hashes/utils.js";
  * awaited WebCrypto.
  */
 export function empreinteSha256Synchrone(texte: string): string {
-  return bytesToHex(sha256(utf8ToBytes(texte)));
+  return bytesToHex(sha256(encodeur.encode(texte)));
 }
 
 /**
@@ -17,6 +20,6 @@ export function empreinteSha256Synchrone(texte: string): string {
 export async function empreinteSha256(texte: string): Promise<string> {
   const subtle = globalThis.crypto?.subtle;
   if (!subtle) return empreinteSha256Synchrone(texte);
-  const digest = await subtle.digest("SHA-256", utf8ToBytes(texte));
+  const digest = await subtle.digest("SHA-256", encodeur.encode(texte));
   return bytesToHex(new Uint8Array(digest));
 }
