@@ -8,12 +8,9 @@
 namespace zivaro::lan {
 namespace {
 
-template <class T>
-bool remplacerTexte(const nlohmann::json& snapshot, const char* cle, T& champ) {
+void remplacerTexte(const nlohmann::json& snapshot, const char* cle, std::string& champ) {
   auto it = snapshot.find(cle);
-  if (it == snapshot.end() || !it->is_string()) return false;
-  champ = it->template get<std::string>();
-  return true;
+  if (it != snapshot.end() && it->is_string()) champ = it->get<std::string>();
 }
 
 std::vector<nlohmann::json> elements(const nlohmann::json& liste) {
@@ -37,7 +34,21 @@ void rejouerMutation(EtatWifi& etat, const nlohmann::json& mutation) {
   }
 }
 
-void appliquerSnapshot(EtatWifi& etat, const nlohmann::json& snapshot) {
+SnapshotPrepare preparerSnapshot(nlohmann::json snapshot) {
+  SnapshotPrepare prepare;
+  if (snapshot.is_object()) {
+    if (auto it = snapshot.find("tables"); it != snapshot.end() && it->is_object()) {
+      prepare.tables.emplace();
+      for (auto& [nom, valeur] : it->items()) prepare.tables->emplace(nom, TableEnregistrements(std::move(valeur)));
+      snapshot.erase(it);
+    }
+  }
+  prepare.membres = std::move(snapshot);
+  return prepare;
+}
+
+void appliquerSnapshot(EtatWifi& etat, SnapshotPrepare& prepare) {
+  const nlohmann::json& snapshot = prepare.membres;
   if (snapshot.is_object()) {
     remplacerTexte(snapshot, "app_nom", etat.app_nom);
     remplacerTexte(snapshot, "app_version", etat.app_version);
@@ -51,9 +62,8 @@ void appliquerSnapshot(EtatWifi& etat, const nlohmann::json& snapshot) {
         !etat.invitations_modifiees && it != snapshot.end() && it->is_array()) {
       etat.invitations = elements(*it);
     }
-    if (auto it = snapshot.find("tables"); it != snapshot.end() && it->is_object()) {
-      etat.tables.clear();
-      for (const auto& [nom, valeur] : it->items()) etat.tables.emplace(nom, TableEnregistrements(valeur));
+    if (prepare.tables) {
+      std::swap(etat.tables, *prepare.tables);
       for (const auto& mutation : etat.mutations) rejouerMutation(etat, mutation);
     }
     if (auto it = snapshot.find("tombstones"); it != snapshot.end() && it->is_array()) {

@@ -11,8 +11,8 @@ namespace {
 
 constexpr std::string_view marqueur = R"(<meta name="zivaro-wifi-host" content="1" />)";
 
-Reponse pageIndex(const assets::TableAssets& assets) {
-  auto contenu = assets.lire("/index.html");
+Reponse pageIndex(const FichiersInterface& fichiers) {
+  auto contenu = fichiers.lire("/index.html");
   if (!contenu) return {404, std::string(typeTexte), "index.html introuvable"};
   std::string texte = utf8Valide(*contenu);
   constexpr std::string_view finHead = "</head>";
@@ -28,6 +28,18 @@ Reponse pageIndex(const assets::TableAssets& assets) {
 }
 
 }  // namespace
+
+std::shared_ptr<const std::string> FichiersInterface::lire(const std::string& cle) const {
+  {
+    std::lock_guard verrou(verrou_);
+    if (auto it = decompresses_.find(cle); it != decompresses_.end()) return it->second;
+  }
+  auto contenu = assets_.lire(cle);
+  if (!contenu) return nullptr;  // keys absent from the table are not kept: the cache stays bounded
+  auto partage = std::make_shared<const std::string>(std::move(*contenu));
+  std::lock_guard verrou(verrou_);
+  return decompresses_.emplace(cle, std::move(partage)).first->second;
+}
 
 std::string_view typeContenuLan(std::string_view chemin) {
   static constexpr std::array<std::pair<std::string_view, std::string_view>, 11> types{{
@@ -50,20 +62,20 @@ std::string_view typeContenuLan(std::string_view chemin) {
   return "application/octet-stream";
 }
 
-Reponse repondreFichier(const assets::TableAssets& assets, std::string_view chemin) {
+Reponse repondreFichier(const FichiersInterface& fichiers, std::string_view chemin) {
   if (chemin == "/" || chemin == "/rejoindre-equipe" || chemin.starts_with("/rejoindre-equipe/")) {
-    return pageIndex(assets);
+    return pageIndex(fichiers);
   }
   const std::size_t barre = chemin.rfind('/');
   const std::string_view segment = barre == std::string_view::npos ? chemin : chemin.substr(barre + 1);
-  if (segment.find('.') == std::string_view::npos) return pageIndex(assets);
+  if (segment.find('.') == std::string_view::npos) return pageIndex(fichiers);
 
   std::string_view relatif = chemin;
   while (relatif.starts_with('/')) relatif.remove_prefix(1);
   if (relatif.find("..") == std::string_view::npos) {
     // The table is keyed "/" + the path inside the built interface.
-    if (auto contenu = assets.lire("/" + std::string(relatif))) {
-      return {200, std::string(typeContenuLan(chemin)), std::move(*contenu)};
+    if (auto contenu = fichiers.lire("/" + std::string(relatif))) {
+      return {200, std::string(typeContenuLan(chemin)), *contenu};
     }
   }
   return {404, std::string(typeTexte), "Not Found"};

@@ -32,7 +32,7 @@ Reponse WifiRuntime::traiter(Requete& r) {
       return sousVerrou([&](Contexte& c) { return routeMutate(c, r.jeton, corps); });
     }
   }
-  if (m == "GET" || m == "HEAD") return repondreFichier(assets_, p);
+  if (m == "GET" || m == "HEAD") return repondreFichier(fichiers_, p);
   return {405, std::string(typeTexte), "Method Not Allowed"};
 }
 

@@ -1,5 +1,6 @@
 #include "wifi_runtime.hpp"
 
+#include <optional>
 #include <utility>
 
 #include "echange_donnees.hpp"
@@ -13,7 +14,7 @@ namespace zivaro::lan {
 
 WifiRuntime::WifiRuntime(const assets::TableAssets& assets, std::filesystem::path dossierDonnees,
                          OptionsWifi options)
-    : assets_(assets),
+    : fichiers_(assets),
       dossierDonnees_(std::move(dossierDonnees)),
       options_(std::move(options)),
       persisterRappel_([this] { persister(); }),
@@ -46,10 +47,12 @@ std::string WifiRuntime::texteStatut() {
 }
 
 std::string WifiRuntime::demarrer(std::uint16_t port, const std::string& snapshotJson) {
+  nlohmann::json lu = nlohmann::json::parse(snapshotJson, nullptr, false);
+  std::optional<SnapshotPrepare> snapshot;
+  if (!lu.is_discarded()) snapshot = preparerSnapshot(std::move(lu));
   {
     std::lock_guard verrou(verrou_);
-    const nlohmann::json snapshot = nlohmann::json::parse(snapshotJson, nullptr, false);
-    if (!snapshot.is_discarded()) appliquerSnapshot(etat_, snapshot);
+    if (snapshot) appliquerSnapshot(etat_, *snapshot);
     const bool restaurerQueue = !etatFichierLu_;
     etatFichierLu_ = true;
     if (lireFichierEtat(etat_, cheminFichierEtat(dossierDonnees_, etat_.identifiant_paquet), options_.horloge(),
@@ -92,8 +95,9 @@ std::string WifiRuntime::majSnapshot(const std::string& snapshotJson) {
   } catch (const nlohmann::json::parse_error& e) {
     throw ErreurCommande(std::string("Snapshot JSON invalide : ") + e.what());
   }
+  SnapshotPrepare prepare = preparerSnapshot(std::move(snapshot));
   std::lock_guard verrou(verrou_);
-  appliquerSnapshot(etat_, snapshot);
+  appliquerSnapshot(etat_, prepare);
   return texteJson({{"ok", true}, {"revision", etat_.revision}});
 }
 

@@ -12,6 +12,7 @@
 
 #include "assets/table_assets.hpp"
 #include "etat_wifi.hpp"
+#include "fichiers_interface.hpp"
 #include "horloge.hpp"
 #include "limiteur_tentatives.hpp"
 #include "pont/table_commandes.hpp"
@@ -61,7 +62,7 @@ class WifiRuntime {
   template <class Route>
   Reponse sousVerrou(Route route);
 
-  const assets::TableAssets& assets_;
+  const FichiersInterface fichiers_;
   const std::filesystem::path dossierDonnees_;
   const OptionsWifi options_;
 
