@@ -133,3 +133,34 @@ test("des écritures lancées ensemble dans la même milliseconde gardent une ch
   expect([...resultat.horodatages].sort()).toEqual(resultat.horodatages);
   expect(resultat.verification).toEqual({ intact: true, total: 20 });
 });
+
+test("la vérification par lots rend chaque entrée une fois malgré des horodatages égaux et situe l'anomalie", async ({ page }) => {
+  const resultat = await page.evaluate(async () => {
+    const api = (window as unknown as Fenetre).zivaroStockage;
+    const base = await api.ouvrirBase();
+    let precedent = api.EMPREINTE_INITIALE;
+    for (let i = 0; i < 10; i++) {
+      const contenu = {
+        hash_precedent: precedent,
+        horodatage: `2026-01-01T00:00:00.00${Math.floor(i / 4)}Z`,
+        utilisateur: "u",
+        action: "A",
+        cible: "c",
+        details: String(i),
+      };
+      const entree = { id: `id-${i}`, ...contenu, hash_courant: api.empreinteEntree(contenu) };
+      await base.put("journal", entree);
+      precedent = entree.hash_courant;
+    }
+    const ordre: string[] = [];
+    await api.parcourirJournal(3, (lot) => (ordre.push(...lot.map((e) => e.id)), true));
+    const intact = await api.verifierJournal(3);
+    const entrees = await api.lireJournal();
+    await base.put("journal", { ...entrees[6], details: "modifié" });
+    return { ordre, intact, apresAlteration: await api.verifierJournal(3) };
+  });
+
+  expect(resultat.ordre).toEqual(Array.from({ length: 10 }, (_, i) => `id-${i}`));
+  expect(resultat.intact).toEqual({ intact: true, total: 10 });
+  expect(resultat.apresAlteration).toEqual({ intact: false, total: 10, anomalieIndex: 6 });
+});
