@@ -108,7 +108,17 @@ int main(int argc, char** argv) {
     r.adresseDistante = "127.0.0.1";
     jeton = nlohmann::json::parse(wifi.traiter(r).corps)["token"];
   }
+  // The snapshot answer built in-process, without the network: what the lock is held for.
+  lan::Requete lecture;
+  lecture.methode = "GET";
+  lecture.chemin = "/api/wifi/snapshot";
+  lecture.jeton = jeton;
+  const auto t3 = Horloge::now();
+  const auto reponse = wifi.traiter(lecture);
+  const auto t4 = Horloge::now();
   std::cout << nlohmann::json({{"port", statut["port"]},
+                               {"reponse_snapshot_ms", ms(t4 - t3)},
+                               {"octets_reponse", reponse.corps.size()},
                                {"jeton", jeton},
                                {"octets_snapshot", texte.size()},
                                {"demarrage_ms", ms(t1 - t0)},

@@ -39,7 +39,11 @@ SnapshotPrepare preparerSnapshot(nlohmann::json snapshot) {
   if (snapshot.is_object()) {
     if (auto it = snapshot.find("tables"); it != snapshot.end() && it->is_object()) {
       prepare.tables.emplace();
-      for (auto& [nom, valeur] : it->items()) prepare.tables->emplace(nom, TableEnregistrements(std::move(valeur)));
+      for (auto& [nom, valeur] : it->items()) {
+        // Serialised here, outside the lock, so that the next snapshot answer only concatenates.
+        auto [table, ajoutee] = prepare.tables->emplace(nom, TableEnregistrements(std::move(valeur)));
+        table->second.texte();
+      }
       snapshot.erase(it);
     }
   }
@@ -86,22 +90,23 @@ nlohmann::json tirerMutations(EtatWifi& etat, std::uint64_t maintenant) {
   return resultat;
 }
 
-std::string texteTables(EtatWifi& etat) {
+std::size_t tailleTexteTables(EtatWifi& etat) {
   std::size_t taille = 2;
   for (auto& [nom, table] : etat.tables) taille += nom.size() + table.texte().size() + 8;
-  std::string texte;
-  texte.reserve(taille);
-  texte += '{';
+  return taille;
+}
+
+void ajouterTexteTables(std::string& sortie, EtatWifi& etat) {
+  sortie += '{';
   bool premier = true;
   for (auto& [nom, table] : etat.tables) {
-    if (!premier) texte += ',';
-    texte += texteJson(nom);
-    texte += ':';
-    texte += table.texte();
+    if (!premier) sortie += ',';
+    sortie += texteJson(nom);
+    sortie += ':';
+    sortie += table.texte();
     premier = false;
   }
-  texte += '}';
-  return texte;
+  sortie += '}';
 }
 
 }  // namespace zivaro::lan

@@ -30,8 +30,9 @@ void rejouerMutation(EtatWifi& etat, const nlohmann::json& mutation);
 // sessions and the revision.
 nlohmann::json tirerMutations(EtatWifi& etat, std::uint64_t maintenant);
 
-// {"comptes_maj"…} key order is the JSON object's; the tables map as compact JSON text,
-// built from each table's cached text.
-std::string texteTables(EtatWifi& etat);
+// Appends the tables map as compact JSON text, built from each table's cached text.
+void ajouterTexteTables(std::string& sortie, EtatWifi& etat);
+// Bytes ajouterTexteTables will append.
+std::size_t tailleTexteTables(EtatWifi& etat);
 
 }  // namespace zivaro::lan

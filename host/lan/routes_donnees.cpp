@@ -79,11 +79,17 @@ Reponse routeSnapshot(Contexte& ctx, std::string_view jeton) {
   SessionVerifiee verif = verifierSession(etat, jeton, ctx.maintenant);
   if (!verif.session) return reponseErreur(401, verif.erreur);
   // Keys in ascending order: compte, ok, revision, structure, tables, tombstones.
-  std::string corps = "{\"compte\":" + texteJson(vuePublique(std::move(verif.compte)));
-  corps += ",\"ok\":true,\"revision\":" + std::to_string(etat.revision);
-  corps += ",\"structure\":" + texteJson(etat.structure);
-  corps += ",\"tables\":" + texteTables(etat);
-  corps += ",\"tombstones\":" + texteJson(etat.tombstones.elements());
+  const std::string compte = texteJson(vuePublique(std::move(verif.compte)));
+  const std::string structure = texteJson(etat.structure);
+  const std::string tombstones = texteJson(etat.tombstones.elements());
+  std::string corps;
+  corps.reserve(compte.size() + structure.size() + tombstones.size() + tailleTexteTables(etat) + 96);
+  corps.append("{\"compte\":").append(compte);
+  corps.append(",\"ok\":true,\"revision\":").append(std::to_string(etat.revision));
+  corps.append(",\"structure\":").append(structure);
+  corps.append(",\"tables\":");
+  ajouterTexteTables(corps, etat);
+  corps.append(",\"tombstones\":").append(tombstones);
   corps += '}';
   return {200, std::string(typeJson), std::move(corps)};
 }

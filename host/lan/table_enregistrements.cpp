@@ -35,10 +35,7 @@ const nlohmann::json* TableEnregistrements::trouver(const std::string& id) const
 }
 
 void TableEnregistrements::remplacerOuAjouter(nlohmann::json enregistrement, const std::string& id) {
-  if (autre_) {
-    autre_.reset();
-    texteValide_ = false;
-  }
+  autre_.reset();
   texteValide_ = false;
   auto it = index_.find(id);
   if (it == index_.end()) {
