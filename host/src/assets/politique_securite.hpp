@@ -9,8 +9,10 @@ inline constexpr std::string_view schemaAssets = "zivaro";
 inline constexpr std::string_view hoteAssets = "orbelle";
 inline constexpr std::string_view origineAssets = "zivaro://orbelle";
 
-// Sent with every file served from the asset table. The bridge's own channel entries
-// (ipc: and its loopback origins) are kept so the page policy and this one agree.
+// Sent with every file served from the asset table; index.html declares the page
+// policy. The maker's origins are those of fichiers/configuration.hpp. The bridge's
+// channel (ipc: and its loopback origins) and the asset origin's http and https forms
+// are listed so both policies read alike on every platform the host targets.
 inline constexpr std::string_view politiqueHote =
     "default-src 'self' 'unsafe-inline' 'unsafe-eval' data: blob:; "
     "img-src 'self' data: blob:; "
