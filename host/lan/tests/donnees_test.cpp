@@ -395,7 +395,7 @@ TEST(ConcurrenceWifi, ClientLentNeBloquePasLesAutres) {
   const auto fin = recu.find("\r\n\r\n");
   ASSERT_NE(fin, std::string::npos);
   EXPECT_GT(recu.size() - fin, 32'000'000u);
-  EXPECT_NO_THROW((void)nlohmann::json::parse(recu.substr(fin + 4)));
+  EXPECT_TRUE(nlohmann::json::accept(recu.substr(fin + 4)));
 }
 
 }  // namespace
