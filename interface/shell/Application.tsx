@@ -1,4 +1,4 @@
-import { APPLICATION } from "./identite";
+import { APPLICATION } from "../core/identite";
 
 // The start sequence is not wired yet: the interface shows its loading face.
 export function Application() {

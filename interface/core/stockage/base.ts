@@ -1,11 +1,10 @@
 import { openDB, type IDBPDatabase, type IDBPTransaction } from "idb";
 import { MODULES } from "../catalogue";
+import { APPLICATION } from "../identite";
 import { dispositionBase } from "./disposition";
 
-const IDENTIFIANT_PAQUET = "com.zivaro.orbelle";
-
 /** Fixed for life: renaming it would orphan every user's data. */
-export const NOM_BASE = "zivaro_" + IDENTIFIANT_PAQUET.replace(/[^A-Za-z0-9]/g, "_");
+export const NOM_BASE = "zivaro_" + APPLICATION.identifiantPaquet.replace(/[^A-Za-z0-9]/g, "_");
 export const VERSION_BASE = 1;
 
 export type Base = IDBPDatabase<unknown>;

@@ -1,3 +1,4 @@
+// Application identity, shown in titles and sent with LAN snapshots and backups.
 export const APPLICATION = {
   nom: "ZIVARO Orbelle Pro",
   finalite:
