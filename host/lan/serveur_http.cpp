@@ -39,19 +39,24 @@ class ServeurHttp::Connexion : public std::enable_shared_from_this<Connexion> {
   }
 
  private:
-  // Closes the socket when an operation outlives `delai`; the operation then fails.
-  void armer(std::chrono::steady_clock::duration delai) {
+  // Ends an operation that outlives `delai`: a read is cancelled (the socket stays open so
+  // that a request whose head arrived is still answered with the body received), any other
+  // operation closes the socket.
+  void armer(std::chrono::steady_clock::duration delai, bool lecture = false) {
     minuterie_.expires_after(delai);
-    minuterie_.async_wait([soi = shared_from_this()](const asio::error_code& ec) {
-      if (!ec) {
-        asio::error_code ignore;
+    minuterie_.async_wait([soi = shared_from_this(), lecture](const asio::error_code& ec) {
+      if (ec) return;
+      asio::error_code ignore;
+      if (lecture) {
+        soi->socket_.cancel(ignore);
+      } else {
         soi->socket_.close(ignore);
       }
     });
   }
 
   void lire() {
-    armer(delaiEchange);
+    armer(delaiEchange, true);
     socket_.async_read_some(asio::buffer(tampon_), [soi = shared_from_this()](const asio::error_code& ec, std::size_t n) {
       soi->minuterie_.cancel();
       using Etat = LecteurRequete::Etat;

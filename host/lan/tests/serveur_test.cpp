@@ -202,6 +202,8 @@ TEST(LectureRequete, LongueurDeContenuEtCorps) {
   // Declared far longer than sent: the body is what arrived before the client stopped.
   EXPECT_EQ(post("99999999", corps, true).code, 200);
   EXPECT_EQ(post("20", corps, true).code, 200);
+  // A client that goes silent without closing: once the read times out, what arrived is answered.
+  EXPECT_EQ(post("20", corps, false).code, 200);
   // Several headers of the same name: the last wins.
   auto r = envoyer(banc.port, "POST /api/wifi/rejoindre HTTP/1.1\r\nContent-Length: 2\r\nContent-Length: " +
                                   std::to_string(corps.size()) + "\r\n\r\n" + corps);
