@@ -30,6 +30,22 @@ bool digestCorrect(const std::string& donne, const std::string& attendu) {
   return !donne.empty() && egauxTempsConstant(donne, attendu);
 }
 
+// `expire_le_ms` a non-zero number smaller than now; 0 or a missing one never expires.
+bool invitationEchue(const nlohmann::json& invitation, std::uint64_t maintenant) {
+  auto it = invitation.find("expire_le_ms");
+  if (it == invitation.end() || !it->is_number()) return false;
+  if (it->is_number_unsigned()) {
+    const auto v = it->get<std::uint64_t>();
+    return v != 0 && v < maintenant;
+  }
+  if (it->is_number_integer()) {
+    const auto v = it->get<std::int64_t>();
+    return v < 0 || (v != 0 && static_cast<std::uint64_t>(v) < maintenant);
+  }
+  const double v = it->get<double>();
+  return v != 0 && v < static_cast<double>(maintenant);
+}
+
 nlohmann::json roleOuOperateur(const nlohmann::json& compte) {
   auto it = compte.find("role");
   return it != compte.end() && it->is_string() ? *it : nlohmann::json("operateur");
@@ -73,8 +89,7 @@ Reponse routeRejoindre(Contexte& ctx, const nlohmann::json& corps) {
   if (statut == "consommee") return reponseErreur(400, "Cette invitation a déjà été utilisée.");
   if (statut == "annulee") return reponseErreur(400, "Cette invitation a été annulée.");
 
-  std::uint64_t expire = 0;
-  if (entierPositif(*invitation, "expire_le_ms", expire) && expire != 0 && expire < ctx.maintenant) {
+  if (invitationEchue(*invitation, ctx.maintenant)) {
     (*invitation)["statut"] = "expiree";
     etat.invitations_modifiees = true;
     return reponseErreur(400, "Cette invitation de 15 minutes a expiré. Demandez-en une nouvelle au propriétaire.");

@@ -1,6 +1,8 @@
 // Joining, signing in, sessions and their checks, revocation and sign-in throttling.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "banc_lan.hpp"
 
 namespace zivaro::lan::test {
@@ -46,6 +48,8 @@ TEST(RejoindreWifi, StatutsEtErreurs) {
       {{"code", "444444"}, {"statut", "active"}, {"collaborateur_id", "c1"}, {"expire_le_ms", t - 1}},
       {{"code", "555555"}, {"statut", "active"}, {"collaborateur_id", "zz"}, {"identifiant", "nobody"}},
       {{"code", "666666"}, {"statut", "active"}, {"collaborateur_id", "zz"}, {"identifiant", "ANCIEN"}},
+      {{"code", "777771"}, {"statut", "active"}, {"collaborateur_id", "c1"}, {"expire_le_ms", t - 1.5}},
+      {{"code", "777772"}, {"statut", "reservee"}, {"collaborateur_id", "c1"}, {"expire_le_ms", -5}},
   }));
   struct Cas {
     const char* code;
@@ -59,6 +63,9 @@ TEST(RejoindreWifi, StatutsEtErreurs) {
       {"444444", 400, "Cette invitation de 15 minutes a expiré. Demandez-en une nouvelle au propriétaire."},
       {"555555", 404, "Compte collaborateur associé introuvable."},
       {"666666", 403, "Ce compte collaborateur a été révoqué."},
+      // Any number counts as a time, not only a non-negative integer.
+      {"777771", 400, "Cette invitation de 15 minutes a expiré. Demandez-en une nouvelle au propriétaire."},
+      {"777772", 400, "Cette invitation de 15 minutes a expiré. Demandez-en une nouvelle au propriétaire."},
   };
   for (const auto& c : cas) {
     auto r = banc.post("/api/wifi/rejoindre", {{"code", c.code}, {"device_label", "Tel"}});
@@ -223,7 +230,23 @@ TEST(SessionWifi, InactiviteExacteEtVingtQuatreHeures) {
 
 TEST(SessionWifi, JetonManquantInconnuEtCompteDisparu) {
   Banc banc;
+  // Sessions read back from the state file after the snapshot: one of an account the
+  // principal no longer has, one of a deactivated account.
+  const auto fichier = banc.dossier.chemin / "ZIVARO" / "com.zivaro.orbelle" / "wifi_state.json";
+  std::filesystem::create_directories(fichier.parent_path());
+  const std::uint64_t t = banc.maintenant;
+  const auto session = [&](const char* token, const char* compte) {
+    return nlohmann::json{{"token", token}, {"compte_id", compte}, {"derniere_activite_ms", t},
+                          {"expire_le_ms", t + 1000}, {"revoquee", false}};
+  };
+  std::ofstream(fichier) << nlohmann::json({{"sessions", {session("disparu", "zz"), session("inactif", "c4")}}}).dump();
   banc.demarrer();
+  for (int fois = 0; fois < 2; ++fois) {  // the session itself is left as it was
+    EXPECT_EQ(banc.get("/api/wifi/snapshot", "disparu").json()["erreur"], "Compte collaborateur introuvable.");
+  }
+  EXPECT_EQ(banc.get("/api/wifi/snapshot", "inactif").json()["erreur"], "Ce compte a été révoqué par le Propriétaire.");
+  EXPECT_EQ(banc.get("/api/wifi/snapshot", "inactif").json()["erreur"], "Session révoquée par le Propriétaire.");
+
   const std::string jeton = banc.connecter();
   EXPECT_EQ(banc.get("/api/wifi/snapshot").json()["erreur"], "Jeton de session manquant.");
   EXPECT_EQ(banc.get("/api/wifi/snapshot", std::string(64, 'a')).json()["erreur"], "Session inconnue ou expirée.");
