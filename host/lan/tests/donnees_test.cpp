@@ -314,6 +314,25 @@ TEST(FichierEtatWifi, FichierExpireInvalideOuAbsent) {
   EXPECT_EQ(r.code, 200);
 }
 
+TEST(FichierEtatWifi, DedoublonnageGardeLesMilleDerniersApresUnUpsert) {
+  Banc banc;
+  const auto chemin = banc.dossier.chemin / "ZIVARO" / "com.zivaro.orbelle" / "wifi_state.json";
+  std::filesystem::create_directories(chemin.parent_path());
+  nlohmann::json ops = nlohmann::json::array();
+  for (int i = 0; i < 1000; ++i) ops.push_back("o" + std::to_string(i));
+  std::ofstream(chemin) << nlohmann::json({{"applied_op_uuids", ops}}).dump();
+  banc.demarrer();
+  const std::string jeton = banc.connecter();
+  banc.mutation(jeton, suppression("d", "k1"));  // a delete appends without cutting: 1001 ids
+  banc.mutation(jeton, upsert("u", {{"id", "k2"}}));  // an upsert keeps the last 1000
+  const auto applied = nlohmann::json::parse(lireFichier(chemin))["applied_op_uuids"];
+  ASSERT_EQ(applied.size(), 1000u);
+  EXPECT_EQ(applied.front(), "o2");
+  EXPECT_EQ(applied.back(), "u");
+  EXPECT_EQ(banc.mutation(jeton, upsert("o2", {{"id", "k3"}}))["idempotent"], true);
+  EXPECT_FALSE(banc.mutation(jeton, upsert("o1", {{"id", "k3"}})).contains("idempotent"));
+}
+
 TEST(ConcurrenceWifi, ChaqueEcritureAccepteeTireeUneFoisDansLOrdre) {
   Banc banc;
   banc.demarrer();
