@@ -12,9 +12,14 @@ paquets_debian=(
 dire() { printf '\033[1m==> %s\033[0m\n' "$*"; }
 
 installer_paquets_debian() {
-  local manquants=()
+  # One dpkg query for the whole list: a package per call costs a second on every run.
+  local nom etat manquants=()
+  local -A installes=()
+  while read -r nom etat; do
+    [[ "$etat" == installed ]] && installes["${nom%%:*}"]=1
+  done < <(dpkg-query -W -f='${binary:Package} ${db:Status-Status}\n' "${paquets_debian[@]}" 2>/dev/null)
   for p in "${paquets_debian[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || manquants+=("$p")
+    [[ -n "${installes[$p]:-}" ]] || manquants+=("$p")
   done
   ((${#manquants[@]})) || return 0
   if [[ $(id -u) -ne 0 ]]; then
@@ -25,6 +30,24 @@ installer_paquets_debian() {
   dire "Installation des paquets Debian : ${manquants[*]}"
   apt-get update -qq
   DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${manquants[@]}" >/dev/null
+}
+
+# Content fingerprint of the given files and folders (dependencies and build output
+# left out): a build step is skipped when its fingerprint matches the one it left.
+empreinte_sources() {
+  find "$@" \( -name node_modules -o -name dist \) -prune -o -type f -print0 2>/dev/null |
+    sort -z | xargs -0 sha256sum | sha256sum | cut -d' ' -f1
+}
+
+# Runs "$@" unless the fingerprint stored in $1 equals $2; stores it after a success.
+si_change() {
+  local fichier="$1" empreinte="$2"
+  shift 2
+  [[ -f "$fichier" && "$(cat "$fichier")" == "$empreinte" ]] && return 0
+  rm -f "$fichier"
+  "$@"
+  mkdir -p "$(dirname "$fichier")"
+  echo "$empreinte" >"$fichier"
 }
 
 # npm ci only when the lockfile changed since the last install.
