@@ -1,5 +1,6 @@
 import { describe, expect, it } from 'vitest';
-import { moduleParId, type ValeursFiche } from './catalogue';
+import { moduleParId } from './catalogue';
+import type { ValeursFiche } from './catalogue/types';
 import { calculerChamps, formuleReste, formuleTotal, numerotation, valeursInitiales } from './formules';
 
 describe('computed fields', () => {
