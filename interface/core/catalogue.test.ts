@@ -2,13 +2,13 @@ import { describe, expect, it } from 'vitest';
 import { champParCle, MODULES, moduleParId, moduleParTable } from './catalogue';
 import { analyserDate } from './dates';
 
-describe('look-ups', () => {
+describe('recherches', () => {
   it.each([
     ['module3', 'module3'],
     ['module9', 'module1'],
     ['', 'module1'],
     [undefined, 'module1'],
-  ])('module by id %j gives %s', (id, attendu) => {
+  ])('le module d\'identifiant %j est %s', (id, attendu) => {
     expect(moduleParId(id).id).toBe(attendu);
   });
 
@@ -16,21 +16,21 @@ describe('look-ups', () => {
     ['clients_pme_dev', 'module4'],
     ['caisse_freelance_dev', 'module5'],
     ['comptes', undefined],
-  ])('module by table %s gives %s', (table, attendu) => {
+  ])('le module de la table %s est %s', (table, attendu) => {
     expect(moduleParTable(table)?.id).toBe(attendu);
   });
 
-  it('finds a field by key', () => {
+  it('trouve un champ par sa clé', () => {
     expect(champParCle(moduleParId('module1'), 'statut')?.libelle).toBe('Avancement');
     expect(champParCle(moduleParId('module1'), 'montant')).toBeUndefined();
   });
 });
 
 // Consistency of the fixed data: every reference inside a module points at something that exists.
-describe.each(MODULES.map((m) => [m.id, m] as const))('%s is consistent', (_id, module) => {
+describe.each(MODULES.map((m) => [m.id, m] as const))('%s est cohérent', (_id, module) => {
   const cles = module.champs.map((c) => c.cle);
 
-  it('has one status field with options, unique keys, and columns and sort on its fields', () => {
+  it('a un champ statut avec options, des clés uniques, et colonnes et tri sur ses champs', () => {
     expect(module.champs.filter((c) => c.type === 'statut').map((c) => c.cle)).toEqual(['statut']);
     expect(new Set(cles).size).toBe(cles.length);
     for (const cle of [...module.colonnes, module.triDefaut.colonne]) expect(cles).toContain(cle);
@@ -40,7 +40,7 @@ describe.each(MODULES.map((m) => [m.id, m] as const))('%s is consistent', (_id, 
     }
   });
 
-  it('has three samples that fit its fields', () => {
+  it('a trois exemples conformes à ses champs', () => {
     expect(module.exemples).toHaveLength(3);
     for (const exemple of module.exemples) {
       for (const [cle, valeur] of Object.entries(exemple)) {

@@ -27,7 +27,7 @@ describe('erreurChamp', () => {
     expect(erreurChamp(champ(cle), valeur)).toBe(attendu);
   });
 
-  it('checks an optional date only when it is filled', () => {
+  it('ne contrôle une date facultative que si elle est remplie', () => {
     const facultative = { cle: 'relance', libelle: 'Relance', type: 'date' } as const;
     expect(erreurChamp(facultative, '')).toBeUndefined();
     expect(erreurChamp(facultative, '1/2/2026')).toBe('Format attendu : JJ/MM/AAAA (ex. 20/11/2026).');

@@ -1,6 +1,6 @@
 /** What a save requires of one field's value: the first failing check gives the message. */
 
-import type { DefinitionChamp } from './catalogue';
+import type { DefinitionChamp } from './catalogue/types';
 import { analyserDate } from './dates';
 
 const estVide = (valeur: unknown): boolean =>

@@ -15,7 +15,7 @@ describe('analyserDate', () => {
     ['01/01/1900', '1900-01-01'],
     ['31/12/2100', '2100-12-31'],
     [' 20/11/2026 ', '2026-11-20'],
-  ])('accepts %j as %s', (texte, iso) => {
+  ])('accepte %j comme %s', (texte, iso) => {
     expect(analyserDate(texte)).toEqual({ valide: true, iso });
   });
 
@@ -35,7 +35,7 @@ describe('analyserDate', () => {
     ['20/00/2026', MOIS],
     ['20/11/1899', ANNEE],
     ['20/11/2101', ANNEE],
-  ])('refuses %j', (texte, erreur) => {
+  ])('refuse %j', (texte, erreur) => {
     expect(analyserDate(texte)).toEqual({ valide: false, erreur });
   });
 });
@@ -47,7 +47,7 @@ describe('verifierSaisieDate', () => {
     ['20/1', false],
     ['20/11/202', false],
     ['   ', false],
-  ])('lets the incomplete %j pass', (texte, obligatoire) => {
+  ])('laisse passer %j incomplet', (texte, obligatoire) => {
     expect(verifierSaisieDate(texte, obligatoire)).toEqual({ valide: true });
   });
 
@@ -62,11 +62,11 @@ describe('verifierSaisieDate', () => {
     ['20/00/2', false, MOIS],
     ['31/02/2026', false, inexistante('31/02/2026')],
     ['20/11/1899', false, ANNEE],
-  ])('stops %j (required %s)', (texte, obligatoire, erreur) => {
+  ])('arrête %j (obligatoire %s)', (texte, obligatoire, erreur) => {
     expect(verifierSaisieDate(texte, obligatoire)).toEqual({ valide: false, erreur });
   });
 
-  it('gives the strict result once ten characters are typed', () => {
+  it('donne le résultat strict une fois dix caractères saisis', () => {
     expect(verifierSaisieDate('20/11/2026')).toEqual({ valide: true, iso: '2026-11-20' });
   });
 });
@@ -87,7 +87,7 @@ describe('masquerSaisieDate', () => {
     [' 2026-11-20T08:00:00Z', '20/11/2026'],
     ['ab1c2', '12'],
     ['', ''],
-  ])('shapes %j as %j', (texte, attendu) => {
+  ])('met %j en forme %j', (texte, attendu) => {
     expect(masquerSaisieDate(texte)).toBe(attendu);
   });
 });
@@ -100,7 +100,7 @@ describe('segmentDate', () => {
     [5, 3, 5],
     [6, 6, 10],
     [10, 6, 10],
-  ])('caret %i selects %i-%i', (position, debut, fin) => {
+  ])('le curseur en %i sélectionne %i-%i', (position, debut, fin) => {
     expect(segmentDate(position)).toEqual({ debut, fin });
   });
 });
@@ -112,7 +112,7 @@ describe('isoVersDate', () => {
     ['20/11/2026', '20/11/2026'],
     [' 2026-11-20', ' 2026-11-20'],
     ['', ''],
-  ])('turns %j into %j', (texte, attendu) => {
+  ])('change %j en %j', (texte, attendu) => {
     expect(isoVersDate(texte)).toBe(attendu);
   });
 });
@@ -121,7 +121,7 @@ describe('dateDuJour', () => {
   it.each([
     [new Date(2027, 2, 1, 0, 0, 0), '01/03/2027'],
     [new Date(2026, 10, 20, 23, 59, 59), '20/11/2026'],
-  ])('gives the local day of %s', (maintenant, attendu) => {
+  ])('donne le jour local de %s', (maintenant, attendu) => {
     expect(dateDuJour(maintenant)).toBe(attendu);
   });
 });

@@ -1,8 +1,9 @@
 import { describe, expect, it } from 'vitest';
-import { moduleParId, type ValeursFiche } from './catalogue';
+import { moduleParId } from './catalogue';
+import type { ValeursFiche } from './catalogue/types';
 import { calculerChamps, formuleReste, formuleTotal, numerotation, valeursInitiales } from './formules';
 
-describe('computed fields', () => {
+describe('champs calculés', () => {
   it.each([
     [{ quantite: 3, prix_unitaire: '' }, 0, 0],
     [{ quantite: -2, prix_unitaire: 1000 }, 0, 0],
@@ -11,12 +12,12 @@ describe('computed fields', () => {
     [{ quantite: -2, prix_unitaire: 1000, montant_verse: -300 }, 0, 300],
     [{ quantite: '4', prix_unitaire: '250', montant_verse: 'abc' }, 1000, 1000],
     [{}, 0, 0],
-  ])('%j gives total %i and remainder %i', (valeurs, total, reste) => {
+  ])('%j donne un total de %i et un reste de %i', (valeurs, total, reste) => {
     expect(formuleTotal(valeurs)).toBe(total);
     expect(formuleReste(valeurs)).toBe(reste);
   });
 
-  it('works the computed fields out in field order and stores numbers', () => {
+  it('calcule les champs dans l\'ordre des champs et stocke des nombres', () => {
     const valeurs = calculerChamps(moduleParId('module1').champs, {
       quantite: 3,
       prix_unitaire: 100,
@@ -37,8 +38,8 @@ function valeursIndicateurs(id: string, fiches: readonly ValeursFiche[]): Record
   return Object.fromEntries(moduleParId(id).indicateurs.map((i) => [i.libelle, i.formule(fiches)]));
 }
 
-describe('KPIs on the samples', () => {
-  it('computes the sample amounts of module1', () => {
+describe('indicateurs sur les exemples', () => {
+  it('calcule les montants des exemples de module1', () => {
     expect(exemplesCalcules('module1').map((f) => [f['montant_total'], f['reste_a_payer']])).toEqual([
       [250000, 125000],
       [180000, 90000],
@@ -56,7 +57,7 @@ describe('KPIs on the samples', () => {
     expect(valeursIndicateurs(id, exemplesCalcules(id))).toEqual(attendu);
   });
 
-  it('leaves a cancelled record out of the amount sums but not out of the count', () => {
+  it('écarte une fiche annulée des sommes de montants mais pas du compte', () => {
     const annulee = { montant_total: 100000, reste_a_payer: 40000, statut: 'Annulée' };
     expect(valeursIndicateurs('module1', [...exemplesCalcules('module1'), annulee])).toEqual({
       'Total budget total': 750000,
@@ -66,20 +67,20 @@ describe('KPIs on the samples', () => {
     });
   });
 
-  it('counts a status only on an exact match', () => {
+  it('ne compte un statut que s\'il est identique', () => {
     const fiches = [{ statut: 'Devis envoyé' }, { statut: 'devis envoyé' }, { statut: 'Devis envoyé ' }, {}];
     expect(valeursIndicateurs('module1', fiches)['Projets & Devis (Devis envoyé)']).toBe(1);
   });
 });
 
-describe('new record values', () => {
+describe('valeurs d\'une nouvelle fiche', () => {
   /** A local instant on the given day whose epoch milliseconds end in the given four digits. */
   function instant(annee: number, mois: number, jour: number, quatreChiffres: number): Date {
     const t = new Date(annee, mois - 1, jour, 12).getTime();
     return new Date(t - (t % 10000) + quatreChiffres);
   }
 
-  it('fills a module1 record opened on 1 March 2027', () => {
+  it('remplit une fiche module1 ouverte le 1er mars 2027', () => {
     expect(valeursInitiales(moduleParId('module1').champs, instant(2027, 3, 1, 417))).toEqual({
       numero_projet: 'PRO-2027-0417',
       date_debut: '01/03/2027',
@@ -101,11 +102,11 @@ describe('new record values', () => {
   it.each([
     [instant(2026, 11, 20, 9999), 'CAI-2026-9999'],
     [instant(2026, 1, 1, 0), 'CAI-2026-0000'],
-  ])('numbers %s as %s', (maintenant, attendu) => {
+  ])('numérote %s en %s', (maintenant, attendu) => {
     expect(numerotation('CAI')(maintenant)).toBe(attendu);
   });
 
-  it('gives a date field without a rule today, and a field with options its first option', () => {
+  it('donne aujourd\'hui à une date sans règle, et sa première option à un champ à options', () => {
     const champs = [
       { cle: 'echeance', libelle: 'Échéance', type: 'date' },
       { cle: 'etat', libelle: 'État', type: 'statut', options: ['Ouvert', 'Clos'] },

@@ -1,6 +1,6 @@
 /** The catalogue's rules: computed-field formulas, KPI formulas and the initial values of a new record. */
 
-import type { DefinitionChamp, FormuleChamp, FormuleIndicateur, RegleAuto, ValeursFiche } from './catalogue';
+import type { DefinitionChamp, FormuleChamp, FormuleIndicateur, RegleAuto, ValeursFiche } from './catalogue/types';
 import { dateDuJour } from './dates';
 import { valeurNumerique } from './nombres';
 

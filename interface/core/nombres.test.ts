@@ -22,7 +22,7 @@ describe('lireNombreSaisi', () => {
     ['abc', false, ''],
     ['5-3', false, ''],
     ['1.2.3', true, ''],
-  ])('reads %j (decimals %s) as %j', (texte, decimales, attendu) => {
+  ])('lit %j (décimales %s) comme %j', (texte, decimales, attendu) => {
     expect(lireNombreSaisi(texte, decimales)).toBe(attendu);
   });
 });
@@ -41,11 +41,11 @@ describe('afficherNombreSaisi', () => {
     ['', false, ''],
     [undefined, false, ''],
     [null, true, ''],
-  ])('shows %j (focus %s) as %j', (valeur, focus, attendu) => {
+  ])('affiche %j (focus %s) comme %j', (valeur, focus, attendu) => {
     expect(afficherNombreSaisi(valeur, focus)).toBe(attendu);
   });
 
-  it('separates groups by narrow no-break spaces only', () => {
+  it('sépare les groupes par des espaces fines insécables seulement', () => {
     expect(points(afficherNombreSaisi(1250000, false))).toEqual([0x31, 0x202f, 0x32, 0x35, 0x30, 0x202f, 0x30, 0x30, 0x30]);
   });
 });
@@ -65,11 +65,11 @@ describe('formaterMontant', () => {
     [undefined, undefined, '0 FCFA'],
     [Number.NaN, undefined, '0 FCFA'],
     [1e21, undefined, `1${NBSP}000${NBSP}000${NBSP}000${NBSP}000${NBSP}000${NBSP}000${NBSP}000 FCFA`],
-  ])('writes %j (%s) as %j', (valeur, devise, attendu) => {
+  ])('écrit %j (%s) comme %j', (valeur, devise, attendu) => {
     expect(formaterMontant(valeur, devise)).toBe(attendu);
   });
 
-  it('puts no-break spaces between groups and an ordinary space before the label', () => {
+  it('met des espaces insécables entre les groupes et une espace ordinaire avant le libellé', () => {
     const p = points(formaterMontant(1250000));
     expect([p[1], p[5], p[9]]).toEqual([0xa0, 0xa0, 0x20]);
     expect(p.filter((c) => c === 0x202f)).toEqual([]);
@@ -77,7 +77,7 @@ describe('formaterMontant', () => {
 });
 
 describe('estChampMontant', () => {
-  it('finds exactly the amount fields of the five modules', () => {
+  it('trouve exactement les champs montant des cinq modules', () => {
     const cles = new Set(MODULES.flatMap((m) => m.champs.filter((c) => estChampMontant(c.cle, c.type)).map((c) => c.cle)));
     expect([...cles].sort()).toEqual(['montant', 'montant_total', 'montant_verse', 'prix_unitaire', 'reste_a_payer']);
   });
@@ -90,7 +90,7 @@ describe('estChampMontant', () => {
     ['total_ventes', 'texte', false],
     ['quantite', 'entier', false],
     ['acompte', 'montant', true],
-  ] as const)('%s of type %s: %s', (cle, type, attendu) => {
+  ] as const)('%s de type %s : %s', (cle, type, attendu) => {
     expect(estChampMontant(cle, type)).toBe(attendu);
   });
 });

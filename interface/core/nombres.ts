@@ -1,6 +1,6 @@
 /** Number entry, number display and the amount format shared by the whole interface. */
 
-import type { TypeChamp } from './catalogue';
+import type { TypeChamp } from './catalogue/types';
 
 const ESPACE_INSECABLE = '\u00A0';
 const ESPACE_FINE_INSECABLE = '\u202F';

@@ -8,13 +8,13 @@ describe('paysParCode', () => {
     ['XX', 'République du Congo', 'FCFA'],
     ['cd', 'République du Congo', 'FCFA'],
     [undefined, 'République du Congo', 'FCFA'],
-  ])('%j gives %s (%s)', (code, nom, deviseAffichee) => {
+  ])('%j donne %s (%s)', (code, nom, deviseAffichee) => {
     expect(paysParCode(code)).toMatchObject({ nom, deviseAffichee });
   });
 });
 
-describe('profile from a country', () => {
-  it('sets the code, the currency label and the two-line mention', () => {
+describe('profil tiré d\'un pays', () => {
+  it('fixe le code, le libellé de la devise et la mention sur deux lignes', () => {
     expect(reglagesPays(paysParCode('CD'))).toEqual({
       paysCode: 'CD',
       devise: 'CDF',
@@ -23,7 +23,7 @@ describe('profile from a country', () => {
     expect(reglagesPays(paysParCode('CG')).mentionsDroite).toBe('République du Congo\nDevise : FCFA (XAF)');
   });
 
-  it('labels a country in choice lists', () => {
+  it('nomme un pays dans les listes de choix', () => {
     expect(libelleChoixPays(paysParCode('CI'))).toBe("Côte d'Ivoire (+225 — FCFA)");
   });
 });

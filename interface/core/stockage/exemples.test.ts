@@ -1,6 +1,6 @@
 import { beforeEach, describe, expect, it } from "vitest";
 import { MODULES } from "../catalogue";
-import { lireJournal } from "../journal";
+import { lireJournal } from "./journal";
 import { nouvelleBaseDeTest } from "./baseDeTest";
 import { effacerExemples, genererExemples } from "./exemples";
 import { enregistrerFiche, supprimerFiches } from "./fiches";

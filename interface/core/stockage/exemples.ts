@@ -1,6 +1,6 @@
 import { MODULES } from "../catalogue";
 import { calculerChamps } from "../formules";
-import { ajouterJournal } from "../journal";
+import { ajouterJournal } from "./journal";
 import { dansTransaction } from "./base";
 import { horloge } from "./horloge";
 import { supprimerTous } from "./lot";

@@ -1,5 +1,5 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
-import { ajouterJournal, lireJournal, verifierJournal } from "../journal";
+import { ajouterJournal, lireJournal, verifierJournal } from "./journal";
 import { nouvelleBaseDeTest } from "./baseDeTest";
 import { enregistrerFiche, supprimerFiches } from "./fiches";
 import { horloge } from "./horloge";

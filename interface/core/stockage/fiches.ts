@@ -1,4 +1,4 @@
-import { ajouterJournalDans } from "../journal";
+import { ajouterJournalDans } from "./journal";
 import { dansTransaction } from "./base";
 import { horloge } from "./horloge";
 import { nouvelUuid } from "./identifiants";

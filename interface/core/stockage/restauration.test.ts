@@ -1,5 +1,5 @@
 import { beforeEach, describe, expect, it } from "vitest";
-import { lireJournal, verifierJournal } from "../journal";
+import { lireJournal, verifierJournal } from "./journal";
 import { nouvelleBaseDeTest } from "./baseDeTest";
 import { genererExemples } from "./exemples";
 import { supprimerFiches } from "./fiches";

@@ -1,5 +1,5 @@
 import { MODULES } from "../catalogue";
-import { ajouterJournalDans } from "../journal";
+import { ajouterJournalDans } from "./journal";
 import { dansTransaction } from "./base";
 import { ecrireTous } from "./lot";
 import { estObjet } from "./types";

@@ -1,5 +1,5 @@
 import { beforeEach, describe, expect, it } from "vitest";
-import { lireJournal } from "../journal";
+import { lireJournal } from "./journal";
 import { nouvelleBaseDeTest } from "./baseDeTest";
 import { enregistrerFiche } from "./fiches";
 import { ecrireMeta, lireTable } from "./lectures";

@@ -1,5 +1,5 @@
 import { TABLES_MODULES } from "../catalogue";
-import { ajouterJournal } from "../journal";
+import { ajouterJournal } from "./journal";
 import { dansTransaction } from "./base";
 import { lireMeta } from "./lectures";
 import { estObjet, type Tombstone } from "./types";

@@ -1,14 +1,36 @@
 import { readFileSync } from "node:fs";
 import { expect, it } from "vitest";
-import { NUMERO_WHATSAPP_DEFAUT, PREFIXE_WHATSAPP } from "./configuration";
+import { NUMERO_WHATSAPP_DEFAUT } from "./configuration";
+import { lienWhatsApp } from "./ouvrirWhatsApp";
 
-it("le préfixe WhatsApp est celui que l'hôte autorise", () => {
-  const hote = readFileSync(new URL("../../../host/src/fichiers/configuration.hpp", import.meta.url), "utf8");
-  const autorise = /prefixeWhatsApp = "([^"]+)"/.exec(hote)?.[1];
-  expect(autorise).toBe(PREFIXE_WHATSAPP);
-  expect(PREFIXE_WHATSAPP).toMatch(/^https:\/\/[a-z0-9.-]+\/$/);
+// The desktop host's allow-list as its header spells it: the constants that
+// `prefixesAutorises` names, in order.
+function listeDeLHote(): { prefixeWhatsApp: string | undefined; autorises: string[] } {
+  const entete = readFileSync(new URL("../../../host/src/fichiers/configuration.hpp", import.meta.url), "utf8");
+  const constantes = new Map(Array.from(entete.matchAll(/(\w+) = "([^"]*)"/g), (m) => [m[1]!, m[2]!]));
+  const noms = /prefixesAutorises = \{([^}]*)\}/.exec(entete)?.[1]?.split(",") ?? [];
+  return {
+    prefixeWhatsApp: constantes.get("prefixeWhatsApp"),
+    autorises: noms.map((nom) => constantes.get(nom.trim()) ?? `constante inconnue ${nom.trim()}`),
+  };
+}
+
+const hote = listeDeLHote();
+
+it("l'hôte n'autorise que des préfixes https, un hôte et une barre finale", () => {
+  expect(hote.autorises).toHaveLength(3);
+  for (const prefixe of hote.autorises) expect(prefixe).toMatch(/^https:\/\/[a-z0-9.-]+\/$/);
 });
 
-it("le numéro par défaut a des chiffres", () => {
-  expect(NUMERO_WHATSAPP_DEFAUT.replace(/\D/g, "")).toMatch(/^\d{8,15}$/);
+it.each([
+  ["Bonjour Ama", "+242 06 111 22 33"],
+  ["Devis n°1 & acompte", NUMERO_WHATSAPP_DEFAUT],
+  ["a", "pas de numéro"],
+  ["a", ""],
+])("le lien de %j pour %j passe par le préfixe WhatsApp de l'hôte et vise un numéro complet", (message, numero) => {
+  const lien = lienWhatsApp(message, numero);
+  const prefixe = hote.autorises.find((p) => lien.startsWith(p));
+  expect(prefixe).toBeDefined();
+  expect(prefixe).toBe(hote.prefixeWhatsApp);
+  expect(lien.slice(prefixe!.length)).toMatch(/^\d{8,15}\?text=/);
 });

@@ -1,6 +1,7 @@
 // Test fakes for the desktop bridge, the Android object and the few DOM pieces the
 // browser routes touch. Used by the *.test.ts files beside it only.
 import { vi } from "vitest";
+import { oublierHote } from "./choixHote";
 import type { ZivaroNative } from "./hotes";
 
 type Portes = { __ZIVARO_HOTE__?: unknown; ZivaroNative?: unknown };
@@ -17,6 +18,7 @@ export function installerMobile<T extends ZivaroNative>(natif: T): T {
 }
 
 export function retirerHotes(): void {
+  oublierHote();
   delete (globalThis as Portes).__ZIVARO_HOTE__;
   delete (globalThis as Portes).ZivaroNative;
   vi.unstubAllGlobals();

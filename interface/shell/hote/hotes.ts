@@ -1,5 +1,5 @@
-// The three places the interface runs in: the desktop host (an injected invoke
-// function), the Android container (its native object) or a plain browser.
+// The objects the page is given where it runs: the desktop host's injected invoke
+// function, the Android container's native object, or neither in a plain browser.
 
 export type InvokeHote = (commande: string, args: Record<string, unknown>) => Promise<unknown>;
 

@@ -5,7 +5,7 @@ export { enregistrerFichier } from "./enregistrerFichier";
 export { hoteBureau, hoteMobile } from "./hotes";
 export type { InvokeHote, ZivaroNative } from "./hotes";
 export { imprimerDocument } from "./imprimerDocument";
-export type { Orientation } from "./imprimerDocument";
+export type { Orientation } from "./hote";
 export { nomDossierApplication } from "./nomDossier";
 export { lienWhatsApp, ouvrirWhatsApp } from "./ouvrirWhatsApp";
 export { partagerFichier } from "./partagerFichier";

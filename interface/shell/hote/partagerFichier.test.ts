@@ -31,6 +31,16 @@ describe("partagerFichier", () => {
     });
   });
 
+  it("sans partage Android, enregistre par le conteneur et donne le chemin annoncé", async () => {
+    const saveFile = vi.fn(() => "/storage/emulated/0/Documents/ZIVARO Orbelle Pro/a.pdf");
+    installerMobile({ saveFile });
+    expect(await partagerFichier("a.pdf", "application/pdf", "JVBERi0=", "Titre")).toEqual({
+      ok: true,
+      message: "Fichier prêt à partager : /storage/emulated/0/Documents/ZIVARO Orbelle Pro/a.pdf",
+    });
+    expect(saveFile).toHaveBeenCalledWith("a.pdf", "application/pdf", "JVBERi0=", "ZIVARO Orbelle Pro", false);
+  });
+
   it("ailleurs, enregistre sans ouvrir et donne le chemin", async () => {
     const invoke = installerBureau(() => "/home/ama/Documents/ZIVARO Orbelle Pro/a.pdf");
     expect(await partagerFichier("a.pdf", "application/pdf", "JVBERi0=", "Titre")).toEqual({

@@ -11,3 +11,8 @@ export interface ResultatFichier extends ResultatOperation {
 export interface ResultatWhatsApp extends ResultatOperation {
   url: string;
 }
+
+// A saved file, on the desktop host or in the Android container.
+export function fichierEnregistre(chemin: string): ResultatFichier {
+  return { ok: true, chemin, message: `Fichier enregistré dans : ${chemin}` };
+}

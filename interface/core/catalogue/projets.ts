@@ -1,8 +1,8 @@
-import type { DefinitionModule } from '../catalogue';
 import { compterFiches, compterStatut, dateAujourdhui, formuleReste, formuleTotal, numerotation, sommeMontants } from '../formules';
+import type { DefinitionModule } from './types';
 
 /** Client projects and quotes. */
-export const module1: DefinitionModule = {
+export const projets: DefinitionModule = {
   id: 'module1',
   nom: 'Projets clients, devis, jalons (sites vitrines, apps mobiles, chatbots WhatsApp)',
   nomCourt: 'Projets & Devis',

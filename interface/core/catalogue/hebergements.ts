@@ -1,8 +1,8 @@
-import type { DefinitionModule } from '../catalogue';
 import { compterFiches, compterStatut, dateAujourdhui, formuleTotal, numerotation, sommeMontants } from '../formules';
+import type { DefinitionModule } from './types';
 
 /** Domain, hosting, API and maintenance renewals. */
-export const module3: DefinitionModule = {
+export const hebergements: DefinitionModule = {
   id: 'module3',
   nom: 'Suivi des noms de domaine, hébergements, API WhatsApp et maintenances',
   nomCourt: 'Hébergement & API',

@@ -1,8 +1,8 @@
-import type { DefinitionModule } from '../catalogue';
 import { compterFiches, compterStatut, formuleTotal, numerotation, sommeMontants } from '../formules';
+import type { DefinitionModule } from './types';
 
 /** Catalogue of service packs. */
-export const module2: DefinitionModule = {
+export const offres: DefinitionModule = {
   id: 'module2',
   nom: 'Catalogue des offres freelance (sites vitrines, apps Android, chatbots WhatsApp)',
   nomCourt: 'Catalogue Offres',

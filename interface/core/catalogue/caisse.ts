@@ -1,8 +1,8 @@
-import type { DefinitionModule } from '../catalogue';
 import { compterFiches, compterStatut, dateAujourdhui, numerotation, sommeMontants } from '../formules';
+import type { DefinitionModule } from './types';
 
 /** Invoicing and cash book. */
-export const module5: DefinitionModule = {
+export const caisse: DefinitionModule = {
   id: 'module5',
   nom: 'Facturation freelance, acomptes projets, abonnements serveurs et résultat net',
   nomCourt: 'Facturation & Caisse',

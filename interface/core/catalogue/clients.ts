@@ -1,8 +1,8 @@
-import type { DefinitionModule } from '../catalogue';
 import { compterFiches, compterStatut, dateAujourdhui, numerotation } from '../formules';
+import type { DefinitionModule } from './types';
 
 /** Portfolio of client organisations; counts only, no amount. */
-export const module4: DefinitionModule = {
+export const clients: DefinitionModule = {
   id: 'module4',
   nom: 'Portefeuille clients PME, commerces, associations et prospects digitaux',
   nomCourt: 'Clients PME',
