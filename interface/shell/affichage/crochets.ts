@@ -92,12 +92,10 @@ export function useTheme(compteId: string | null): [Theme, () => void] {
     setTheme(lu);
   }, [compteId]);
   const basculer = useCallback(() => {
-    setTheme((actuel) => {
-      const suivant = themeOppose(actuel);
-      appliquerTheme(suivant, compteId);
-      return suivant;
-    });
-  }, [compteId]);
+    const suivant = themeOppose(theme);
+    appliquerTheme(suivant, compteId);
+    setTheme(suivant);
+  }, [theme, compteId]);
   return [theme, basculer];
 }
 

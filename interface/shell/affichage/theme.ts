@@ -1,5 +1,5 @@
 /** Colour theme: per account, with the device's last choice as the fallback. */
-import { ecrireGlobalEtCompte, lire, magasinParDefaut, type Magasin } from "./preferences";
+import { ecrireGlobalEtCompte, lire, magasinParDefaut } from "./preferences";
 
 export type Theme = "clair" | "sombre";
 
