@@ -90,6 +90,11 @@ export function EcranJournal() {
               </tr>
             </thead>
             <tbody>
+              {entrees.length === 0 && (
+                <tr>
+                  <td colSpan={5}>Aucune entrée dans le journal.</td>
+                </tr>
+              )}
               {entrees.map((e) => (
                 <tr key={e.id}>
                   <td class="zivaro-nowrap">{horodatageAffiche(e.horodatage)}</td>
