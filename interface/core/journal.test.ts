@@ -148,4 +148,11 @@ describe("lecture par lots", () => {
     await (await ouvrirBase()).put("journal", { ...entrees[4], cible: "autre" });
     expect(await verifierJournal(taille)).toEqual({ intact: false, total: 7, anomalieIndex: 4 });
   });
+
+  it("reports its progress after each lot, against the journal's size", async () => {
+    await journalDe(7);
+    const progres: [number, number][] = [];
+    await verifierJournal(3, (verifiees, total) => progres.push([verifiees, total]));
+    expect(progres).toEqual([[3, 7], [6, 7], [7, 7]]);
+  });
 });

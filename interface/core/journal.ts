@@ -13,4 +13,5 @@ export {
   lireJournal,
   parcourirJournal,
   verifierJournal,
+  type ProgresVerification,
 } from "./stockage/journal";

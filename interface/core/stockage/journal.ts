@@ -121,10 +121,16 @@ export async function parcourirJournal(
  * Verifies the whole chain, read lot by lot so that reading and hashing
  * overlap; the count comes from the same read transaction.
  */
-export async function verifierJournal(tailleLot = 5000): Promise<ResultatVerification> {
+/** Entries verified so far and the journal's size, reported after each lot. */
+export type ProgresVerification = (verifiees: number, total: number) => void;
+
+export async function verifierJournal(tailleLot = 5000, auProgres?: ProgresVerification): Promise<ResultatVerification> {
   const index = (await ouvrirBase()).transaction("journal").store.index("horodatage");
   const total = index.count();
   total.catch(() => undefined);
+  // The count is answered before the first lot: same transaction, requests in order.
+  let totalConnu = 0;
+  void total.then((n) => (totalConnu = n), () => undefined);
   let attendue = EMPREINTE_INITIALE;
   let position = 0;
   let anomalieIndex = -1;
@@ -136,6 +142,7 @@ export async function verifierJournal(tailleLot = 5000): Promise<ResultatVerific
     }
     attendue = lot[lot.length - 1]!.hash_courant;
     position += lot.length;
+    auProgres?.(position, totalConnu);
     return true;
   }, index);
   return anomalieIndex < 0

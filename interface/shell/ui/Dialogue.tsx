@@ -1,8 +1,6 @@
 import type { ComponentChildren } from "preact";
-import { useEffect, useId, useRef } from "preact/hooks";
-
-const FOCALISABLES =
-  'button:not([disabled]), [href], input:not([disabled]), select:not([disabled]), textarea:not([disabled]), [tabindex]:not([tabindex="-1"])';
+import { useId, useRef } from "preact/hooks";
+import { usePiegeFocus } from "./piegeFocus";
 
 /**
  * Modal dialog: focus moves into it on opening and back to where it was on closing;
@@ -23,37 +21,7 @@ export function Dialogue({
 }) {
   const boite = useRef<HTMLDivElement>(null);
   const idTitre = useId();
-  const fermer = useRef(onFermer);
-  fermer.current = onFermer;
-
-  useEffect(() => {
-    const precedent = document.activeElement as HTMLElement | null;
-    const premier = boite.current?.querySelector<HTMLElement>(FOCALISABLES);
-    (premier ?? boite.current)?.focus();
-    return () => {
-      if (precedent && document.contains(precedent)) precedent.focus();
-    };
-  }, []);
-
-  const auClavier = (e: KeyboardEvent) => {
-    if (e.key === "Escape" && fermer.current) {
-      e.stopPropagation();
-      fermer.current();
-      return;
-    }
-    if (e.key !== "Tab" || !boite.current) return;
-    const elements = [...boite.current.querySelectorAll<HTMLElement>(FOCALISABLES)];
-    if (elements.length === 0) return;
-    const premier = elements[0]!;
-    const dernier = elements[elements.length - 1]!;
-    if (e.shiftKey && document.activeElement === premier) {
-      e.preventDefault();
-      dernier.focus();
-    } else if (!e.shiftKey && document.activeElement === dernier) {
-      e.preventDefault();
-      premier.focus();
-    }
-  };
+  const auClavier = usePiegeFocus(boite, onFermer);
 
   return (
     <div class="zivaro-voile">

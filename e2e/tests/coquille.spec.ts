@@ -1,0 +1,205 @@
+import { expect, test, type Page } from "@playwright/test";
+
+type Api = import("../harnais/coquille").ApiCoquille;
+type Fenetre = { zivaroCoquille: Api };
+
+const TAILLES = {
+  telephone: { viewport: { width: 390, height: 844 }, hasTouch: true, isMobile: true },
+  tablette: { viewport: { width: 800, height: 1000 } },
+  bureau: { viewport: { width: 1280, height: 800 } },
+};
+
+async function monter(page: Page, requete = "role=proprietaire"): Promise<void> {
+  await page.goto(`/harnais/coquille.html?${requete}`);
+  await expect(page.locator("body[data-pret=oui]")).toBeAttached();
+  await page.evaluate(async () => {
+    const api = (window as unknown as Fenetre).zivaroCoquille;
+    await api.reinitialiser();
+    api.monter();
+  });
+  await expect(page.getByRole("heading", { name: /Tableau de bord — / })).toBeVisible();
+}
+
+const api = (page: Page) => ({
+  envoyer: (action: Parameters<Api["envoyer"]>[0]) =>
+    page.evaluate((a) => (window as unknown as Fenetre).zivaroCoquille.envoyer(a), action),
+});
+
+test.describe("téléphone", () => {
+  test.use(TAILLES.telephone);
+
+  test("barre inférieure, tiroir Plus, Escape, thème sombre", async ({ page }) => {
+    await monter(page);
+    await expect(page.locator("html")).toHaveClass(/zivaro-apk-phone/);
+    const barre = page.getByTestId("barre-inferieure");
+    await expect(barre).toBeVisible();
+    await expect(page.locator(".zivaro-laterale")).toBeHidden();
+
+    await barre.getByRole("button", { name: "Plus" }).click();
+    const plus = page.getByRole("dialog", { name: "Plus" });
+    await expect(plus).toBeVisible();
+    await expect(plus.getByRole("button").first()).toBeFocused();
+    await page.keyboard.press("Escape");
+    await expect(plus).toBeHidden();
+    await expect(barre.getByRole("button", { name: "Plus" })).toBeFocused();
+
+    await barre.getByRole("button", { name: "Plus" }).click();
+    await plus.getByRole("button", { name: "Mode sombre" }).click();
+    await expect(plus).toBeHidden();
+    await expect(page.locator("html")).toHaveAttribute("data-theme", "sombre");
+    expect(await page.evaluate(() => localStorage.getItem("zivaro-theme-id-proprietaire"))).toBe("sombre");
+
+    // A secondary screen: contextual bar, no bottom bar; its Retour goes home.
+    await api(page).envoyer({ type: "naviguer", ecran: "apropos" });
+    await expect(page.locator(".zivaro-contextuelle")).toBeVisible();
+    await expect(barre).toHaveClass(/zivaro-bnav-hidden/);
+    await page.locator(".zivaro-contextuelle").getByRole("button", { name: "Retour" }).click();
+    await expect(barre).not.toHaveClass(/zivaro-bnav-hidden/);
+    await expect(page.getByRole("heading", { name: /Tableau de bord — / })).toBeVisible();
+  });
+
+  test("la vue formulaire d'un module et un champ focalisé masquent la barre inférieure", async ({ page }) => {
+    await monter(page);
+    const barre = page.getByTestId("barre-inferieure");
+    await barre.getByRole("button", { name: "Projets & Devis" }).click();
+    await expect(page.getByTestId("ecran-module")).toHaveAttribute("data-module", "module1");
+    await api(page).envoyer({ type: "vueModule", vue: "formulaire" });
+    await expect(barre).toHaveClass(/zivaro-bnav-hidden/);
+    await api(page).envoyer({ type: "vueModule", vue: "liste" });
+    await expect(barre).toBeVisible();
+
+    await page.evaluate(() => {
+      const champ = document.createElement("input");
+      champ.id = "champ-test";
+      const coche = document.createElement("input");
+      coche.type = "checkbox";
+      coche.id = "coche-test";
+      document.querySelector("main")!.append(champ, coche);
+    });
+    await page.focus("#coche-test");
+    await expect(page.locator("html")).not.toHaveClass(/zivaro-kb-open/);
+    await page.focus("#champ-test");
+    await expect(page.locator("html")).toHaveClass(/zivaro-kb-open/);
+    await expect(barre).toBeHidden();
+  });
+});
+
+test.describe("tablette", () => {
+  test.use(TAILLES.tablette);
+
+  test("barre latérale courte, bouton Retour d'en-tête, tiroir des modules", async ({ page }) => {
+    await monter(page);
+    await expect(page.getByTestId("barre-inferieure")).toBeHidden();
+    const laterale = page.getByRole("navigation", { name: "Navigation latérale" });
+    await expect(laterale.getByText("Projets & Devis")).toBeVisible();
+    await expect(page.getByRole("button", { name: "Retour", exact: true })).toHaveCount(0);
+
+    await laterale.getByRole("button", { name: /Aide/ }).click();
+    await expect(page.getByTestId("ecran-aide")).toBeVisible();
+    await page.locator(".zivaro-entete").getByRole("button", { name: "Retour" }).click();
+    await expect(page.getByRole("heading", { name: /Tableau de bord — / })).toBeVisible();
+
+    await page.getByRole("button", { name: "Menu principal" }).click();
+    const tiroir = page.getByRole("dialog", { name: "Menu principal" });
+    await expect(tiroir.getByRole("button", { name: "Tableau de bord" })).toHaveAttribute("aria-current", "page");
+    // Back closes the drawer and nothing else.
+    await page.evaluate(() => window.dispatchEvent(new Event("zivaro-back")));
+    await expect(tiroir).toBeHidden();
+    await expect(page.getByRole("heading", { name: /Tableau de bord — / })).toBeVisible();
+  });
+});
+
+test.describe("bureau", () => {
+  test.use(TAILLES.bureau);
+
+  const MENUS = [
+    ["proprietaire", true],
+    ["gestionnaire", true],
+    ["operateur", false],
+    ["lecteur", false],
+  ] as const;
+  for (const [role, audit] of MENUS) {
+    test(`menus du rôle ${role}`, async ({ page }) => {
+      await monter(page, `role=${role}`);
+      const laterale = page.getByRole("navigation", { name: "Navigation latérale" });
+      await expect(laterale.getByRole("button", { name: "Audit" })).toHaveCount(audit ? 1 : 0);
+      await expect(laterale.getByRole("button", { name: /Paramètres|Équipe/ })).toHaveCount(0);
+      await expect(page.getByRole("button", { name: "Paramètres" })).toHaveCount(0);
+      await expect(page.getByRole("button", { name: "Charger des exemples (5 modules)" })).toHaveCount(role === "lecteur" ? 0 : 1);
+      // A refused navigation does nothing and shows nothing.
+      await api(page).envoyer({ type: "naviguer", ecran: "journal" });
+      await expect(page.locator("#ecran-journal")).toHaveCount(audit ? 1 : 0);
+    });
+  }
+
+  test("aucun rôle n'ouvre le journal sur un appareil secondaire", async ({ page }) => {
+    await monter(page, "role=proprietaire&secondaire");
+    await expect(page.getByRole("button", { name: "Audit" })).toHaveCount(0);
+    await expect(page.getByText("Mode collaborateur")).toBeVisible();
+  });
+
+  test("exemples puis vérification du journal, intact puis altéré", async ({ page }) => {
+    await monter(page);
+    await page.getByRole("button", { name: "Charger des exemples (5 modules)" }).click();
+    await expect(page.getByRole("button", { name: "Charger des exemples (5 modules)" })).toHaveCount(0);
+    const total = page.locator(".zivaro-indicateur", { hasText: "Total enregistrements" });
+    await expect(total).not.toContainText(/\b0\b/);
+
+    await page.evaluate(() => (window as unknown as Fenetre).zivaroCoquille.remplirJournal(90));
+    await page.getByRole("button", { name: "Audit" }).click();
+    await expect(page.locator("#ecran-journal tbody tr")).toHaveCount(80);
+    await expect(page.locator("#ecran-journal tbody tr").first()).toContainText("projets_freelance:f89");
+    await page.locator("#btn-verifier-journal").click();
+    await expect(page.locator("#resultat-journal")).toHaveText("Chaîne SHA-256 intacte (91 entrées).");
+
+    await page.evaluate(async () => {
+      const base = await (window as unknown as Fenetre).zivaroCoquille.base();
+      const entrees = await base.getAllFromIndex("journal", "horodatage");
+      await base.put("journal", { ...entrees[3], details: "version=9" });
+    });
+    await page.locator("#btn-verifier-journal").click();
+    await expect(page.locator("#resultat-journal")).toHaveText("Anomalie détectée à l'index 3.");
+  });
+
+  test("formulaire modifié : le dialogue de protection, Retour, puis un verrouillage le fait disparaître", async ({ page }) => {
+    await monter(page);
+    await page.getByRole("button", { name: "Masquer menu" }).click();
+    await expect(page.locator(".zivaro-laterale")).toBeHidden();
+    await page.getByRole("button", { name: "Afficher menu" }).click();
+
+    const laterale = page.getByRole("navigation", { name: "Navigation latérale" });
+    await laterale.getByRole("button", { name: /Catalogue des offres/ }).click();
+    await api(page).envoyer({ type: "sale", sale: true });
+    await laterale.getByRole("button", { name: "Aide" }).click();
+    const dialogue = page.getByRole("alertdialog", { name: "Modifications non enregistrées" });
+    await expect(dialogue).toBeVisible();
+    await expect(dialogue.getByRole("button", { name: "Continuer la saisie" })).toBeFocused();
+    // Back closes the dialog as "Continuer la saisie" does.
+    await page.evaluate(() => window.dispatchEvent(new Event("zivaro-back")));
+    await expect(dialogue).toBeHidden();
+    await expect(page.getByTestId("ecran-module")).toHaveAttribute("data-module", "module2");
+
+    await laterale.getByRole("button", { name: "Aide" }).click();
+    await expect(dialogue).toBeVisible();
+    await page.evaluate(() => (window as unknown as Fenetre).zivaroCoquille.verrouiller());
+    await expect(page.locator("#face-verrouillee")).toBeVisible();
+    await page.evaluate(() =>
+      (window as unknown as Fenetre).zivaroCoquille.deverrouiller({ id: "id-lecteur", identifiant: "lecteur", nom_complet: "Lecteur", role: "lecteur" }),
+    );
+    await expect(page.getByRole("heading", { name: /Tableau de bord — / })).toBeVisible();
+    await expect(dialogue).toHaveCount(0);
+    // Another account's unlock left no history to step back into.
+    await page.evaluate(() => window.dispatchEvent(new Event("zivaro-back")));
+    await expect(page.getByRole("heading", { name: /Tableau de bord — / })).toBeVisible();
+  });
+
+  test("un module qui annule zivaro-back-module garde la main", async ({ page }) => {
+    await monter(page);
+    await page.getByRole("navigation", { name: "Navigation latérale" }).getByRole("button", { name: /Portefeuille/ }).click();
+    await page.evaluate(() => window.addEventListener("zivaro-back-module", (e) => e.preventDefault(), { once: true }));
+    await page.evaluate(() => window.dispatchEvent(new Event("zivaro-back")));
+    await expect(page.getByTestId("ecran-module")).toBeVisible();
+    await page.evaluate(() => window.dispatchEvent(new Event("zivaro-back")));
+    await expect(page.getByRole("heading", { name: /Tableau de bord — / })).toBeVisible();
+  });
+});

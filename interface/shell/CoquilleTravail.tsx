@@ -1,0 +1,248 @@
+import type { ComponentChildren } from "preact";
+import { useCallback, useEffect, useLayoutEffect, useRef, useState } from "preact/hooks";
+import "../assets/styles/coquille.css";
+import { droitsDuRole } from "../security/roles";
+import { useAffichageFormulaire, useClavierEcran, useDispositionTelephone, useTheme } from "./affichage/crochets";
+import { BandeauFormation } from "./chrome/BandeauFormation";
+import { BarreContextuelle } from "./chrome/BarreContextuelle";
+import { BarreInferieure } from "./chrome/BarreInferieure";
+import { BarreLaterale } from "./chrome/BarreLaterale";
+import { DialogueProtection } from "./chrome/DialogueProtection";
+import { EnTete } from "./chrome/EnTete";
+import {
+  entreesBarreInferieure,
+  entreesBarreLaterale,
+  sectionsTiroirModules,
+  sectionsTiroirPlus,
+  type EntreeMenu,
+} from "./chrome/entreesMenu";
+import { SectionsMenu } from "./chrome/ListeMenu";
+import { SectionSession } from "./chrome/SectionSession";
+import { Tiroir } from "./chrome/Tiroir";
+import { Accueil } from "./ecrans/Accueil";
+import { EcranAide } from "./ecrans/aide/EcranAide";
+import { EcranAPropos } from "./ecrans/apropos/EcranAPropos";
+import { EcranJournal } from "./ecrans/journal/EcranJournal";
+import { ModuleEnAttente } from "./ecrans/ModuleEnAttente";
+import type { ActionCoquille, EtatCoquille } from "./navigation/etatCoquille";
+import {
+  EVENEMENT_RETOUR,
+  EVENEMENT_RETOUR_CALENDRIER,
+  calendrierOuvert,
+  demanderRetour,
+  etapeRetour,
+  proposerRetourAuModule,
+} from "./navigation/retour";
+import { ROUTES, peutOuvrir, type Acces } from "./navigation/routes";
+import { recompterFiches, type Comptes, type LecteurTable } from "./recompterFiches";
+import type { CompteCoquille, StructureCoquille } from "./types";
+
+export interface PropsCoquilleTravail {
+  /** From `useEtatCoquille`, held above the lock screen. */
+  etat: EtatCoquille;
+  envoyer: (action: ActionCoquille) => void;
+  compte: CompteCoquille;
+  structure: StructureCoquille;
+  estSecondaire?: boolean;
+  /** Secondary device: the LAN status banner, the link state, the snapshot's tables. */
+  bandeauLan?: ComponentChildren;
+  lanConnecte?: boolean;
+  lireTable?: LecteurTable;
+  formation?: boolean;
+  onQuitterFormation?: () => void;
+  /** Manual lock on the principal, LAN sign-out on a secondary device. */
+  onVerrouiller: () => void;
+}
+
+/** The working shell: bars, menus and the current screen's body, for the signed-in account. */
+export function CoquilleTravail(p: PropsCoquilleTravail) {
+  const { etat, envoyer, compte } = p;
+  const estSecondaire = p.estSecondaire ?? false;
+  // Rights come from the account shown now, never from the state of a previous session.
+  const acces: Acces = { droits: droitsDuRole(compte.role), estSecondaire };
+  const synchronise = etat.compteId === compte.id;
+
+  useLayoutEffect(() => {
+    envoyer({ type: "deverrouiller", compteId: compte.id, acces });
+    // Unmounting is the lock: nothing of an open form or dialog survives it.
+    return () => envoyer({ type: "verrouiller" });
+  }, [compte.id, compte.role, estSecondaire]);
+
+  const telephone = useDispositionTelephone([compte.id, etat.ecran]);
+  useClavierEcran();
+  const [theme, basculerTheme] = useTheme(compte.id);
+  useAffichageFormulaire(compte.id, telephone);
+
+  const [comptes, setComptes] = useState<Comptes>({});
+  const lireTable = p.lireTable;
+  const recompter = useCallback(() => {
+    recompterFiches(lireTable).then(setComptes, () => undefined);
+  }, [lireTable]);
+
+  useEffect(() => {
+    window.scrollTo?.(0, 0);
+    if (etat.ecran === "accueil") recompter();
+  }, [etat.arrivees]);
+
+  // The back handler reads the latest state through a ref: it is installed once.
+  const courant = useRef(etat);
+  courant.current = etat;
+  useEffect(() => {
+    const auRetour = () => {
+      const e = courant.current;
+      switch (etapeRetour({ calendrier: calendrierOuvert(), protection: e.actionEnAttente !== null, tiroir: e.tiroirModules || e.tiroirPlus })) {
+        case "calendrier":
+          window.dispatchEvent(new Event(EVENEMENT_RETOUR_CALENDRIER));
+          return;
+        case "protection":
+          envoyer({ type: "continuerSaisie" });
+          return;
+        case "tiroirs":
+          envoyer({ type: "fermerTiroirs" });
+          return;
+        case "module":
+          if (!proposerRetourAuModule()) envoyer({ type: "retour" });
+      }
+    };
+    window.addEventListener(EVENEMENT_RETOUR, auRetour);
+    return () => window.removeEventListener(EVENEMENT_RETOUR, auRetour);
+  }, [envoyer]);
+
+  const choisir = (entree: EntreeMenu) => envoyer(entree.action);
+  const accueil = () => envoyer({ type: "naviguer", ecran: "accueil", reinitialiser: true });
+  const verrouiller = () => {
+    envoyer({ type: "fermerTiroirs" });
+    p.onVerrouiller();
+  };
+  const basculerThemeEtFermer = () => {
+    basculerTheme();
+    envoyer({ type: "fermerTiroirs" });
+  };
+
+  const route = ROUTES[etat.ecran];
+  const barreInferieureMasquee = !route.afficherBarreInferieure || (etat.ecran === "module" && etat.vueModule !== "liste");
+  const etatMenus = { ...etat, acces };
+
+  return (
+    <div class="zivaro-coquille">
+      {p.bandeauLan}
+      {p.formation && p.onQuitterFormation && <BandeauFormation onQuitter={p.onQuitterFormation} />}
+      <EnTete
+        telephone={telephone}
+        ecranAccueil={etat.ecran === "accueil"}
+        theme={theme}
+        tiroirModulesOuvert={etat.tiroirModules}
+        barreLateraleRepliee={etat.barreLateraleRepliee}
+        parametresPermis={peutOuvrir("parametres", acces)}
+        identifiant={compte.identifiant}
+        estSecondaire={estSecondaire}
+        onRetour={demanderRetour}
+        onMenu={() => envoyer({ type: "basculerTiroirModules" })}
+        onBasculerBarreLaterale={() => envoyer({ type: "basculerBarreLaterale" })}
+        onBasculerTheme={basculerTheme}
+        onParametres={() => envoyer({ type: "naviguer", ecran: "parametres" })}
+        onVerrouiller={verrouiller}
+      />
+      <div class="zivaro-cadre">
+        <BarreLaterale entrees={entreesBarreLaterale(etatMenus)} repliee={etat.barreLateraleRepliee} onChoisir={choisir} />
+        <main class="zivaro-principal" id="contenu-principal">
+          {route.afficherBarreContextuelle && (
+            <BarreContextuelle
+              titre={route.titreDefaut}
+              boutonAccueil={route.afficherBoutonAccueil}
+              onRetour={demanderRetour}
+              onAccueil={accueil}
+            />
+          )}
+          {synchronise && peutOuvrir(etat.ecran, acces) && (
+            <Corps
+              key={etat.arrivees}
+              {...p}
+              comptes={comptes}
+              telephone={telephone}
+              acces={acces}
+              recompter={recompter}
+            />
+          )}
+        </main>
+      </div>
+      {etat.actionEnAttente && (
+        <DialogueProtection
+          onContinuer={() => envoyer({ type: "continuerSaisie" })}
+          onQuitter={() => envoyer({ type: "quitterSansEnregistrer" })}
+        />
+      )}
+      {etat.tiroirModules && (
+        <Tiroir titre="Menu principal" cote="gauche" onFermer={() => envoyer({ type: "fermerTiroirs" })} testId="tiroir-modules">
+          <SectionsMenu sections={sectionsTiroirModules(etatMenus)} onChoisir={choisir} />
+          <SectionSession
+            titre="Session & Affichage"
+            theme={theme}
+            libelleVerrou={estSecondaire ? "Déconnexion Wi-Fi" : "Verrouiller la session"}
+            onBasculerTheme={basculerThemeEtFermer}
+            onVerrouiller={verrouiller}
+          />
+        </Tiroir>
+      )}
+      {etat.tiroirPlus && (
+        <Tiroir titre="Plus" cote="bas" onFermer={() => envoyer({ type: "fermerTiroirs" })} testId="tiroir-plus">
+          <SectionsMenu sections={sectionsTiroirPlus(etatMenus)} onChoisir={choisir} />
+          <SectionSession
+            titre="Affichage & Session"
+            theme={theme}
+            libelleVerrou={estSecondaire ? "Déconnexion Wi-Fi" : "Verrouiller"}
+            onBasculerTheme={basculerThemeEtFermer}
+            onVerrouiller={verrouiller}
+          />
+        </Tiroir>
+      )}
+      <BarreInferieure
+        entrees={entreesBarreInferieure(etatMenus)}
+        masquee={barreInferieureMasquee}
+        plusOuvert={etat.tiroirPlus}
+        onChoisir={choisir}
+        onPlus={() => envoyer({ type: "basculerTiroirPlus" })}
+      />
+    </div>
+  );
+}
+
+/** The body of the current screen; mounted afresh at each arrival so that it reloads. */
+function Corps(
+  p: PropsCoquilleTravail & { comptes: Comptes; telephone: boolean; acces: Acces; recompter: () => void },
+) {
+  const { etat, envoyer } = p;
+  const ouvrirModule = (moduleId: string) => envoyer({ type: "ouvrirModule", moduleId });
+  switch (etat.ecran) {
+    case "accueil":
+      return (
+        <Accueil
+          structure={p.structure}
+          compte={p.compte}
+          comptes={p.comptes}
+          telephone={p.telephone}
+          peutChargerExemples={!p.acces.estSecondaire && p.acces.droits.peutEcrire}
+          lanConnecte={p.acces.estSecondaire ? (p.lanConnecte ?? false) : undefined}
+          onOuvrirModule={ouvrirModule}
+          onAide={() => envoyer({ type: "naviguer", ecran: "aide" })}
+          onDonneesChangees={p.recompter}
+        />
+      );
+    case "module":
+      return <ModuleEnAttente moduleId={etat.moduleId} nombre={p.comptes[etat.moduleId] ?? 0} />;
+    case "journal":
+      return <EcranJournal />;
+    case "aide":
+      return (
+        <EcranAide
+          formationDisponible={peutOuvrir("formation", p.acces)}
+          onOuvrirModule={ouvrirModule}
+          onFormation={() => envoyer({ type: "naviguer", ecran: "formation" })}
+        />
+      );
+    case "apropos":
+      return <EcranAPropos />;
+    default:
+      return null;
+  }
+}

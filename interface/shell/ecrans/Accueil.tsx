@@ -1,0 +1,105 @@
+import { useState } from "preact/hooks";
+import { MODULES } from "../../core/catalogue";
+import { paysParCode } from "../../core/pays";
+import { genererExemples } from "../../core/stockage";
+import { libelleRole } from "../../security/roles";
+import { totalFiches, type Comptes } from "../recompterFiches";
+import { CarteStatut } from "../ui/CarteStatut";
+import { Icone } from "../ui/Icone";
+import type { CompteCoquille, StructureCoquille } from "../types";
+
+export interface PropsAccueil {
+  structure: StructureCoquille;
+  compte: CompteCoquille;
+  comptes: Comptes;
+  telephone: boolean;
+  /** Principal and `peutEcrire`: who may load the samples. */
+  peutChargerExemples: boolean;
+  /** On a secondary device: whether the LAN link is up; absent on the principal. */
+  lanConnecte?: boolean;
+  onOuvrirModule: (moduleId: string) => void;
+  onAide: () => void;
+  /** Called after the samples are written, to recount. */
+  onDonneesChangees: () => void;
+}
+
+function Indicateur({ libelle, valeur }: { libelle: string; valeur: string | number }) {
+  return (
+    <div class="zivaro-indicateur">
+      <span class="zivaro-indicateur-libelle">{libelle}</span>
+      <strong class="zivaro-indicateur-valeur">{valeur}</strong>
+    </div>
+  );
+}
+
+export function Accueil(p: PropsAccueil) {
+  const [occupe, setOccupe] = useState(false);
+  const [erreur, setErreur] = useState("");
+  const total = totalFiches(p.comptes);
+  const pays = paysParCode(p.structure.paysCode).nom;
+  const role = libelleRole(p.compte.role);
+
+  const chargerExemples = async () => {
+    setOccupe(true);
+    setErreur("");
+    try {
+      await genererExemples(p.compte.identifiant);
+      p.onDonneesChangees();
+    } catch (e) {
+      setErreur((e as Error).message || "Chargement des exemples impossible.");
+    } finally {
+      setOccupe(false);
+    }
+  };
+
+  return (
+    <div class="zivaro-ecran zivaro-accueil">
+      <h2 class="zivaro-ecran-titre">Tableau de bord — {p.structure.nomOrganisme}</h2>
+      {p.telephone ? (
+        <div class="zivaro-puces">
+          <span class="zivaro-puce">
+            {pays} · {p.structure.devise}
+          </span>
+          <span class="zivaro-puce">
+            {p.compte.nom_complet} ({role})
+          </span>
+        </div>
+      ) : (
+        <p class="zivaro-sous-titre">
+          {pays} · {p.structure.devise} · Session : <strong>{p.compte.nom_complet}</strong> ({role})
+        </p>
+      )}
+      <div class="zivaro-actions">
+        {total === 0 && p.peutChargerExemples && (
+          <button type="button" class="zivaro-bouton zivaro-bouton-primaire" disabled={occupe} aria-busy={occupe} onClick={chargerExemples}>
+            {occupe ? "Chargement des exemples…" : "Charger des exemples (5 modules)"}
+          </button>
+        )}
+        <button type="button" class="zivaro-bouton" onClick={p.onAide}>
+          <Icone nom="aide" />
+          Guide interactif
+        </button>
+      </div>
+      {erreur && <CarteStatut message={erreur} erreur onFermer={() => setErreur("")} />}
+      <div class="zivaro-indicateurs">
+        <Indicateur libelle="Total enregistrements" valeur={total} />
+        <Indicateur libelle="Modules intégrés" valeur={MODULES.length} />
+        {p.lanConnecte !== undefined && (
+          <Indicateur libelle="Mode collaborateur" valeur={p.lanConnecte ? "Wi-Fi synchronisé" : "Hors ligne"} />
+        )}
+      </div>
+      <h3 class="zivaro-section-titre">Accès rapide aux cinq modules</h3>
+      <div class="zivaro-acces-rapide">
+        {MODULES.map((m) => (
+          <button key={m.id} type="button" class="zivaro-acces-module" onClick={() => p.onOuvrirModule(m.id)}>
+            <Icone nom={m.icone} taille={24} />
+            <span class="zivaro-acces-nom">{p.telephone ? m.nomCourt || m.nom : m.nom}</span>
+            <span class="zivaro-badge-gris" aria-label={`${p.comptes[m.id] ?? 0} enregistrements`}>
+              {p.comptes[m.id] ?? 0}
+            </span>
+          </button>
+        ))}
+      </div>
+    </div>
+  );
+}

@@ -1,0 +1,15 @@
+// The publisher as the about screen presents it; values chosen by the maker.
+import { NUMERO_WHATSAPP_DEFAUT } from "../../hote/configuration";
+
+export const EDITEUR = {
+  nom: "ZIVARO",
+  logo: "/medias/logos/zivaro.svg",
+  slogan: "Des outils simples et fiables pour les entrepreneurs d'Afrique francophone.",
+  titreSignataire: "Le Manager",
+  nomSignataire: "Direction ZIVARO",
+  signature: "/medias/signature-zivaro.svg",
+  cachet: "/medias/cachet-zivaro.svg",
+  assistance: NUMERO_WHATSAPP_DEFAUT,
+  // The host's allowed links name the same site (host/src/fichiers/configuration.hpp).
+  portail: "www.zivaro.africa",
+} as const;

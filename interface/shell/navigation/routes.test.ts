@@ -1,0 +1,43 @@
+import { describe, expect, it } from "vitest";
+import { droitsDuRole } from "../../security/roles";
+import { ROUTES, droitDOuvrir, peutOuvrir, type CleEcran } from "./routes";
+
+const principal = (role: string) => ({ droits: droitsDuRole(role), estSecondaire: false });
+const secondaire = (role: string) => ({ droits: droitsDuRole(role), estSecondaire: true });
+
+describe("who may open a screen", () => {
+  const restreints: CleEcran[] = ["parametres", "equipe", "journal"];
+  it.each([
+    ["proprietaire", ["parametres", "equipe", "journal"]],
+    ["gestionnaire", ["journal"]],
+    ["operateur", []],
+    ["lecteur", []],
+    ["Proprietaire", []],
+  ])("%s on the principal opens %j of the restricted screens", (role, attendus) => {
+    expect(restreints.filter((e) => droitDOuvrir(e, principal(role)))).toEqual(attendus);
+  });
+
+  it("no role opens a restricted screen on a secondary device, everyone opens the others", () => {
+    for (const ecran of Object.keys(ROUTES) as CleEcran[]) {
+      expect(droitDOuvrir(ecran, secondaire("proprietaire"))).toBe(!restreints.includes(ecran));
+    }
+  });
+
+  it("a screen not built yet is refused even to the owner", () => {
+    expect(peutOuvrir("parametres", principal("proprietaire"))).toBe(false);
+    expect(peutOuvrir("journal", principal("proprietaire"))).toBe(true);
+    expect(peutOuvrir("parametres", principal("proprietaire"), new Set(["parametres"]))).toBe(true);
+  });
+});
+
+describe("route table", () => {
+  it("secondary screens show the contextual bar and no bottom bar; the two main ones the reverse", () => {
+    for (const route of Object.values(ROUTES)) {
+      expect(route.afficherBarreContextuelle).toBe(route.estSecondaire);
+      expect(route.afficherBarreInferieure).toBe(!route.estSecondaire);
+      expect(route.barresRequises).toContain(route.estSecondaire ? "contextuelle" : "inferieure");
+    }
+    expect(ROUTES.accueil.afficherBoutonAccueil).toBe(false);
+    expect(ROUTES.module.afficherBoutonAccueil).toBe(true);
+  });
+});

@@ -1,0 +1,21 @@
+/** Record counts of the home screen: training records are never counted. */
+import { MODULES } from "../core/catalogue";
+import { lireTable } from "../core/stockage";
+
+export type Comptes = Readonly<Record<string, number>>;
+
+/** Reads one table; on a secondary device, the tables of the last LAN snapshot. */
+export type LecteurTable = (table: string) => Promise<readonly unknown[]> | readonly unknown[];
+
+export async function recompterFiches(lire: LecteurTable = lireTable): Promise<Comptes> {
+  const comptes: Record<string, number> = {};
+  for (const module of MODULES) {
+    const fiches = await lire(module.table);
+    comptes[module.id] = fiches.filter((f) => (f as { est_formation?: unknown }).est_formation !== true).length;
+  }
+  return comptes;
+}
+
+export function totalFiches(comptes: Comptes): number {
+  return Object.values(comptes).reduce((somme, n) => somme + n, 0);
+}

@@ -1,0 +1,44 @@
+import type { RefObject } from "preact";
+import { useEffect, useRef } from "preact/hooks";
+
+const FOCALISABLES =
+  'button:not([disabled]), [href], input:not([disabled]), select:not([disabled]), textarea:not([disabled]), [tabindex]:not([tabindex="-1"])';
+
+/**
+ * Focus for a modal layer: moves into it on opening and back to where it was on
+ * closing; Tab stays inside; Escape asks to close (onFermer) when the layer allows it.
+ * Returns the key handler to put on the layer.
+ */
+export function usePiegeFocus(boite: RefObject<HTMLElement | null>, onFermer?: () => void): (e: KeyboardEvent) => void {
+  const fermer = useRef(onFermer);
+  fermer.current = onFermer;
+
+  useEffect(() => {
+    const precedent = document.activeElement as HTMLElement | null;
+    const premier = boite.current?.querySelector<HTMLElement>(FOCALISABLES);
+    (premier ?? boite.current)?.focus();
+    return () => {
+      if (precedent && document.contains(precedent)) precedent.focus();
+    };
+  }, []);
+
+  return (e: KeyboardEvent) => {
+    if (e.key === "Escape" && fermer.current) {
+      e.stopPropagation();
+      fermer.current();
+      return;
+    }
+    if (e.key !== "Tab" || !boite.current) return;
+    const elements = [...boite.current.querySelectorAll<HTMLElement>(FOCALISABLES)];
+    if (elements.length === 0) return;
+    const premier = elements[0]!;
+    const dernier = elements[elements.length - 1]!;
+    if (e.shiftKey && document.activeElement === premier) {
+      e.preventDefault();
+      dernier.focus();
+    } else if (!e.shiftKey && document.activeElement === dernier) {
+      e.preventDefault();
+      premier.focus();
+    }
+  };
+}
