@@ -1,0 +1,11 @@
+/** PIN entry rules shared by the set-up and lock screens. */
+export const LONGUEUR_PIN = 6;
+
+/** Keeps the digits only, and the first six of them. */
+export function filtrerPin(saisie: string): string {
+  return saisie.replace(/\D/g, "").slice(0, LONGUEUR_PIN);
+}
+
+export function estPinValide(pin: string): boolean {
+  return /^\d{6}$/.test(pin);
+}
