@@ -47,21 +47,28 @@ export function structureParDefaut(): Structure {
  * is printed.
  */
 export function completerStructure(valeur: unknown): Structure {
-  const structure = structureParDefaut();
-  if (typeof valeur !== "object" || valeur === null || Array.isArray(valeur)) return structure;
+  const defauts = structureParDefaut();
+  if (typeof valeur !== "object" || valeur === null || Array.isArray(valeur)) return defauts;
   const stockee = valeur as Record<string, unknown>;
-  const resultat: Record<string, unknown> = structure;
-  for (const [cle, defaut] of Object.entries(structure)) {
-    const v = stockee[cle];
-    if (Array.isArray(defaut)) {
-      if (Array.isArray(v)) resultat[cle] = v.filter((ligne): ligne is string => typeof ligne === "string");
-    } else if (typeof v === typeof defaut) {
-      resultat[cle] = v;
-    }
-  }
+  const texte = (cle: keyof Structure, defaut: string) => (typeof stockee[cle] === "string" ? (stockee[cle] as string) : defaut);
+  const booleen = (cle: keyof Structure, defaut: boolean) => (typeof stockee[cle] === "boolean" ? (stockee[cle] as boolean) : defaut);
+  const structure: Structure = {
+    nomOrganisme: texte("nomOrganisme", defauts.nomOrganisme),
+    niveaux: Array.isArray(stockee.niveaux) ? stockee.niveaux.filter((l): l is string => typeof l === "string") : defauts.niveaux,
+    paysCode: texte("paysCode", defauts.paysCode),
+    devise: texte("devise", defauts.devise),
+    mentionsDroite: texte("mentionsDroite", defauts.mentionsDroite),
+    villeSignature: texte("villeSignature", defauts.villeSignature),
+    signataireTitre: texte("signataireTitre", defauts.signataireTitre),
+    signataireNom: texte("signataireNom", defauts.signataireNom),
+    signataireFonction: texte("signataireFonction", defauts.signataireFonction),
+    afficherLogo: booleen("afficherLogo", defauts.afficherLogo),
+    apposerSignature: booleen("apposerSignature", defauts.apposerSignature),
+    apposerCachet: booleen("apposerCachet", defauts.apposerCachet),
+  };
   for (const cle of ["logoDataUrl", "signatureDataUrl", "cachetDataUrl"] as const) {
-    const v = stockee[cle];
-    if (typeof v === "string" && v !== "") structure[cle] = v;
+    const image = texte(cle, "");
+    if (image !== "") structure[cle] = image;
   }
   return structure;
 }
