@@ -26,7 +26,7 @@ export async function deriverParWebCrypto(subtle: SubtleCrypto, secret: string, 
  * its busy state.
  */
 export async function deriverParScript(secret: string, sel: Uint8Array<ArrayBuffer>, iterations: number): Promise<string> {
-  return bytesToHex(await pbkdf2Async(sha256, encodeur.encode(secret), sel, { c: iterations, dkLen: 32, asyncTick: 20 }));
+  return bytesToHex(await pbkdf2Async(sha256, encodeur.encode(secret), sel, { c: iterations, dkLen: 32, asyncTick: 40 }));
 }
 
 /** The secret's derived key as 64 lower-case hex digits. */

@@ -66,3 +66,9 @@ export async function creerProprietaire(identifiant: string, pin: string, struct
   ecrireSession(compte.id);
   return compte;
 }
+
+/** The sentence the set-up screen shows when the creation fails. */
+export function messageEchecCreation(erreur: unknown): string {
+  const texte = erreur instanceof Error && erreur.message ? erreur.message : String(erreur);
+  return texte === ERREUR_PROPRIETAIRE_EXISTANT ? texte : "Création du compte impossible : " + texte;
+}

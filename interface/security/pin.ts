@@ -9,3 +9,11 @@ export function filtrerPin(saisie: string): string {
 export function estPinValide(pin: string): boolean {
   return /^\d{6}$/.test(pin);
 }
+
+/** The lock screen's line under the PIN dots. */
+export function statutPin(longueur: number, verification: boolean): string {
+  if (verification) return "Vérification sécurisée…";
+  if (longueur === 0) return "Saisissez vos 6 chiffres";
+  if (longueur < LONGUEUR_PIN) return longueur + " / 6 chiffres saisis";
+  return "PIN complet — prêt à déverrouiller";
+}
