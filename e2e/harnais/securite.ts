@@ -12,6 +12,9 @@ import { deriverParScript, deriverParWebCrypto, deriverSecretHex, genererSelHex 
 import { EcranInstallation } from "../../interface/security/EcranInstallation";
 import { EcranVerrouillage } from "../../interface/security/EcranVerrouillage";
 import { lireSession } from "../../interface/security/session";
+// The bare synchronous derivation, the floor of the script route.
+import { pbkdf2 } from "../../interface/node_modules/@noble/hashes/pbkdf2.js";
+import { sha256 } from "../../interface/node_modules/@noble/hashes/sha2.js";
 
 const racine = document.getElementById("root")!;
 
@@ -65,6 +68,7 @@ async function chronometrer(iterations: number): Promise<Record<string, number>>
   return {
     webCrypto: await mesurer(() => deriverParWebCrypto(crypto.subtle, "123456", sel, iterations)),
     script: await mesurer(() => deriverParScript("123456", sel, iterations)),
+    scriptSynchrone: await mesurer(async () => pbkdf2(sha256, new TextEncoder().encode("123456"), sel, { c: iterations, dkLen: 32 })),
     deriverSecretHex: await mesurer(() => deriverSecretHex("123456", genererSelHex(), iterations)),
   };
 }
