@@ -1,5 +1,12 @@
 /** The record store: module records, tombstones, samples, restore and plain reads. */
-export { NOM_BASE, VERSION_BASE, fermerBase, ouvrirBase } from "./stockage/base";
+export {
+  NOM_BASE,
+  VERSION_BASE,
+  dansTransaction,
+  fermerBase,
+  ouvrirBase,
+  type TransactionEcriture,
+} from "./stockage/base";
 export { dispositionBase, type DispositionTable } from "./stockage/disposition";
 export { nouvelUuid } from "./stockage/identifiants";
 export { enregistrerFiche, supprimerFiches } from "./stockage/fiches";

@@ -1,0 +1,59 @@
+// Drives the set-up and lock harness page in Debian's Chromium and prints the
+// PBKDF2 figures, median of 5 runs each.
+import { readFile } from "node:fs/promises";
+import { createRequire } from "node:module";
+import { loadavg } from "node:os";
+import { extname, join, normalize } from "node:path";
+
+const racine = process.argv[2];
+const { chromium } = createRequire(join(racine, "e2e/package.json"))("@playwright/test");
+const dossier = join(racine, "build/harnais");
+const origine = "http://127.0.0.1:47398";
+const types = { ".html": "text/html; charset=utf-8", ".js": "text/javascript; charset=utf-8", ".css": "text/css; charset=utf-8" };
+const ITERATIONS = 600000;
+const ESSAIS = 5;
+
+const mediane = (valeurs) => [...valeurs].sort((a, b) => a - b)[Math.floor(valeurs.length / 2)];
+const ms = (v) => `${v.toFixed(0)} ms`;
+
+const navigateur = await chromium.launch({
+  executablePath: "/usr/bin/chromium",
+  args: ["--no-sandbox", "--disable-gpu", "--no-first-run", "--disable-background-networking", "--disable-component-update", "--disable-sync"],
+});
+try {
+  const page = await navigateur.newPage();
+  // Served from the build folder by request interception; loopback is a secure context.
+  await page.route(`${origine}/**`, async (route) => {
+    const { pathname } = new URL(route.request().url());
+    if (!pathname.startsWith("/harnais/")) return route.fulfill({ status: 404 });
+    const chemin = normalize(join(dossier, pathname.slice("/harnais/".length)));
+    if (!chemin.startsWith(dossier)) return route.fulfill({ status: 404 });
+    try {
+      await route.fulfill({ body: await readFile(chemin), contentType: types[extname(chemin)] ?? "application/octet-stream" });
+    } catch {
+      await route.fulfill({ status: 404 });
+    }
+  });
+  await page.goto(`${origine}/harnais/securite.html`);
+  await page.locator("body[data-pret=oui]").waitFor({ state: "attached" });
+  page.setDefaultTimeout(120_000);
+
+  console.log(`PIN — Chromium ${navigateur.version()}, PBKDF2-HMAC-SHA-256 ${ITERATIONS} itérations, charge machine ${loadavg()[0].toFixed(1)}`);
+  const mesures = { webCrypto: [], script: [], scriptSynchrone: [], deriverSecretHex: [] };
+  for (let i = 0; i < ESSAIS; i++) {
+    const r = await page.evaluate((n) => window.zivaroSecurite.chronometrer(n), ITERATIONS);
+    for (const cle of Object.keys(mesures)) mesures[cle].push(r[cle]);
+  }
+  const webCrypto = mediane(mesures.webCrypto);
+  const script = mediane(mesures.script);
+  const synchrone = mediane(mesures.scriptSynchrone);
+  const derivation = mediane(mesures.deriverSecretHex);
+  console.log(`WebCrypto seul : médiane ${ms(webCrypto)}`);
+  console.log(`@noble/hashes synchrone (bloque la page) : médiane ${ms(synchrone)}`);
+  console.log(
+    `@noble/hashes asynchrone, repli de deriverSecretHex sans crypto.subtle : médiane ${ms(script)} (${(script / synchrone).toFixed(2)} × le synchrone ; objectif ≤ 1,2 ×)`,
+  );
+  console.log(`deriverSecretHex (contexte sûr, donc WebCrypto) : médiane ${ms(derivation)} (${(derivation / webCrypto).toFixed(2)} × WebCrypto ; objectif ≤ 1,2 ×)`);
+} finally {
+  await navigateur.close();
+}

@@ -1,0 +1,107 @@
+import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
+import { lireJournal } from "../../core/journal";
+import { ecrireParametre, lireParametre } from "../../core/stockage";
+import { nouvelleBaseDeTest } from "../../core/stockage/baseDeTest";
+import { importerImage } from "./image";
+import { chargerProfil, enregistrerProfil } from "./profil";
+import { appliquerPays, structureParDefaut } from "./structure";
+
+beforeEach(nouvelleBaseDeTest);
+afterEach(() => {
+  vi.restoreAllMocks();
+  vi.unstubAllGlobals();
+});
+
+describe("chargerProfil", () => {
+  it("donne les valeurs par défaut sans profil enregistré", async () => {
+    expect(await chargerProfil()).toEqual(structureParDefaut());
+    expect(structureParDefaut()).toMatchObject({ paysCode: "CG", devise: "FCFA", mentionsDroite: "République du Congo\nDevise : FCFA (XAF)" });
+  });
+
+  it("complète un profil partiel et ignore les champs du mauvais type", async () => {
+    await ecrireParametre("structure", { nomOrganisme: "Clinique", devise: 12, niveaux: ["Agrément 7", 3], logoDataUrl: "data:image/png;base64,AA==" });
+    expect(await chargerProfil()).toEqual({
+      ...structureParDefaut(),
+      nomOrganisme: "Clinique",
+      niveaux: ["Agrément 7"],
+      logoDataUrl: "data:image/png;base64,AA==",
+    });
+  });
+});
+
+describe("enregistrerProfil", () => {
+  it("écrit le profil et journalise MAJ_PARAMETRES, sous « proprietaire » sans compte", async () => {
+    const structure = { ...structureParDefaut(), nomOrganisme: "Atelier" };
+    expect(await enregistrerProfil(structure, undefined)).toEqual({ ok: true, structure, message: "Identité et préférences documentaires enregistrées." });
+    expect(await lireParametre("structure")).toEqual(structure);
+    await enregistrerProfil(structure, "awa", "Autre message.");
+    expect((await lireJournal()).map((e) => [e.utilisateur, e.action, e.cible, e.details])).toEqual([
+      ["proprietaire", "MAJ_PARAMETRES", "structure", "Atelier"],
+      ["awa", "MAJ_PARAMETRES", "structure", "Atelier"],
+    ]);
+  });
+
+  it("une écriture refusée garde l'ancien profil et rend l'erreur", async () => {
+    const ancien = { ...structureParDefaut(), nomOrganisme: "Ancien" };
+    await enregistrerProfil(ancien, "proprietaire");
+    vi.spyOn(IDBObjectStore.prototype, "put").mockImplementation(() => {
+      throw new DOMException("Quota dépassé.", "QuotaExceededError");
+    });
+
+    const resultat = await enregistrerProfil({ ...ancien, nomOrganisme: "Nouveau" }, "proprietaire");
+
+    expect(resultat).toEqual({ ok: false, message: "Enregistrement de l'identité impossible : Quota dépassé." });
+    vi.restoreAllMocks();
+    expect(await chargerProfil()).toEqual(ancien);
+    expect(await lireJournal()).toHaveLength(1);
+  });
+});
+
+describe("appliquerPays", () => {
+  it.each([
+    ["SN", "FCFA", "Sénégal\nDevise : FCFA (XOF)"],
+    ["CD", "CDF", "République démocratique du Congo\nDevise : CDF (CDF)"],
+    ["XX", "FCFA", "République du Congo\nDevise : FCFA (XAF)"],
+  ])("%s", (code, devise, mentionsDroite) => {
+    const avant = { ...structureParDefaut(), mentionsDroite: "Mentions tapées" };
+    expect(appliquerPays(avant, code)).toEqual({ ...avant, paysCode: code === "XX" ? "CG" : code, devise, mentionsDroite });
+  });
+});
+
+describe("importerImage", () => {
+  /** A page file reader that succeeds with `resultat`, or fails when it is null. */
+  function lecteur(resultat: string | null) {
+    return class {
+      result: string | null = null;
+      error: DOMException | null = null;
+      onload: (() => void) | null = null;
+      onerror: (() => void) | null = null;
+      readAsDataURL() {
+        queueMicrotask(() => {
+          if (resultat === null) {
+            this.error = new DOMException("illisible", "NotReadableError");
+            this.onerror?.();
+          } else {
+            this.result = resultat;
+            this.onload?.();
+          }
+        });
+      }
+    };
+  }
+
+  it("enregistre l'image et coche son drapeau", async () => {
+    vi.stubGlobal("FileReader", lecteur("data:image/png;base64,iVBOR"));
+    const resultat = await importerImage(structureParDefaut(), new Blob(["x"]), "signatureDataUrl", "apposerSignature", "proprietaire");
+    expect(resultat).toMatchObject({ ok: true, message: "Visuel importé et activé pour vos documents A4." });
+    expect(await chargerProfil()).toMatchObject({ signatureDataUrl: "data:image/png;base64,iVBOR", apposerSignature: true });
+  });
+
+  it("un fichier illisible ne change rien", async () => {
+    vi.stubGlobal("FileReader", lecteur(null));
+    const resultat = await importerImage(structureParDefaut(), new Blob(["x"]), "logoDataUrl", "afficherLogo", "proprietaire");
+    expect(resultat).toEqual({ ok: false, message: "Impossible de charger ce fichier image." });
+    expect(await lireParametre("structure")).toBeUndefined();
+    expect(await lireJournal()).toEqual([]);
+  });
+});
