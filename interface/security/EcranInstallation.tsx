@@ -2,7 +2,8 @@ import { useEffect, useRef, useState } from "preact/hooks";
 import { APPLICATION } from "../core/identite";
 import { libelleChoixPays, PAYS } from "../core/pays";
 import type { Structure } from "../shell/profil";
-import { BandeauEntete } from "./BandeauEntete";
+import { useDispositionTelephone } from "../shell/affichage/crochets";
+import { BandeauEntete } from "../shell/chrome/EnTete";
 import {
   ecrireBrouillonInstallation,
   effacerBrouillonInstallation,
@@ -22,6 +23,7 @@ type ChampTexte = Exclude<keyof BrouillonInstallation, "etape">;
  * profile written with it.
  */
 export function EcranInstallation({ onTermine }: { onTermine: (compte: Compte, structure: Structure) => void }) {
+  const telephone = useDispositionTelephone([]);
   const [brouillon, setBrouillon] = useState(lireBrouillonInstallation);
   const [pin, setPin] = useState("");
   const [message, setMessage] = useState("");
@@ -94,7 +96,7 @@ export function EcranInstallation({ onTermine }: { onTermine: (compte: Compte, s
 
   return (
     <div class="securite-page">
-      <BandeauEntete />
+      <BandeauEntete telephone={telephone} />
       <main class="securite-contenu">
         <form class="securite-carte securite-carte-large" onSubmit={creer} noValidate aria-busy={occupe}>
           <h1 class="securite-titre">{APPLICATION.nom}</h1>

@@ -1,7 +1,8 @@
 import { useEffect, useRef, useState } from "preact/hooks";
 import { APPLICATION } from "../core/identite";
 import { Icone } from "../shell/ui/Icone";
-import { BandeauEntete } from "./BandeauEntete";
+import { useDispositionTelephone } from "../shell/affichage/crochets";
+import { BandeauEntete } from "../shell/chrome/EnTete";
 import type { Compte } from "./compte";
 import { connecterParPin } from "./connexion";
 import { filtrerPin, LONGUEUR_PIN, statutPin } from "./pin";
@@ -26,6 +27,7 @@ export function EcranVerrouillage({
   raison?: string;
   onConnecte: (compte: Compte) => void;
 }) {
+  const telephone = useDispositionTelephone([]);
   const actifs = comptes.filter((c) => c.actif === true);
   const [identifiant, setIdentifiant] = useState(() => identifiantInitial(comptes));
   const [pin, setPin] = useState("");
@@ -69,7 +71,7 @@ export function EcranVerrouillage({
 
   return (
     <div class="securite-page">
-      <BandeauEntete />
+      <BandeauEntete telephone={telephone} />
       <main class="securite-contenu">
         <form id="ecran-connexion" class="securite-carte" onSubmit={deverrouiller} noValidate aria-busy={verification}>
           <div class="securite-carte-icone" aria-hidden="true">

@@ -13,6 +13,5 @@ export {
 } from "./surveillance";
 export { RAISON_PAR_DEFAUT, RAISONS_VERROUILLAGE } from "./verrouillage";
 export { droitsDuRole, libelleRole, type Droits, type Role } from "./roles";
-export { BandeauEntete } from "./BandeauEntete";
 export { EcranInstallation } from "./EcranInstallation";
 export { EcranVerrouillage } from "./EcranVerrouillage";

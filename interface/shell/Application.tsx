@@ -1,6 +1,119 @@
+import { useCallback, useEffect, useRef, useState } from "preact/hooks";
 import { APPLICATION } from "../core/identite";
+import { lireComptes, type Compte } from "../security/compte";
+import { deciderDemarrage } from "../security/connexion";
+import { EcranInstallation } from "../security/EcranInstallation";
+import { EcranVerrouillage } from "../security/EcranVerrouillage";
+import { effacerSession, lireSession } from "../security/session";
+import { SurveillanceInactivite } from "../security/surveillance";
+import { RAISONS_VERROUILLAGE } from "../security/verrouillage";
+import { CoquilleTravail } from "./CoquilleTravail";
+import { useEtatCoquille } from "./navigation/useEtatCoquille";
+import { chargerProfil } from "./profil/profil";
+import { structureParDefaut, type Structure } from "./profil/structure";
+import { CarteStatut } from "./ui/CarteStatut";
 
-// The start sequence is not wired yet: the interface shows its loading face.
+type Face =
+  | { face: "chargement" }
+  | { face: "erreur"; message: string }
+  | { face: "installation" }
+  | { face: "verrouillee"; compte: Compte; raison: string }
+  | { face: "travail"; compte: Compte };
+
+/** Why the start failed, as one French sentence. */
+function messageDemarrage(erreur: unknown): string {
+  const detail = erreur instanceof Error ? erreur.message : String(erreur);
+  return `Ouverture de la base locale impossible : ${detail}`;
+}
+
+/**
+ * The root of the interface: runs the start sequence once, then shows the loading
+ * face, the owner set-up, the lock screen or the working shell. The shell's
+ * navigation state lives here so that a lock keeps the screen and its history.
+ */
 export function Application() {
-  return <div class="zivaro-chargement">Chargement de {APPLICATION.nom}...</div>;
+  const [face, setFace] = useState<Face>({ face: "chargement" });
+  const [comptes, setComptes] = useState<readonly Compte[]>([]);
+  const [structure, setStructure] = useState<Structure>(structureParDefaut);
+  const [etat, envoyer] = useEtatCoquille();
+
+  const verrouiller = useCallback((raison: string) => {
+    effacerSession();
+    surveillance.current?.desarmer();
+    setFace((f) => (f.face === "travail" ? { face: "verrouillee", compte: f.compte, raison } : f));
+    // Accounts may have changed while unlocked: the lock screen offers the current list.
+    lireComptes().then(setComptes, () => undefined);
+  }, []);
+
+  const surveillance = useRef<SurveillanceInactivite | null>(null);
+  if (!surveillance.current && typeof window !== "undefined") {
+    surveillance.current = new SurveillanceInactivite({
+      onExpiration: (cause) =>
+        verrouiller(cause === "inactivite" ? RAISONS_VERROUILLAGE.inactivite : RAISONS_VERROUILLAGE.arrierePlan),
+    });
+  }
+
+  const ouvrir = useCallback((compte: Compte) => {
+    surveillance.current?.armer();
+    setFace({ face: "travail", compte });
+  }, []);
+
+  useEffect(() => {
+    let annule = false;
+    (async () => {
+      const lus = await lireComptes();
+      const decision = deciderDemarrage(lus, lireSession());
+      const profil = await chargerProfil();
+      if (annule) return;
+      setComptes(lus);
+      setStructure(profil);
+      if (decision.face === "installation") setFace({ face: "installation" });
+      else if (decision.face === "deverrouille") ouvrir(decision.compte);
+      else setFace({ face: "verrouillee", compte: decision.compte, raison: decision.raison });
+    })().catch((e: unknown) => {
+      if (!annule) setFace({ face: "erreur", message: messageDemarrage(e) });
+    });
+    return () => {
+      annule = true;
+      surveillance.current?.desarmer();
+    };
+  }, []);
+
+  switch (face.face) {
+    case "chargement":
+      return <div class="zivaro-chargement">Chargement de {APPLICATION.nom}...</div>;
+    case "erreur":
+      return (
+        <div class="zivaro-chargement">
+          <CarteStatut message={face.message} erreur />
+          <p>
+            <button type="button" class="zivaro-bouton" onClick={() => location.reload()}>
+              Réessayer
+            </button>
+          </p>
+        </div>
+      );
+    case "installation":
+      return (
+        <EcranInstallation
+          onTermine={(compte, profil) => {
+            setComptes([compte]);
+            setStructure(profil);
+            ouvrir(compte);
+          }}
+        />
+      );
+    case "verrouillee":
+      return <EcranVerrouillage comptes={comptes} raison={face.raison} onConnecte={ouvrir} />;
+    case "travail":
+      return (
+        <CoquilleTravail
+          etat={etat}
+          envoyer={envoyer}
+          compte={face.compte}
+          structure={structure}
+          onVerrouiller={() => verrouiller(RAISONS_VERROUILLAGE.manuel)}
+        />
+      );
+  }
 }

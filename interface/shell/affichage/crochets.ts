@@ -7,7 +7,7 @@ import { appliquerTheme, lireTheme, themeOppose, type Theme } from "./theme";
 const CLASSE_TELEPHONE = "zivaro-apk-phone";
 const CLASSE_CLAVIER = "zivaro-kb-open";
 
-function mesurerTelephone(): boolean {
+export function mesurerTelephone(): boolean {
   return estDispositionTelephone({
     largeur: window.innerWidth || undefined,
     hauteur: window.innerHeight || undefined,
@@ -104,4 +104,11 @@ export function useAffichageFormulaire(compteId: string | null, telephone: boole
   useEffect(() => {
     appliquerAffichageFormulaire(lireAffichageFormulaire(compteId, telephone), compteId, telephone);
   }, [compteId, telephone]);
+}
+
+/** Before the start sequence: the device's last theme and form display, without an account. */
+export function appliquerAffichageInitial(): void {
+  appliquerTheme(lireTheme(null), null);
+  const telephone = mesurerTelephone();
+  appliquerAffichageFormulaire(lireAffichageFormulaire(null, telephone), null, telephone);
 }

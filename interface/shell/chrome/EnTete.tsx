@@ -1,4 +1,5 @@
 import type { ComponentChildren } from "preact";
+import "../../assets/styles/coquille.css";
 import { useLayoutEffect, useRef } from "preact/hooks";
 import { APPLICATION } from "../../core/identite";
 import { ajusterTitre, liberterTitre } from "../affichage/ajustementTitre";
