@@ -23,7 +23,7 @@ struct Application {
   bool automatisation;
 };
 
-// The numbers of identite::version ("1.0.1" gives 1, 0, 1) for WebKit's application
+// The numbers of identite::version ("4.10.2" gives 4, 10, 2) for WebKit's application
 // info; a version of another shape does not compile.
 struct NumerosVersion {
   guint64 majeur = 0, mineur = 0, correctif = 0;
