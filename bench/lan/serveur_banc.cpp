@@ -1,8 +1,6 @@
 // Serves a LAN server for the benchmark: a static file (also written to disk for nginx),
 // five tables of N records, and a principal that pulls and republishes every 2 s.
 // Prints one JSON line (port, token, snapshot figures), then serves until stdin closes.
-#include <brotli/encode.h>
-
 #include <chrono>
 #include <fstream>
 #include <iostream>
@@ -10,22 +8,13 @@
 #include <thread>
 #include <vector>
 
+#include "compression/brotli.hpp"
 #include "wifi_runtime.hpp"
 
 namespace {
 
 using namespace zivaro;
 using Horloge = std::chrono::steady_clock;
-
-std::string compresser(const std::string& texte) {
-  std::string sortie(BrotliEncoderMaxCompressedSize(texte.size()) + 16, '\0');
-  std::size_t taille = sortie.size();
-  BrotliEncoderCompress(BROTLI_DEFAULT_QUALITY, BROTLI_DEFAULT_WINDOW, BROTLI_MODE_TEXT, texte.size(),
-                        reinterpret_cast<const std::uint8_t*>(texte.data()), &taille,
-                        reinterpret_cast<std::uint8_t*>(sortie.data()));
-  sortie.resize(taille);
-  return sortie;
-}
 
 std::string fichierStatique() {
   std::string js;
@@ -81,7 +70,7 @@ int main(int argc, char** argv) {
   std::filesystem::create_directories(dossierNginx / "assets");
   std::ofstream(dossierNginx / "assets" / "app.js", std::ios::binary) << js;
   const std::string index = "<!doctype html><html><head><title>Z</title></head><body></body></html>";
-  const std::string jsBr = compresser(js), indexBr = compresser(index);
+  const std::string jsBr = compression::compresserBrotli(js), indexBr = compression::compresserBrotli(index);
   const std::vector<assets::Entree> entrees{
       {"/assets/app.js", reinterpret_cast<const unsigned char*>(jsBr.data()), jsBr.size()},
       {"/index.html", reinterpret_cast<const unsigned char*>(indexBr.data()), indexBr.size()}};

@@ -1,5 +1,7 @@
 #include "reponse_http.hpp"
 
+#include "json_compact.hpp"
+
 namespace zivaro::lan {
 namespace {
 
@@ -32,7 +34,7 @@ std::string enteteReponse(const Reponse& reponse) {
 }
 
 std::string texteJson(const nlohmann::json& valeur) {
-  return valeur.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  return jsonCompact(valeur);
 }
 
 Reponse reponseJson(int code, const nlohmann::json& valeur) {

@@ -4,14 +4,14 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
-#include <brotli/encode.h>
-
-#include "assets/politique_securite.hpp"
 #include "assets/table_assets.hpp"
+#include "compression/brotli.hpp"
 
 namespace zivaro::assets {
 namespace {
@@ -53,18 +53,15 @@ class TableFactice : public ::testing::Test {
              {"/c/index.html", "c index"},
              {"/index.html", "accueil"},
              {"/style.CSS", "css"}}) {
-      std::vector<std::uint8_t> comp(BrotliEncoderMaxCompressedSize(contenu.size()) + 16);
-      std::size_t taille = comp.size();
-      BrotliEncoderCompress(5, BROTLI_DEFAULT_WINDOW, BROTLI_MODE_GENERIC, contenu.size(),
-                            reinterpret_cast<const std::uint8_t*>(contenu.data()), &taille, comp.data());
-      comp.resize(taille);
-      donnees.push_back(std::move(comp));
+      donnees.push_back(compression::compresserBrotli(contenu));
       chemins.push_back(chemin);
     }
-    for (std::size_t i = 0; i < chemins.size(); ++i) entrees.push_back({chemins[i], donnees[i].data(), donnees[i].size()});
+    for (std::size_t i = 0; i < chemins.size(); ++i) {
+      entrees.push_back({chemins[i], reinterpret_cast<const unsigned char*>(donnees[i].data()), donnees[i].size()});
+    }
   }
   std::vector<std::string> chemins;
-  std::vector<std::vector<std::uint8_t>> donnees;
+  std::vector<std::string> donnees;
   std::vector<Entree> entrees;
 };
 
@@ -115,18 +112,91 @@ TEST(TypeContenu, SelonLExtension) {
   }
 }
 
-TEST(EntetesReponse, PolitiqueDeSecuriteSurChaqueReponse) {
+std::string entete(const std::vector<std::pair<std::string, std::string>>& entetes, std::string_view nom) {
+  std::string trouve;
+  for (const auto& [n, v] : entetes) {
+    if (n != nom) continue;
+    EXPECT_TRUE(trouve.empty()) << nom << " envoyé deux fois";
+    trouve = v;
+  }
+  return trouve;
+}
+
+TEST(EntetesReponse, TypeEtPolitiqueSurChaqueReponse) {
   for (const Entree& e : tableAssets().entrees()) {
     auto f = tableAssets().servir(e.chemin);
     ASSERT_TRUE(f);
     auto entetes = entetesReponse(*f);
-    auto csp = std::find_if(entetes.begin(), entetes.end(),
-                            [](const auto& h) { return h.first == "Content-Security-Policy"; });
-    ASSERT_NE(csp, entetes.end()) << e.chemin;
-    EXPECT_EQ(csp->second, politiqueHote);
+    EXPECT_EQ(entete(entetes, "Content-Type"), typeContenu(e.chemin)) << e.chemin;
+    EXPECT_FALSE(entete(entetes, "Content-Security-Policy").empty()) << e.chemin;
   }
-  EXPECT_NE(politiqueHote.find("default-src 'self' 'unsafe-inline' 'unsafe-eval' data: blob:"), std::string_view::npos);
-  EXPECT_NE(politiqueHote.find("connect-src 'self' https://"), std::string_view::npos);
+}
+
+using Politique = std::map<std::string, std::set<std::string>>;
+
+// "nom source source; nom source" into directive -> sources.
+Politique lirePolitique(std::string_view texte) {
+  Politique politique;
+  std::istringstream directives{std::string(texte)};
+  std::string directive;
+  while (std::getline(directives, directive, ';')) {
+    std::istringstream mots(directive);
+    std::string nom, source;
+    if (!(mots >> nom)) continue;
+    auto& sources = politique[nom];
+    while (mots >> source) sources.insert(source);
+  }
+  return politique;
+}
+
+// The content of the page's Content-Security-Policy meta element.
+std::string politiqueDeLaPage(const std::string& html) {
+  const auto attribut = html.find("http-equiv=\"Content-Security-Policy\"");
+  if (attribut == std::string::npos) return {};
+  const auto debut = html.rfind("<meta", attribut), fin = html.find('>', attribut);
+  const auto contenu = html.find("content=\"", debut);
+  if (debut == std::string::npos || contenu == std::string::npos || contenu > fin) return {};
+  const auto valeur = contenu + std::string_view("content=\"").size();
+  return html.substr(valeur, html.find('"', valeur) - valeur);
+}
+
+// A resource must satisfy both policies, so each directive of one is in the other
+// with the same sources; the only difference is the loopback WebSocket origins the
+// page also names, which the host's header leaves out.
+TEST(PolitiqueDeSecurite, LaPageEtLEnteteAdmettentLesMemesSources) {
+  const struct {
+    const char* directive;
+    std::set<std::string> pageSeulement;
+  } attendu[] = {
+      {"default-src", {}},
+      {"img-src", {}},
+      {"font-src", {}},
+      {"connect-src", {"ws://127.0.0.1:*", "ws://localhost:*"}},
+  };
+  auto index = tableAssets().servir("/index.html");
+  ASSERT_TRUE(index);
+  const Politique page = lirePolitique(politiqueDeLaPage(index->contenu));
+  const Politique hote = lirePolitique(entete(entetesReponse(*index), "Content-Security-Policy"));
+
+  std::set<std::string> directives;
+  for (const auto& a : attendu) directives.insert(a.directive);
+  for (const Politique* p : {&page, &hote}) {
+    std::set<std::string> presentes;
+    for (const auto& [nom, sources] : *p) presentes.insert(nom);
+    EXPECT_EQ(presentes, directives);
+  }
+  for (const auto& a : attendu) {
+    if (!page.count(a.directive) || !hote.count(a.directive)) continue;
+    const auto& sourcesPage = page.at(a.directive);
+    const auto& sourcesHote = hote.at(a.directive);
+    EXPECT_FALSE(sourcesHote.empty()) << a.directive;
+    std::set<std::string> pageSansExtras;
+    std::set_difference(sourcesPage.begin(), sourcesPage.end(), a.pageSeulement.begin(), a.pageSeulement.end(),
+                        std::inserter(pageSansExtras, pageSansExtras.end()));
+    EXPECT_EQ(pageSansExtras, sourcesHote) << a.directive;
+    EXPECT_TRUE(std::includes(sourcesPage.begin(), sourcesPage.end(), a.pageSeulement.begin(), a.pageSeulement.end()))
+        << a.directive;
+  }
 }
 
 }  // namespace

@@ -6,10 +6,11 @@
 #include <iostream>
 #include <iterator>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
-#include <brotli/encode.h>
+#include "compression/brotli.hpp"
 
 namespace fs = std::filesystem;
 
@@ -35,17 +36,17 @@ int main(int argc, char** argv) {
   for (std::size_t i = 0; i < chemins.size(); ++i) {
     std::ifstream f(racine / chemins[i].substr(1), std::ios::binary);
     std::string brut((std::istreambuf_iterator<char>(f)), {});
-    std::vector<std::uint8_t> comp(BrotliEncoderMaxCompressedSize(brut.size()) + 16);
-    std::size_t taille = comp.size();
-    if (!BrotliEncoderCompress(BROTLI_MAX_QUALITY, BROTLI_DEFAULT_WINDOW, BROTLI_MODE_GENERIC, brut.size(),
-                               reinterpret_cast<const std::uint8_t*>(brut.data()), &taille, comp.data())) {
+    std::string comp;
+    try {
+      comp = zivaro::compression::compresserBrotli(brut);
+    } catch (const std::runtime_error&) {
       std::cerr << "empaqueter_assets : compression impossible de " << chemins[i] << "\n";
       return 1;
     }
     out << "const unsigned char d" << i << "[] = {";
-    for (std::size_t k = 0; k < taille; ++k) {
+    for (std::size_t k = 0; k < comp.size(); ++k) {
       if (k % 32 == 0) out << "\n";
-      out << unsigned(comp[k]) << ',';
+      out << unsigned(static_cast<unsigned char>(comp[k])) << ',';
     }
     out << "\n};\n";
   }

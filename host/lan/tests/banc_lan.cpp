@@ -5,9 +5,8 @@
 #include <random>
 #include <stdexcept>
 
-#include <brotli/encode.h>
-
 #include "asio_config.hpp"
+#include "compression/brotli.hpp"
 
 namespace zivaro::lan::test {
 
@@ -15,16 +14,8 @@ using asio::ip::tcp;
 
 AssetsFactices::AssetsFactices(std::map<std::string, std::string> fichiers) {
   for (auto& [chemin, contenu] : fichiers) {
-    std::string sortie(BrotliEncoderMaxCompressedSize(contenu.size()) + 16, '\0');
-    std::size_t taille = sortie.size();
-    if (!BrotliEncoderCompress(BROTLI_DEFAULT_QUALITY, BROTLI_DEFAULT_WINDOW, BROTLI_MODE_GENERIC, contenu.size(),
-                               reinterpret_cast<const std::uint8_t*>(contenu.data()), &taille,
-                               reinterpret_cast<std::uint8_t*>(sortie.data()))) {
-      throw std::runtime_error("compression");
-    }
-    sortie.resize(taille);
     chemins_.push_back(chemin);
-    compresses_.push_back(std::move(sortie));
+    compresses_.push_back(compression::compresserBrotli(contenu));
   }
   for (std::size_t i = 0; i < chemins_.size(); ++i) {  // std::map: already sorted
     entrees_.push_back({chemins_[i], reinterpret_cast<const unsigned char*>(compresses_[i].data()),

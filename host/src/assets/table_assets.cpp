@@ -4,9 +4,8 @@
 #include <array>
 #include <utility>
 
-#include <brotli/decode.h>
-
 #include "assets/politique_securite.hpp"
+#include "compression/brotli.hpp"
 
 namespace zivaro::assets {
 
@@ -21,7 +20,7 @@ const Entree* TableAssets::trouver(std::string_view chemin) const {
 std::optional<std::string> TableAssets::lire(std::string_view chemin) const {
   const Entree* e = trouver(chemin);
   if (!e) return std::nullopt;
-  return decompresser(e->donnees, e->taille);
+  return compression::decompresserBrotli({reinterpret_cast<const char*>(e->donnees), e->taille});
 }
 
 std::optional<Fichier> TableAssets::servir(std::string_view chemin) const {
@@ -34,25 +33,6 @@ std::optional<Fichier> TableAssets::servir(std::string_view chemin) const {
     }
   }
   return std::nullopt;
-}
-
-std::optional<std::string> decompresser(const unsigned char* donnees, std::size_t taille) {
-  BrotliDecoderState* etat = BrotliDecoderCreateInstance(nullptr, nullptr, nullptr);
-  if (!etat) return std::nullopt;
-  std::string sortie;
-  std::array<std::uint8_t, 1 << 16> tampon{};
-  const std::uint8_t* entree = donnees;
-  std::size_t restant = taille;
-  BrotliDecoderResult r = BROTLI_DECODER_RESULT_NEEDS_MORE_OUTPUT;
-  while (r == BROTLI_DECODER_RESULT_NEEDS_MORE_OUTPUT) {
-    std::uint8_t* sortieCourante = tampon.data();
-    std::size_t libre = tampon.size();
-    r = BrotliDecoderDecompressStream(etat, &restant, &entree, &libre, &sortieCourante, nullptr);
-    sortie.append(reinterpret_cast<const char*>(tampon.data()), tampon.size() - libre);
-  }
-  BrotliDecoderDestroyInstance(etat);
-  if (r != BROTLI_DECODER_RESULT_SUCCESS) return std::nullopt;
-  return sortie;
 }
 
 std::vector<std::pair<std::string, std::string>> entetesReponse(const Fichier& fichier) {

@@ -45,6 +45,5 @@ std::string_view typeContenu(std::string_view chemin);
 // Headers of every answer served on the asset origin: the content type and the host
 // security policy.
 std::vector<std::pair<std::string, std::string>> entetesReponse(const Fichier& fichier);
-std::optional<std::string> decompresser(const unsigned char* donnees, std::size_t taille);
 
 }  // namespace zivaro::assets

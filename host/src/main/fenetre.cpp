@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
@@ -22,23 +23,51 @@ struct Application {
   bool automatisation;
 };
 
+// The numbers of identite::version ("4.10.2" gives 4, 10, 2) for WebKit's application
+// info; a version of another shape does not compile.
+struct NumerosVersion {
+  guint64 majeur = 0, mineur = 0, correctif = 0;
+};
+
+consteval NumerosVersion numerosVersion(std::string_view texte) {
+  guint64 numeros[3] = {};
+  std::size_t rang = 0;
+  bool chiffre = false;
+  for (char c : texte) {
+    if (c == '.' && chiffre && rang < 2) {
+      ++rang;
+      chiffre = false;
+    } else if (c >= '0' && c <= '9') {
+      numeros[rang] = numeros[rang] * 10 + static_cast<guint64>(c - '0');
+      chiffre = true;
+    } else {
+      throw "version attendue sous la forme majeur.mineur.correctif";
+    }
+  }
+  if (rang != 2 || !chiffre) throw "version attendue sous la forme majeur.mineur.correctif";
+  return {numeros[0], numeros[1], numeros[2]};
+}
+
+constexpr NumerosVersion versionProduit = numerosVersion(identite::version);
+
 GdkPixbuf* chargerIcone(const std::string& png) {
   if (png.empty()) return nullptr;
-  GdkPixbufLoader* chargeur = gdk_pixbuf_loader_new();
-  GdkPixbuf* image = nullptr;
-  if (gdk_pixbuf_loader_write(chargeur, reinterpret_cast<const guchar*>(png.data()), png.size(), nullptr) &&
-      gdk_pixbuf_loader_close(chargeur, nullptr)) {
-    image = gdk_pixbuf_loader_get_pixbuf(chargeur);
-    if (image) g_object_ref(image);
+  g_autoptr(GdkPixbufLoader) chargeur = gdk_pixbuf_loader_new();
+  if (!gdk_pixbuf_loader_write(chargeur, reinterpret_cast<const guchar*>(png.data()), png.size(), nullptr) ||
+      !gdk_pixbuf_loader_close(chargeur, nullptr)) {
+    return nullptr;
   }
-  g_object_unref(chargeur);
-  return image;
+  GdkPixbuf* image = gdk_pixbuf_loader_get_pixbuf(chargeur);
+  return image ? GDK_PIXBUF(g_object_ref(image)) : nullptr;
 }
 
 WebKitWebView* creerFenetre(Application& app) {
   const DefinitionFenetre& def = app.contexte->fenetre;
-  auto* vue = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", app.web, "user-content-manager",
-                                           app.contenu, "is-controlled-by-automation", app.automatisation, nullptr));
+  // Sunk and held here until the window holds its own reference, so nothing leaks
+  // if the window cannot be made.
+  g_autoptr(WebKitWebView) vue = WEBKIT_WEB_VIEW(
+      g_object_ref_sink(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", app.web, "user-content-manager", app.contenu,
+                                     "is-controlled-by-automation", app.automatisation, nullptr)));
   if (!vue) throw std::runtime_error("vue web impossible à créer");
   confinerVue(vue);
 
@@ -52,25 +81,21 @@ WebKitWebView* creerFenetre(Application& app) {
   gtk_window_set_geometry_hints(GTK_WINDOW(fenetre), nullptr, &limites, GDK_HINT_MIN_SIZE);
   gtk_window_set_resizable(GTK_WINDOW(fenetre), TRUE);
   gtk_window_set_decorated(GTK_WINDOW(fenetre), TRUE);
-  if (GdkPixbuf* icone = chargerIcone(app.contexte->icone)) {
-    gtk_window_set_icon(GTK_WINDOW(fenetre), icone);
-    g_object_unref(icone);
-  }
+  g_autoptr(GdkPixbuf) icone = chargerIcone(app.contexte->icone);
+  if (icone) gtk_window_set_icon(GTK_WINDOW(fenetre), icone);
   gtk_container_add(GTK_CONTAINER(fenetre), GTK_WIDGET(vue));
   g_signal_connect(fenetre, "destroy", G_CALLBACK(gtk_main_quit), nullptr);
   g_signal_connect_swapped(vue, "close", G_CALLBACK(gtk_widget_destroy), fenetre);
   gtk_widget_show_all(fenetre);
   gtk_widget_grab_focus(GTK_WIDGET(vue));
-  return vue;
+  return vue;  // the window keeps it alive
 }
 
 void demarrerAutomatisation(WebKitWebContext*, WebKitAutomationSession* session, gpointer donnees) {
-  std::string version(identite::version);
-  WebKitApplicationInfo* info = webkit_application_info_new();
+  g_autoptr(WebKitApplicationInfo) info = webkit_application_info_new();
   webkit_application_info_set_name(info, std::string(identite::nom).c_str());
-  webkit_application_info_set_version(info, 1, 0, 1);
+  webkit_application_info_set_version(info, versionProduit.majeur, versionProduit.mineur, versionProduit.correctif);
   webkit_automation_session_set_application_info(session, info);
-  webkit_application_info_unref(info);
   g_signal_connect(session, "create-web-view", G_CALLBACK(+[](WebKitAutomationSession*, gpointer d) -> WebKitWebView* {
                      return creerFenetre(*static_cast<Application*>(d));
                    }),
@@ -87,14 +112,13 @@ void executerFenetre(const TableCommandes& table, const ContexteApplication& con
   const auto base = plateforme::dossierDonneesLocales() / std::string(identite::identifiantPaquet);
   const std::string donnees = (base / "vue-web").string();
   const std::string cache = (base / "cache").string();
-  WebKitWebsiteDataManager* gestionnaire = webkit_website_data_manager_new(
+  g_autoptr(WebKitWebsiteDataManager) gestionnaire = webkit_website_data_manager_new(
       "base-data-directory", donnees.c_str(), "base-cache-directory", cache.c_str(), nullptr);
-  WebKitWebContext* web = webkit_web_context_new_with_website_data_manager(gestionnaire);
-  g_object_unref(gestionnaire);
+  g_autoptr(WebKitWebContext) web = webkit_web_context_new_with_website_data_manager(gestionnaire);
   if (!web) throw std::runtime_error("contexte web impossible à créer");
   enregistrerSchemaAssets(web, *contexte.assets);
 
-  WebKitUserContentManager* contenu = webkit_user_content_manager_new();
+  g_autoptr(WebKitUserContentManager) contenu = webkit_user_content_manager_new();
   installerPont(contenu, table);
 
   Application app{&contexte, web, contenu, options.automatisation};
@@ -106,8 +130,6 @@ void executerFenetre(const TableCommandes& table, const ContexteApplication& con
     webkit_web_view_load_uri(vue, contexte.fenetre.document.c_str());
   }
   gtk_main();
-  g_object_unref(contenu);
-  g_object_unref(web);
 }
 
 }  // namespace zivaro

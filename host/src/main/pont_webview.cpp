@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "json_compact.hpp"
 #include "main/schema_assets.hpp"
 
 namespace zivaro {
@@ -36,10 +37,9 @@ gboolean recevoir(WebKitUserContentManager*, JSCValue* valeur, WebKitScriptMessa
     webkit_script_message_reply_return_error_message(reponse, r.erreur.c_str());
     return TRUE;
   }
-  std::string json = r.resultat.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-  JSCValue* resultat = jsc_value_new_string(jsc_value_get_context(valeur), json.c_str());
+  std::string json = jsonCompact(r.resultat);
+  g_autoptr(JSCValue) resultat = jsc_value_new_string(jsc_value_get_context(valeur), json.c_str());
   webkit_script_message_reply_return_value(reponse, resultat);
-  g_object_unref(resultat);
   return TRUE;
 }
 
@@ -64,10 +64,9 @@ gboolean decider(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPolicyDec
 }  // namespace
 
 void installerPont(WebKitUserContentManager* contenu, const TableCommandes& table) {
-  WebKitUserScript* script = webkit_user_script_new(scriptPont, WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
-                                                    WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
+  g_autoptr(WebKitUserScript) script = webkit_user_script_new(
+      scriptPont, WEBKIT_USER_CONTENT_INJECT_TOP_FRAME, WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
   webkit_user_content_manager_add_script(contenu, script);
-  webkit_user_script_unref(script);
   webkit_user_content_manager_register_script_message_handler_with_reply(contenu, nomCanal, nullptr);
   std::string signal = std::string("script-message-with-reply-received::") + nomCanal;
   g_signal_connect(contenu, signal.c_str(), G_CALLBACK(recevoir), const_cast<TableCommandes*>(&table));

@@ -39,10 +39,8 @@ std::filesystem::path dossierDocuments() { return dossierDocuments(sourcesSystem
 
 std::string cheminAffichable(const std::filesystem::path& chemin) {
   const std::string& octets = chemin.native();
-  gchar* valide = g_utf8_make_valid(octets.data(), static_cast<gssize>(octets.size()));
-  std::string texte(valide);
-  g_free(valide);
-  return texte;
+  g_autofree gchar* valide = g_utf8_make_valid(octets.data(), static_cast<gssize>(octets.size()));
+  return valide;
 }
 
 }  // namespace zivaro::plateforme

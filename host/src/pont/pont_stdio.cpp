@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "json_compact.hpp"
+
 namespace zivaro {
 namespace {
 
@@ -40,8 +42,7 @@ int executerPontStdio(const TableCommandes& table, std::istream& entree, std::os
   std::string ligne;
   while (std::getline(entree, ligne)) {
     if (ligne.find_first_not_of(" \t\r") == std::string::npos) continue;
-    sortie << repondre(ligne, table).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n'
-           << std::flush;
+    sortie << jsonCompact(repondre(ligne, table)) << '\n' << std::flush;
   }
   return 0;
 }

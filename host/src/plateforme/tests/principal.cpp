@@ -7,21 +7,21 @@
 
 #include "maison_test.hpp"
 
-namespace zivaro::fichiers::test {
+namespace zivaro::test {
 namespace {
 std::filesystem::path maison;
 }
 
 const std::filesystem::path& maisonTest() { return maison; }
 
-}  // namespace zivaro::fichiers::test
+}  // namespace zivaro::test
 
 int main(int argc, char** argv) {
   namespace fs = std::filesystem;
-  std::string modele = (fs::temp_directory_path() / "zivaro-fichiers-XXXXXX").string();
+  std::string modele = (fs::temp_directory_path() / "zivaro-maison-XXXXXX").string();
   if (!mkdtemp(modele.data())) return 2;
   const fs::path maison = modele;
-  zivaro::fichiers::test::maison = maison;
+  zivaro::test::maison = maison;
   fs::create_directories(maison / ".config");
   fs::create_directories(maison / ".local" / "share");
   setenv("HOME", maison.c_str(), 1);

@@ -1,10 +1,10 @@
 #pragma once
 #include <filesystem>
 
-namespace zivaro::fichiers::test {
+namespace zivaro::test {
 
 // The temporary HOME the whole test program runs in; XDG_CONFIG_HOME and
 // XDG_DATA_HOME point inside it, set before GLib reads them.
 const std::filesystem::path& maisonTest();
 
-}  // namespace zivaro::fichiers::test
+}  // namespace zivaro::test

@@ -27,7 +27,7 @@ TEST(DossierDocuments, OrdreDesRepli) {
 }
 
 TEST(DossierDocuments, LitLeRepertoireXdgDeLUtilisateur) {
-  const auto& maison = fichiers::test::maisonTest();
+  const auto& maison = test::maisonTest();
   EXPECT_EQ(dossierDocuments(), maison / "Mes documents é");
   EXPECT_EQ(sourcesSysteme().dossierPersonnel(), maison);
 }

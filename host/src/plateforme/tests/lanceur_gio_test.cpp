@@ -7,6 +7,7 @@
 #include <string>
 #include <thread>
 
+#include <gio/gio.h>
 #include <gtest/gtest.h>
 
 #include "maison_test.hpp"
@@ -21,7 +22,7 @@ namespace fs = std::filesystem;
 class LanceurGio : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    const fs::path maison = fichiers::test::maisonTest();
+    const fs::path maison = test::maisonTest();
     recus_ = maison / "recus";
     fs::create_directories(recus_);
     const fs::path script = maison / "enregistreur.sh";
@@ -67,7 +68,7 @@ TEST_F(LanceurGio, LAdresseArriveIntacteSansShell) {
 }
 
 TEST_F(LanceurGio, LeFichierArriveParSonCheminExact) {
-  const fs::path dossier = fichiers::test::maisonTest() / "Mes documents é" / "ZIVARO Orbelle Pro";
+  const fs::path dossier = test::maisonTest() / "Mes documents é" / "ZIVARO Orbelle Pro";
   fs::create_directories(dossier);
   const fs::path fichier = dossier / "clients & 100% 'x'.csv";
   std::ofstream(fichier) << "a;b\n";
@@ -75,12 +76,18 @@ TEST_F(LanceurGio, LeFichierArriveParSonCheminExact) {
   EXPECT_EQ(attendreRecu(), fichier.string());
 }
 
+// The page shows the error as it comes: it must be GIO's own account of the failure,
+// not a text of ours.
 TEST_F(LanceurGio, SansGestionnaireLEchecPorteLeTexteDuSysteme) {
+  const char* adresse = "zivaro-inconnu://rien";
+  g_autoptr(GError) systeme = nullptr;
+  ASSERT_FALSE(g_app_info_launch_default_for_uri(adresse, nullptr, &systeme)) << "aucun gestionnaire ne devrait exister";
+  ASSERT_NE(systeme, nullptr);
   try {
-    lanceur_->ouvrirAdresse("zivaro-inconnu://rien");
-    FAIL() << "aucun gestionnaire ne devrait exister";
+    lanceur_->ouvrirAdresse(adresse);
+    FAIL() << "l'ouverture aurait dû échouer";
   } catch (const std::runtime_error& e) {
-    EXPECT_STRNE(e.what(), "");
+    EXPECT_EQ(std::string(e.what()), systeme->message);
   }
 }
 
