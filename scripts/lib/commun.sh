@@ -6,7 +6,7 @@ paquets_debian=(
   libwebkit2gtk-4.1-dev libbrotli-dev nlohmann-json3-dev libasio-dev libsodium-dev
   libgtest-dev libgmock-dev
   chromium xvfb xauth x11-utils webkit2gtk-driver
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-format
 )
 
 dire() { printf '\033[1m==> %s\033[0m\n' "$*"; }
