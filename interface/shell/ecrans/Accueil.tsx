@@ -40,6 +40,8 @@ export function Accueil(p: PropsAccueil) {
   const role = libelleRole(p.compte.role);
 
   const chargerExemples = async () => {
+    // The right is checked again at the write, not only when the button is drawn.
+    if (!p.peutChargerExemples || occupe) return;
     setOccupe(true);
     setErreur("");
     try {
