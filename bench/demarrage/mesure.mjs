@@ -62,7 +62,7 @@ async function fenetreVisible() {
 // scripts/run on the built tree, from the spawn to the window mapped.
 async function scriptRun() {
   const t0 = Date.now();
-  const p = spawn(join(racine, "scripts/run"), [], { env, stdio: "ignore" });
+  const p = spawn(join(racine, "scripts/run"), [], { env, stdio: ["ignore", "ignore", "inherit"] });
   await attendre(fenetreVisible, 30000, "la fenêtre de scripts/run n'apparaît pas");
   const duree = Date.now() - t0;
   const fin = new Promise((r) => p.on("exit", r));

@@ -67,6 +67,7 @@ describe("fenêtre de bureau", () => {
     assert.deepEqual([r.width, r.height], [360, 560]);
     const grand = await session.rectangle({ width: 1600, height: 1000 });
     assert.deepEqual([grand.width, grand.height], [1600, 1000]);
+    await session.rectangle({ width: 1200, height: 800 });
   });
 
   test("l'interface vient de l'origine des assets avec la politique de sécurité de l'hôte", async () => {
