@@ -4,7 +4,7 @@
 // beforehand through WebKitWebDriver, so that the lock screen is the first face.
 import { execFile, spawn } from "node:child_process";
 import { mkdtempSync } from "node:fs";
-import { tmpdir } from "node:os";
+import { loadavg, tmpdir } from "node:os";
 import { join } from "node:path";
 import { promisify } from "node:util";
 import { PiloteBureau, attendre } from "../../e2e/outils/webdriver.mjs";
@@ -72,6 +72,8 @@ async function scriptRun() {
   return duree;
 }
 
+// Other work on the machine moves these figures a lot: the load is printed beside them.
+const chargeDebut = loadavg()[0];
 await creerProprietaire();
 // One launch of each first, not counted: it brings the libraries and the data into the page cache.
 await lancer(plancher, []);
@@ -94,3 +96,4 @@ console.log(`hôte, écran de verrouillage peint (médiane de 5) : ${s(mEcran)} 
 console.log(`rapport premier appel / plancher : ${(mPont / mSol).toFixed(2)} (objectif ≤ 1,15)`);
 console.log(`écran peint après le premier appel : ${s(mEcran - mPont)} (objectif ≤ 0,300 s)`);
 console.log(`scripts/run jusqu'à la fenêtre affichée (médiane de 5) : ${s(mRun)}  [${run.join(", ")} ms] (objectif < 1 s)`);
+console.log(`charge moyenne sur 1 min : ${chargeDebut.toFixed(2)} au début, ${loadavg()[0].toFixed(2)} à la fin`);
