@@ -1,26 +1,48 @@
 // The real desktop window under Xvfb, driven through WebKitWebDriver.
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
-import { existsSync, mkdtempSync, readFileSync } from "node:fs";
+import { existsSync, mkdirSync, mkdtempSync, readFileSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { after, before, describe, test } from "node:test";
 import { PiloteBureau, attendre } from "../outils/webdriver.mjs";
 
 const binaire = new URL("../../build/bin/zivaro-orbelle", import.meta.url).pathname;
+const captures = new URL("../../build/captures/", import.meta.url).pathname;
 const accueil = "zivaro://orbelle/index.html";
 const maison = mkdtempSync(join(tmpdir(), "zivaro-bureau-"));
 const env = { ...process.env, HOME: maison, XDG_DATA_HOME: join(maison, "donnees"), XDG_DOCUMENTS_DIR: "" };
+const pin = "123456";
+const accueilOuvert = "Tableau de bord — Mon Entreprise";
 
 let pilote;
 let session;
 
-async function pageChargee() {
+// The start sequence is over once a face with a control shows: set-up, lock screen or home.
+async function interfacePrete() {
   await attendre(
-    async () => (await session.executer("return document.body.innerText;")).includes("Chargement de ZIVARO Orbelle Pro..."),
+    () => session.executer(`return !!document.querySelector("#bouton-creer-proprietaire, #ecran-connexion, #bouton-verrouiller");`),
     10000,
-    "la page de chargement n'apparaît pas",
+    "l'interface ne sort pas du chargement",
   );
+}
+
+async function attendreTexte(texte) {
+  await attendre(
+    async () => (await session.executer("return document.body.innerText;")).includes(texte),
+    10000,
+    `« ${texte} » n'apparaît pas`,
+  );
+}
+
+async function capturer(nom) {
+  mkdirSync(captures, { recursive: true });
+  writeFileSync(join(captures, `bureau-${nom}.png`), await session.capture());
+}
+
+async function deverrouiller(code) {
+  await session.saisir("#login-pin", code);
+  await session.cliquer("#bouton-deverrouiller");
 }
 
 describe("fenêtre de bureau", () => {
@@ -28,7 +50,7 @@ describe("fenêtre de bureau", () => {
     pilote = await PiloteBureau.demarrer({ binaire, env });
     session = await pilote.ouvrirSession();
     await session.aller(accueil);
-    await pageChargee();
+    await interfacePrete();
   });
 
   after(async () => {
@@ -45,6 +67,7 @@ describe("fenêtre de bureau", () => {
     assert.deepEqual([r.width, r.height], [360, 560]);
     const grand = await session.rectangle({ width: 1600, height: 1000 });
     assert.deepEqual([grand.width, grand.height], [1600, 1000]);
+    await session.rectangle({ width: 1200, height: 800 });
   });
 
   test("l'interface vient de l'origine des assets avec la politique de sécurité de l'hôte", async () => {
@@ -77,11 +100,11 @@ describe("fenêtre de bureau", () => {
 
   test("un chemin inconnu montre l'interface", async () => {
     await session.aller("zivaro://orbelle/module/inexistant");
-    await pageChargee();
+    await interfacePrete();
     const script = await session.executer(`return (await fetch("/assets/absent.js")).headers.get("content-type");`);
     assert.equal(script, "text/html; charset=utf-8");
     await session.aller(accueil);
-    await pageChargee();
+    await interfacePrete();
   });
 
   test("un appel du pont depuis la page atteint l'hôte et en revient", async () => {
@@ -121,12 +144,37 @@ describe("fenêtre de bureau", () => {
     assert.notEqual(cadre, "autre origine");
   });
 
-  test("le stockage de la page survit à un redémarrage", async () => {
+  test("premier démarrage : l'installation depuis la seule étape 1 mène à l'accueil", async () => {
+    assert.equal(await session.executer(`return !!document.querySelector("#bouton-creer-proprietaire");`), true);
+    assert.equal(await session.executer(`return document.querySelector("#champ-identifiant").value;`), "proprietaire");
+    await session.saisir("#champ-pin", pin);
+    await capturer("installation");
+    await session.cliquer("#bouton-creer-proprietaire");
+    await attendreTexte(accueilOuvert);
+    await capturer("accueil");
+  });
+
+  test("verrouillage manuel, PIN faux puis juste", async () => {
+    await session.cliquer("#bouton-verrouiller");
+    await attendreTexte("Session verrouillée manuellement.");
+    await capturer("verrouillage");
+    await deverrouiller("654321");
+    await attendreTexte("Code PIN incorrect. Veuillez réessayer.");
+    assert.equal(await session.executer(`return !!document.querySelector("#ecran-connexion");`), true);
+    await deverrouiller(pin);
+    await attendreTexte(accueilOuvert);
+    assert.equal(await session.executer(`return !!document.querySelector("#ecran-connexion");`), false);
+  });
+
+  test("le stockage survit à un redémarrage : l'écran de verrouillage propose le compte", async () => {
     await session.executer(`localStorage.setItem("zivaro-essai", "conservé");`);
     await session.fermer();
     session = await pilote.ouvrirSession();
     await session.aller(accueil);
-    await pageChargee();
+    await interfacePrete();
     assert.equal(await session.executer(`return localStorage.getItem("zivaro-essai");`), "conservé");
+    assert.equal(await session.executer(`return document.querySelector("#login-identifiant")?.value;`), "proprietaire");
+    await deverrouiller(pin);
+    await attendreTexte(accueilOuvert);
   });
 });

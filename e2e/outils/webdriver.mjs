@@ -95,6 +95,28 @@ export class SessionBureau {
     });
   }
 
+  // The W3C reference of the first element matching `css`.
+  async element(css) {
+    const v = await this.appel("POST", "/element", { using: "css selector", value: css });
+    return v["element-6066-11e4-a52e-4f735466cecf"];
+  }
+
+  // Types `texte` into the field as keystrokes, after emptying it.
+  async saisir(css, texte) {
+    const id = await this.element(css);
+    await this.appel("POST", `/element/${id}/clear`, {});
+    return this.appel("POST", `/element/${id}/value`, { text: texte });
+  }
+
+  async cliquer(css) {
+    return this.appel("POST", `/element/${await this.element(css)}/click`, {});
+  }
+
+  // The web view as rendered, PNG bytes.
+  async capture() {
+    return Buffer.from(await this.appel("GET", "/screenshot"), "base64");
+  }
+
   rectangle(r) {
     return r ? this.appel("POST", "/window/rect", r) : this.appel("GET", "/window/rect");
   }

@@ -9,8 +9,10 @@
 #include <webkit2/webkit2.h>
 
 #include "identite.hpp"
+#include "main/mesure_demarrage.hpp"
 #include "main/pont_webview.hpp"
 #include "main/schema_assets.hpp"
+#include "main/vue_application.hpp"
 #include "plateforme/dossiers.hpp"
 
 namespace zivaro {
@@ -65,9 +67,7 @@ WebKitWebView* creerFenetre(Application& app) {
   const DefinitionFenetre& def = app.contexte->fenetre;
   // Sunk and held here until the window holds its own reference, so nothing leaks
   // if the window cannot be made.
-  g_autoptr(WebKitWebView) vue = WEBKIT_WEB_VIEW(
-      g_object_ref_sink(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", app.web, "user-content-manager", app.contenu,
-                                     "is-controlled-by-automation", app.automatisation, nullptr)));
+  g_autoptr(WebKitWebView) vue = creerVue(app.web, app.contenu, app.automatisation);
   if (!vue) throw std::runtime_error("vue web impossible à créer");
   confinerVue(vue);
 
@@ -120,6 +120,7 @@ void executerFenetre(const TableCommandes& table, const ContexteApplication& con
 
   g_autoptr(WebKitUserContentManager) contenu = webkit_user_content_manager_new();
   installerPont(contenu, table);
+  if (options.mesurerDemarrage) injecterMesureDemarrage(contenu);
 
   Application app{&contexte, web, contenu, options.automatisation};
   if (options.automatisation) {

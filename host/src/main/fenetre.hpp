@@ -7,6 +7,8 @@ namespace zivaro {
 struct OptionsFenetre {
   // Driven by WebKitWebDriver: views are created on the automation session's request.
   bool automatisation = false;
+  // Prints the start-up instants and quits once the first face is painted.
+  bool mesurerDemarrage = false;
 };
 
 // Opens the main window and runs its event loop until it closes. Throws

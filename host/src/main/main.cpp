@@ -9,6 +9,7 @@
 #include "identite.hpp"
 #include "main/contexte_application.hpp"
 #include "main/fenetre.hpp"
+#include "main/mesure_demarrage.hpp"
 #include "plateforme/dossiers.hpp"
 #include "plateforme/fil_demarrage.hpp"
 #include "pont/pont_stdio.hpp"
@@ -22,6 +23,9 @@ constexpr std::string_view aide =
     "  --pont-stdio     sans fenêtre : une commande JSON par ligne sur l'entrée standard,\n"
     "                   une réponse JSON par ligne sur la sortie standard\n"
     "  --automation     fenêtre pilotée par WebKitWebDriver (tests de bout en bout)\n"
+    "  --mesurer-demarrage\n"
+    "                   ouvre la fenêtre, affiche les instants (ms depuis 1970) du premier\n"
+    "                   appel du pont et du premier écran peint, puis quitte\n"
     "  --version        affiche la version\n"
     "  --aide           affiche cette aide\n";
 
@@ -41,6 +45,8 @@ int main(int argc, char** argv) {
       pontStdio = true;
     } else if (a == "--automation") {
       options.automatisation = true;
+    } else if (a == "--mesurer-demarrage") {
+      options.mesurerDemarrage = true;
     } else if (a == "--version") {
       std::cout << zivaro::identite::nom << ' ' << zivaro::identite::version << '\n';
       return 0;
@@ -58,6 +64,7 @@ int main(int argc, char** argv) {
   zivaro::TableCommandes table;
   zivaro::fichiers::enregistrerCommandesFichiers(table);
   zivaro::lan::enregistrerCommandesWifi(table, wifi);
+  if (options.mesurerDemarrage) zivaro::enregistrerCommandesMesure(table);
 
   if (pontStdio) return zivaro::executerPontStdio(table, std::cin, std::cout);
 
