@@ -20,6 +20,7 @@ function imprimer(moteur, m) {
   console.log(
     `  verifierJournal : ${ms(m.verification)}, soit ${(m.verification / plusRapide).toFixed(2)} × la lecture nue la plus rapide (${route}) (objectif : ≤ 1,2) ; ${m.progres} étapes de progression ; ${m.resultat}`,
   );
+  console.log(`  à part, sur les entrées déjà lues : empreintes ${ms(m.empreintes)}, tri et parcours des maillons ${ms(m.triEtParcours)}`);
 }
 
 async function chromium() {

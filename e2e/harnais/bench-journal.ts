@@ -7,6 +7,7 @@ import {
   verifierJournal,
   type EntreeJournal,
 } from "../../interface/core/journal";
+import { maillon, verifierMaillons } from "../../interface/core/chaineJournal";
 import { fermerBase, nouvelUuid, ouvrirBase } from "../../interface/core/stockage";
 
 /** Replaces the journal by a valid chain of `nombre` entries, in transactions of 10 000. */
@@ -78,6 +79,9 @@ export interface MesureJournal {
   verification: number;
   progres: number;
   resultat: string;
+  /** Parts of the verification timed apart, on entries already read. */
+  empreintes: number;
+  triEtParcours: number;
 }
 
 /** Medians over `tours` rounds, the routes and the verification taking turns within each round. */
@@ -95,7 +99,16 @@ async function mesurer(tours: number, taille = 5000): Promise<MesureJournal> {
       }),
     );
   }
+  const entrees = (await (await ouvrirBase()).getAll("journal")) as EntreeJournal[];
+  let debut = performance.now();
+  const maillons = entrees.map(maillon);
+  const empreintes = performance.now() - debut;
+  debut = performance.now();
+  verifierMaillons(maillons);
+  const triEtParcours = performance.now() - debut;
   return {
+    empreintes,
+    triEtParcours,
     lectures: Object.fromEntries(Object.entries(durees).map(([nom, d]) => [nom, mediane(d)])),
     verification: mediane(verifications),
     progres,
