@@ -49,20 +49,63 @@ export function horodatageApres(precedent: string | undefined, maintenantMs: num
   return new Date(instant).toISOString();
 }
 
-/** Walks the chain from `attendue` and gives the offset of the first entry that breaks it, or -1. */
-export function premiereRupture(entrees: readonly EntreeJournal[], attendue: string): number {
-  for (let i = 0; i < entrees.length; i++) {
-    const entree = entrees[i]!;
-    if (entree.hash_precedent !== attendue || empreinteEntree(entree) !== entree.hash_courant) return i;
-    attendue = entree.hash_courant;
+/** What the walk along the chain needs of an entry, its own fingerprint already checked. */
+export interface Maillon {
+  id: string;
+  horodatage: string;
+  hash_precedent: string;
+  hash_courant: string;
+  empreinteJuste: boolean;
+}
+
+/**
+ * Checks an entry's own fingerprint, which needs no other entry, so it can be
+ * done while the journal is still being read in any order. A stamp that is
+ * not text (never written by this code) becomes "": it sorts first and breaks.
+ */
+export function maillon(entree: EntreeJournal): Maillon {
+  return {
+    id: String(entree.id),
+    horodatage: typeof entree.horodatage === "string" ? entree.horodatage : "",
+    hash_precedent: entree.hash_precedent,
+    hash_courant: entree.hash_courant,
+    empreinteJuste: empreinteEntree(entree) === entree.hash_courant,
+  };
+}
+
+/**
+ * The order of the `horodatage` index: by stamp, then by id for equal stamps.
+ * The append chains to the latest entry in that same order, so the check must
+ * follow it too.
+ */
+export function comparerOrdreJournal(a: Maillon, b: Maillon): number {
+  if (a.horodatage !== b.horodatage) return a.horodatage < b.horodatage ? -1 : 1;
+  return a.id < b.id ? -1 : a.id > b.id ? 1 : 0;
+}
+
+/** Walks the chain from `attendue` and gives the offset of the first link that breaks it, or -1. */
+export function premiereRupture(maillons: readonly Maillon[], attendue: string): number {
+  for (let i = 0; i < maillons.length; i++) {
+    const m = maillons[i]!;
+    if (m.hash_precedent !== attendue || !m.empreinteJuste) return i;
+    attendue = m.hash_courant;
   }
   return -1;
 }
 
-/** Walks the chain and reports the first entry that breaks it. */
-export function verifierChaine(entrees: readonly EntreeJournal[]): ResultatVerification {
-  const rupture = premiereRupture(entrees, EMPREINTE_INITIALE);
+function resultat(maillons: readonly Maillon[]): ResultatVerification {
+  const rupture = premiereRupture(maillons, EMPREINTE_INITIALE);
   return rupture < 0
-    ? { intact: true, total: entrees.length }
-    : { intact: false, total: entrees.length, anomalieIndex: rupture };
+    ? { intact: true, total: maillons.length }
+    : { intact: false, total: maillons.length, anomalieIndex: rupture };
+}
+
+/** Walks the chain of entries given in stamp order and reports the first entry that breaks it. */
+export function verifierChaine(entrees: readonly EntreeJournal[]): ResultatVerification {
+  return resultat(entrees.map(maillon));
+}
+
+/** Puts links gathered in any order into stamp order (in place), then walks the chain. */
+export function verifierMaillons(maillons: Maillon[]): ResultatVerification {
+  return resultat(maillons.sort(comparerOrdreJournal));
 }

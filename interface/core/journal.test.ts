@@ -7,6 +7,7 @@ import {
   lireDernieresEntreesJournal,
   lireJournal,
   parcourirJournal,
+  verifierChaine,
   verifierJournal,
   type EntreeJournal,
 } from "./journal";
@@ -129,15 +130,21 @@ describe("lecture par lots", () => {
     return lireJournal();
   }
 
-  it.each([1, 2, 3, 4, 100])("par lots de %i, chaque entrée est rendue une fois, dans l'ordre de l'index", async (taille) => {
+  it.each([1, 2, 3, 4, 100])("par lots de %i, chaque entrée est rendue une fois, dans l'ordre des clés", async (taille) => {
     const attendu = await journalAvecEgalites();
     const rendus: string[] = [];
     await parcourirJournal(taille, (lot) => {
       expect(lot.length).toBeLessThanOrEqual(taille);
       rendus.push(...lot.map((e) => e.id));
-      return true;
     });
-    expect(rendus).toEqual(attendu.map((e) => e.id));
+    expect(rendus).toEqual(attendu.map((e) => e.id).sort());
+  });
+
+  it.each([1, 2, 3, 4, 100])("par lots de %i, la vérification suit l'ordre de l'index, égalités comprises", async (taille) => {
+    // Written in an order that is neither the key order nor, within a stamp, the index order.
+    const dansLOrdreDeLIndex = verifierChaine(await journalAvecEgalites());
+    expect(dansLOrdreDeLIndex).toMatchObject({ intact: false, total: 10 });
+    expect(await verifierJournal(taille)).toEqual(dansLOrdreDeLIndex);
   });
 
   it.each([1, 3, 5000])("la vérification par lots de %i donne le même résultat que sur la liste entière", async (taille) => {
@@ -147,6 +154,34 @@ describe("lecture par lots", () => {
     expect(await verifierJournal(taille)).toEqual({ intact: true, total: 7 });
     await (await ouvrirBase()).put("journal", { ...entrees[4], cible: "autre" });
     expect(await verifierJournal(taille)).toEqual({ intact: false, total: 7, anomalieIndex: 4 });
+  });
+
+  /** A valid chain of 7 entries whose ids run against their stamps, so key order is the reverse of stamp order. */
+  async function journalAReboursDesCles(): Promise<EntreeJournal[]> {
+    const base = await ouvrirBase();
+    let precedent = EMPREINTE_INITIALE;
+    const entrees: EntreeJournal[] = [];
+    for (let i = 0; i < 7; i++) {
+      const contenu = { hash_precedent: precedent, horodatage: new Date(1_800_000_000_000 + i).toISOString(), utilisateur: "u", action: "A", cible: "c", details: `${i}` };
+      const entree = { id: `id-${9 - i}`, ...contenu, hash_courant: empreinteEntree(contenu) };
+      await base.put("journal", entree);
+      entrees.push(entree);
+      precedent = entree.hash_courant;
+    }
+    return entrees;
+  }
+
+  it.each<[string, (e: EntreeJournal[]) => object | null, object]>([
+    ["intact", () => null, { intact: true, total: 7 }],
+    ["première entrée modifiée", (e) => ({ ...e[0], details: "x" }), { intact: false, total: 7, anomalieIndex: 0 }],
+    ["entrée 4 modifiée", (e) => ({ ...e[4], cible: "x" }), { intact: false, total: 7, anomalieIndex: 4 }],
+    ["dernière entrée modifiée", (e) => ({ ...e[6], utilisateur: "x" }), { intact: false, total: 7, anomalieIndex: 6 }],
+    ["horodatage de l'entrée 3 qui n'est plus un texte", (e) => ({ ...e[3], horodatage: 5 }), { intact: false, total: 7, anomalieIndex: 0 }],
+  ])("lu dans l'ordre des clés, le journal est vérifié dans l'ordre des horodatages : %s", async (_cas, alteration, attendu) => {
+    const entrees = await journalAReboursDesCles();
+    const modifiee = alteration(entrees);
+    if (modifiee) await (await ouvrirBase()).put("journal", modifiee);
+    for (const taille of [1, 2, 3, 7, 5000]) expect(await verifierJournal(taille)).toEqual(attendu);
   });
 
   it("reports its progress after each lot, against the journal's size", async () => {

@@ -1,21 +1,23 @@
 // The journal in the store: appends inside a caller's transaction or their own,
 // reads in stamp order, and the check of the whole chain read lot by lot.
 
-import type { IDBPIndex } from "idb";
+import type { IDBPObjectStore } from "idb";
 import {
   EMPREINTE_INITIALE,
   empreinteEntree,
   horodatageApres,
-  premiereRupture,
+  maillon,
+  verifierMaillons,
   type ContenuEntree,
   type EntreeJournal,
+  type Maillon,
   type ResultatVerification,
 } from "../chaineJournal";
 import { dansTransaction, ouvrirBase, type TransactionEcriture } from "./base";
 import { horloge } from "./horloge";
 import { nouvelUuid } from "./identifiants";
 
-type IndexJournal = IDBPIndex<unknown, ["journal"], "journal", "horodatage", "readonly">;
+type MagasinJournal = IDBPObjectStore<unknown, ["journal"], "journal", "readonly">;
 
 /**
  * Appends an entry inside the caller's transaction, which must cover
@@ -82,70 +84,46 @@ export async function lireDernieresEntreesJournal(nombre: number): Promise<Entre
 }
 
 /**
- * Hands the journal over in `horodatage` order, lot by lot, until `traiter`
- * returns false. The next lot is requested before the current one is handed
- * over, so the database fetches it while the caller works. Entries sharing a
- * stamp are ordered by id in the index; those already handed over are skipped
- * when the next lot starts at that stamp.
+ * Hands the whole journal over lot by lot in the store's key order, which is
+ * not stamp order (ids are random): WebKit reads through the `horodatage`
+ * index at nearly twice the cost of the store itself. The next lot is
+ * requested before the current one is handed over, so the database fetches
+ * it while the caller works.
  */
 export async function parcourirJournal(
   taille: number,
-  traiter: (lot: EntreeJournal[]) => boolean,
-  index?: IndexJournal,
+  traiter: (lot: EntreeJournal[]) => void,
+  magasin?: MagasinJournal,
 ): Promise<void> {
-  index ??= (await ouvrirBase()).transaction("journal").store.index("horodatage");
-  let apres: string | undefined;
-  let dejaLus = 0;
-  let demande = index.getAll(null, taille);
+  magasin ??= (await ouvrirBase()).transaction("journal").store;
+  let demande = magasin.getAll(null, taille);
   for (;;) {
-    const demandes = apres === undefined ? taille : taille + dejaLus;
-    const recus = (await demande) as EntreeJournal[];
-    const lot = apres === undefined ? recus : recus.slice(dejaLus);
-    if (lot.length === 0) return;
-    const dernier = lot[lot.length - 1]!.horodatage;
-    let egaux = 0;
-    while (egaux < lot.length && lot[lot.length - 1 - egaux]!.horodatage === dernier) egaux++;
-    dejaLus = dernier === apres ? dejaLus + egaux : egaux;
-    apres = dernier;
-    const suite = recus.length === demandes;
-    if (suite) {
-      demande = index.getAll(IDBKeyRange.lowerBound(apres), taille + dejaLus);
-      // Left unread when the caller stops early.
-      demande.catch(() => undefined);
-    }
-    if (!traiter(lot) || !suite) return;
+    const lot = (await demande) as EntreeJournal[];
+    const suite = lot.length === taille;
+    if (suite) demande = magasin.getAll(IDBKeyRange.lowerBound(lot[lot.length - 1]!.id, true), taille);
+    if (lot.length > 0) traiter(lot);
+    if (!suite) return;
   }
 }
 
-/**
- * Verifies the whole chain, read lot by lot so that reading and hashing
- * overlap; the count comes from the same read transaction.
- */
 /** Entries verified so far and the journal's size, reported after each lot. */
 export type ProgresVerification = (verifiees: number, total: number) => void;
 
+/**
+ * Verifies the whole chain: each entry's own fingerprint is checked as its lot
+ * arrives, while the next lot is read; once all are in, the links are walked
+ * in stamp order. The count comes from the same read transaction.
+ */
 export async function verifierJournal(tailleLot = 5000, auProgres?: ProgresVerification): Promise<ResultatVerification> {
-  const index = (await ouvrirBase()).transaction("journal").store.index("horodatage");
-  const total = index.count();
-  total.catch(() => undefined);
-  // The count is answered before the first lot: same transaction, requests in order.
+  const magasin = (await ouvrirBase()).transaction("journal").store;
+  // Same transaction, requests answered in order: the count is known before the first lot.
+  const total = magasin.count();
   let totalConnu = 0;
   void total.then((n) => (totalConnu = n), () => undefined);
-  let attendue = EMPREINTE_INITIALE;
-  let position = 0;
-  let anomalieIndex = -1;
+  const maillons: Maillon[] = [];
   await parcourirJournal(tailleLot, (lot) => {
-    const rupture = premiereRupture(lot, attendue);
-    if (rupture >= 0) {
-      anomalieIndex = position + rupture;
-      return false;
-    }
-    attendue = lot[lot.length - 1]!.hash_courant;
-    position += lot.length;
-    auProgres?.(position, totalConnu);
-    return true;
-  }, index);
-  return anomalieIndex < 0
-    ? { intact: true, total: await total }
-    : { intact: false, total: await total, anomalieIndex };
+    for (const entree of lot) maillons.push(maillon(entree));
+    auProgres?.(maillons.length, totalConnu);
+  }, magasin);
+  return verifierMaillons(maillons);
 }
