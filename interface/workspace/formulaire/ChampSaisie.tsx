@@ -24,7 +24,8 @@ export function ChampSaisie(p: PropsChamp) {
     id,
     title: pr.infobulle,
     class: "formulaire-controle" + (p.compact ? " formulaire-compact" : ""),
-    "aria-describedby": [p.telephone ? "" : idIndication, p.erreur ? idErreur : ""].filter(Boolean).join(" "),
+    "aria-describedby":
+      [p.telephone ? "" : idIndication, p.erreur ? idErreur : ""].filter(Boolean).join(" ") || undefined,
     "aria-invalid": p.erreur !== undefined,
     "aria-required": champ.obligatoire === true,
   };

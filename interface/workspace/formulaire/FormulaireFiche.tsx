@@ -52,7 +52,9 @@ function Formulaire(p: PropsFormulaireFiche) {
   const affichees = useMemo(() => valeursAffichees(champs, valeurs), [champs, valeurs]);
   const presentations = useMemo(() => champs.map((c) => presenterChamp(c, p.devise)), [champs, p.devise]);
 
+  // Opening clears what a previous form left: the dirty flag and the dialog.
   useEffect(() => {
+    p.onSale(false);
     if (p.protectionOuverte) p.onProtection(false);
   }, []);
 

@@ -14,7 +14,7 @@ export function SaisieNombre({
   placeholder: string;
   title: string;
   class: string;
-  "aria-describedby": string;
+  "aria-describedby": string | undefined;
   "aria-invalid": boolean;
   "aria-required": boolean;
 }) {
