@@ -14,6 +14,8 @@ interface Options {
   formation?: boolean;
   telephone?: boolean;
   ralenti?: boolean;
+  /** The save path throws this message instead of saving. */
+  rejet?: string;
 }
 
 const journal = { appels: 0, enregistrees: [] as Fiche[], messages: [] as string[], sale: false };
@@ -54,6 +56,7 @@ function Harnais({ options }: { options: Options }) {
     enregistrer: async (fiche) => {
       journal.appels++;
       if (options.ralenti) await new Promise<void>((r) => enAttente.push(r));
+      if (options.rejet) throw new Error(options.rejet);
       const stockee = { ...fiche, version_enregistrement: fiche.version_enregistrement + 1 };
       journal.enregistrees.push(stockee);
       return { ok: true, fiche: stockee };

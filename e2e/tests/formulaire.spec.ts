@@ -157,6 +157,18 @@ test.describe("bureau", () => {
     expect((await journal(page)).appels).toBe(1);
   });
 
+  test("un enregistrement qui échoue rend son message, garde la saisie et le brouillon", async ({ page }) => {
+    await monter(page, { rejet: "Base locale indisponible." });
+    await remplir(page);
+    await page.evaluate(() => (window as unknown as Fenetre).zivaroFormulaire.retour());
+    await page.getByRole("alertdialog").getByRole("button", { name: "Enregistrer" }).click();
+    await expect(page.getByRole("alertdialog")).toBeHidden();
+    expect((await journal(page)).messages).toEqual(["Base locale indisponible."]);
+    await expect(page.getByLabel("Client PME / Commerce *")).toHaveValue("Clinique Espoir");
+    await expect(page.getByRole("button", { name: "Enregistrer", exact: true })).toBeEnabled();
+    expect(await page.evaluate(() => localStorage.getItem("zivaro-draft-module1-op"))).toContain("Clinique Espoir");
+  });
+
   test("modification : titre, bouton et aucun brouillon", async ({ page }) => {
     await page.goto("/harnais/formulaire.html");
     await expect(page.locator("body[data-pret=oui]")).toBeAttached();
