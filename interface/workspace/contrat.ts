@@ -4,8 +4,7 @@ import type { Fiche } from "../core/stockage";
 
 /** Outcome of the list view's single save path (local store or LAN mutation). */
 export type ResultatEnregistrement =
-  | { ok: true; fiche: Fiche; message?: string }
-  | { ok: false; message: string; conflit?: boolean };
+  { ok: true; fiche: Fiche; message?: string } | { ok: false; message: string; conflit?: boolean };
 
 export interface PropsFormulaireFiche {
   module: DefinitionModule;
@@ -28,4 +27,6 @@ export interface PropsFormulaireFiche {
   onEchec: (message: string, conflit: boolean) => void;
   /** New record outside training: asks the shell to turn training on for this module. */
   onEntrainer?: () => void;
+  /** The account's write right; without it a save is refused with the reader's message (default true). */
+  peutEcrire?: boolean;
 }

@@ -1,0 +1,246 @@
+import { useEffect, useId, useMemo, useRef, useState } from "preact/hooks";
+import "../../assets/styles/formulaire.css";
+import { nouvelUuid } from "../../core/stockage/identifiants";
+import { Icone } from "../../shell/ui/Icone";
+import type { PropsFormulaireFiche, ResultatEnregistrement } from "../contrat";
+import { apparierTelephone, dispositionLarge, presenterChamp } from "../presentation";
+import { cleBrouillon, ecrireBrouillon, effacerBrouillon, lireBrouillon, magasinBrouillon } from "./brouillon";
+import { ChampDate } from "./ChampDate";
+import { ChampSaisie } from "./ChampSaisie";
+import { DialogueModifications } from "./DialogueModifications";
+import { useFenetreLarge } from "./useFenetreLarge";
+import {
+  erreursFormulaire,
+  ficheAEnregistrer,
+  valeursAffichees,
+  valeursEdition,
+  valeursNouvelleFiche,
+  versionDeBase,
+  type ErreursChamps,
+  type ValeursFormulaire,
+} from "./valeurs";
+
+const REFUS_LECTEUR = "Rôle Lecteur : enregistrement refusé (lecture seule).";
+const NON_APPLIQUE = "Enregistrement non appliqué.";
+
+/** The form of one record, new or edited; a new record, mode or module starts afresh. */
+export function FormulaireFiche(p: PropsFormulaireFiche) {
+  return <Formulaire key={`${p.module.id}|${p.fiche?.id ?? ""}|${p.formation}`} {...p} />;
+}
+
+function Formulaire(p: PropsFormulaireFiche) {
+  const champs = p.module.champs;
+  const edition = p.fiche !== null;
+  const cle = cleBrouillon(p.module.id, p.formation);
+  const magasin = useMemo(magasinBrouillon, []);
+  const [valeurs, setValeurs] = useState<ValeursFormulaire>(() =>
+    p.fiche ? valeursEdition(champs, p.fiche) : valeursNouvelleFiche(champs, lireBrouillon(magasin, cle)),
+  );
+  const [erreurs, setErreurs] = useState<ErreursChamps>({});
+  const [enCours, setEnCours] = useState(false);
+  const [tentative, setTentative] = useState(0);
+  const courantes = useRef(valeurs);
+  // A ref, not the state: two presses before the next render must still see the save running.
+  const verrou = useRef(false);
+  const sale = useRef(false);
+  const montrerErreurs = useRef(false);
+  const formulaire = useRef<HTMLFormElement>(null);
+  const idNouvelle = useMemo(nouvelUuid, []);
+  const prefixe = useId();
+  const large = useFenetreLarge();
+
+  const affichees = useMemo(() => valeursAffichees(champs, valeurs), [champs, valeurs]);
+  const presentations = useMemo(() => champs.map((c) => presenterChamp(c, p.devise)), [champs, p.devise]);
+
+  // Opening clears what a previous form left: the dirty flag and the dialog.
+  useEffect(() => {
+    p.onSale(false);
+    if (p.protectionOuverte) p.onProtection(false);
+  }, []);
+
+  useEffect(() => {
+    if (!montrerErreurs.current) return;
+    montrerErreurs.current = false;
+    formulaire.current?.querySelector<HTMLElement>("[aria-invalid=true]")?.focus();
+  }, [erreurs]);
+
+  const changer = (cleChamp: string, valeur: unknown) => {
+    const suivantes = { ...courantes.current, [cleChamp]: valeur };
+    courantes.current = suivantes;
+    setValeurs(suivantes);
+    if (!edition) ecrireBrouillon(magasin, cle, suivantes);
+    if (erreurs[cleChamp] !== undefined) {
+      const { [cleChamp]: _corrigee, ...autres } = erreurs;
+      setErreurs(autres);
+    }
+    if (!sale.current) {
+      sale.current = true;
+      p.onSale(true);
+    }
+  };
+
+  const enregistrer = async () => {
+    if (verrou.current) return;
+    if (p.peutEcrire === false) {
+      p.onEchec(REFUS_LECTEUR, false);
+      return;
+    }
+    setTentative((n) => n + 1);
+    const aEnregistrer = valeursAffichees(champs, courantes.current);
+    const trouvees = erreursFormulaire(champs, aEnregistrer);
+    if (Object.keys(trouvees).length > 0) {
+      montrerErreurs.current = true;
+      setErreurs(trouvees);
+      p.onProtection(false);
+      return;
+    }
+    verrou.current = true;
+    setEnCours(true);
+    const fiche = ficheAEnregistrer(champs, aEnregistrer, {
+      id: p.fiche ? String(p.fiche.id) : idNouvelle,
+      fiche: p.fiche,
+      formation: p.formation,
+      opUuid: nouvelUuid(),
+    });
+    let resultat: ResultatEnregistrement;
+    try {
+      resultat = await p.enregistrer(fiche, versionDeBase(p.fiche));
+    } catch (e) {
+      resultat = { ok: false, message: e instanceof Error && e.message ? e.message : NON_APPLIQUE };
+    }
+    verrou.current = false;
+    setEnCours(false);
+    p.onProtection(false);
+    if (!resultat.ok) {
+      if (resultat.conflit) {
+        sale.current = false;
+        p.onSale(false);
+      }
+      p.onEchec(resultat.message || NON_APPLIQUE, resultat.conflit === true);
+      return;
+    }
+    if (!edition) effacerBrouillon(magasin, cle);
+    sale.current = false;
+    p.onSale(false);
+    p.onEnregistre(
+      resultat.fiche,
+      resultat.message || (edition ? "Modifications enregistrées." : "Enregistrement créé avec succès."),
+    );
+  };
+
+  const cellules = useMemo(() => {
+    const rangees = dispositionLarge(champs);
+    return {
+      rangees,
+      compacts: new Set(
+        rangees
+          .flat()
+          .filter((c) => c.compact)
+          .map((c) => c.index),
+      ),
+      telephone: apparierTelephone(presentations.map((pr) => pr.demiColonne)),
+    };
+  }, [champs, presentations]);
+
+  const champ = (index: number) => {
+    const definition = champs[index];
+    const presentation = presentations[index];
+    if (!definition || !presentation) return null;
+    const id = `${prefixe}-${definition.cle}`;
+    if (definition.type === "date") {
+      return (
+        <ChampDate
+          champ={definition}
+          presentation={presentation}
+          id={id}
+          valeur={String(affichees[definition.cle] ?? "")}
+          erreurEnregistrement={erreurs[definition.cle]}
+          tentative={tentative}
+          onValeur={changer}
+        />
+      );
+    }
+    return (
+      <ChampSaisie
+        champ={definition}
+        presentation={presentation}
+        id={id}
+        valeur={affichees[definition.cle]}
+        erreur={erreurs[definition.cle]}
+        devise={p.devise}
+        telephone={p.telephone}
+        compact={large && !p.telephone && cellules.compacts.has(index)}
+        onValeur={changer}
+      />
+    );
+  };
+
+  return (
+    <>
+      <form
+        ref={formulaire}
+        class={"formulaire" + (p.telephone ? " formulaire-telephone" : "")}
+        noValidate
+        aria-busy={enCours}
+        onSubmit={(e) => {
+          e.preventDefault();
+          void enregistrer();
+        }}
+      >
+        <div class="formulaire-tete">
+          <h2>{(edition ? "Modifier — " : "Enregistrer — ") + p.module.objetCentral}</h2>
+          {!edition && !p.formation && p.onEntrainer && (
+            <button type="button" class="zivaro-bouton" onClick={p.onEntrainer}>
+              <Icone nom="formation" />
+              S'entraîner sur ce formulaire
+            </button>
+          )}
+        </div>
+        {p.telephone ? (
+          <div class="formulaire-paires">
+            {champs.map((c, i) => (
+              <div key={c.cle} class={"formulaire-cellule formulaire-" + cellules.telephone[i]}>
+                {champ(i)}
+              </div>
+            ))}
+          </div>
+        ) : large ? (
+          cellules.rangees.map((rangee) => (
+            <div key={rangee[0]?.index} class="formulaire-rangee">
+              {rangee.map((c) => (
+                <div key={c.index} class="formulaire-cellule" style={{ flexBasis: `${c.pourcent}%` }}>
+                  {champ(c.index)}
+                </div>
+              ))}
+            </div>
+          ))
+        ) : (
+          champs.map((c, i) => (
+            <div key={c.cle} class="formulaire-cellule">
+              {champ(i)}
+            </div>
+          ))
+        )}
+        <div class="formulaire-actions">
+          <button type="button" class="zivaro-bouton" onClick={() => p.onFermer(false)}>
+            Annuler
+          </button>
+          <button type="submit" class="zivaro-bouton zivaro-bouton-primaire" disabled={enCours} aria-busy={enCours}>
+            {edition ? "Mettre à jour" : "Enregistrer"}
+          </button>
+        </div>
+      </form>
+      {p.protectionOuverte && (
+        <DialogueModifications
+          enCours={enCours}
+          onContinuer={() => p.onProtection(false)}
+          onAbandonner={() => {
+            p.onProtection(false);
+            p.onFermer(true);
+          }}
+          onEnregistrer={() => void enregistrer()}
+        />
+      )}
+    </>
+  );
+}
