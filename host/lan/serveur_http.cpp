@@ -38,7 +38,7 @@ class ServeurHttp::Connexion : public std::enable_shared_from_this<Connexion> {
 
   void commencer() { lire(); }
 
-  // Closed without an answer: a newer connection takes its place.
+  // Closed at once, whatever it was doing short of answering: a newer connection takes its place.
   void evincer() {
     asio::post(socket_.get_executor(), [soi = shared_from_this()] {
       soi->evincee_ = true;
@@ -105,6 +105,7 @@ class ServeurHttp::Connexion : public std::enable_shared_from_this<Connexion> {
 
   void ecrire() {
     if (restantEntete_.empty() && restantCorps_.empty()) {
+      serveur_.finirReponse(id_);
       asio::error_code ignore;
       socket_.shutdown(tcp::socket::shutdown_send, ignore);
       armer(Horloge::now() + serveur_.delais_.fermeture);
@@ -287,6 +288,11 @@ void ServeurHttp::admettre(tcp::socket socket) {
 bool ServeurHttp::finirLecture(RegistreConnexions::Id id) {
   std::lock_guard verrou(verrouConnexions_);
   return registre_.finirLecture(id);
+}
+
+void ServeurHttp::finirReponse(RegistreConnexions::Id id) {
+  std::lock_guard verrou(verrouConnexions_);
+  registre_.finirReponse(id);
 }
 
 void ServeurHttp::oublier(RegistreConnexions::Id id) {

@@ -47,6 +47,7 @@ class ServeurHttp {
   void accepter(const std::atomic<bool>& actif);
   void admettre(asio::ip::tcp::socket socket);
   bool finirLecture(RegistreConnexions::Id id);
+  void finirReponse(RegistreConnexions::Id id);
   void oublier(RegistreConnexions::Id id);
   void surveiller(const std::atomic<bool>& actif);
   void fermerEcoute();

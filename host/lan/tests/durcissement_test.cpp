@@ -254,12 +254,28 @@ TEST(RegistreConnexions, PlafondsEtEviction) {
   EXPECT_TRUE(r.finirLecture(b->id));
   EXPECT_TRUE(r.finirLecture(c->id));
   EXPECT_FALSE(r.admettre("d"));
-  r.retirer(b->id);
-  r.retirer(b->id);
+  // One that has sent its answer gives way first, even to a reader's newcomer.
+  r.finirReponse(b->id);
   const auto d = r.admettre("d");
   ASSERT_TRUE(d);
-  EXPECT_FALSE(d->evincee);
-  EXPECT_TRUE(r.admettre("a")) << "the displaced one no longer counts for its address";
+  EXPECT_EQ(d->evincee, b->id);
+  r.retirer(b->id);
+  EXPECT_EQ(r.total(), 3u);
+  // At an address's bound, only that address's own finished connections give way.
+  RegistreConnexions parAdresse(10, 2);
+  const auto x0 = parAdresse.admettre("x");
+  const auto x1 = parAdresse.admettre("x");
+  const auto y = parAdresse.admettre("y");
+  parAdresse.finirLecture(y->id);
+  parAdresse.finirReponse(y->id);
+  EXPECT_FALSE(parAdresse.admettre("x"));
+  parAdresse.finirLecture(x1->id);
+  parAdresse.finirReponse(x1->id);
+  const auto x2 = parAdresse.admettre("x");
+  ASSERT_TRUE(x2);
+  EXPECT_EQ(x2->evincee, x1->id);
+  EXPECT_FALSE(parAdresse.admettre("x"));
+  (void)x0;
 }
 
 LimitesConnexions delaisCourts() {
