@@ -14,7 +14,7 @@ end
 function request()
   compteur = compteur + 1
   local corps = string.format(
-    '{"op_uuid":"%s-%d","type":"upsert","table":"factures","record":{"id":"r%d","nom":"Modifié","montant":%d}}',
+    '{"op_uuid":"%s-%d","type":"upsert","table":"caisse_freelance_dev","record":{"id":"r%d","nom":"Modifié","montant":%d}}',
     prefixe, compteur, math.random(0, taille - 1), compteur)
   return wrk.format(nil, "/api/wifi/mutate", nil, corps)
 end

@@ -26,7 +26,8 @@ std::string fichierStatique() {
 
 nlohmann::json snapshot(int parTable) {
   nlohmann::json tables = nlohmann::json::object();
-  for (const char* nom : {"projets", "offres", "renouvellements", "clients", "factures"}) {
+  for (const char* nom : {"projets_freelance", "offres_services_dev", "hebergements_domaines", "clients_pme_dev",
+                          "caisse_freelance_dev"}) {
     auto& liste = tables[nom] = nlohmann::json::array();
     for (int i = 0; i < parTable; ++i) {
       liste.push_back({{"id", "r" + std::to_string(i)},

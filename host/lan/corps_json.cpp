@@ -2,12 +2,10 @@
 
 #include <cstddef>
 
+#include "limites.hpp"
+
 namespace zivaro::lan {
 namespace {
-
-// Deeper bodies are refused before parsing: the writer and the destructor of a parsed
-// value recurse, and a 4 MiB body of "[" would exhaust a thread's stack.
-constexpr std::size_t profondeurMax = 256;
 
 bool profondeurAcceptable(std::string_view texte) {
   std::size_t profondeur = 0;
@@ -23,7 +21,7 @@ bool profondeurAcceptable(std::string_view texte) {
     } else if (c == '"') {
       dansChaine = true;
     } else if (c == '[' || c == '{') {
-      if (++profondeur > profondeurMax) return false;
+      if (++profondeur > profondeurJsonMax) return false;
     } else if ((c == ']' || c == '}') && profondeur > 0) {
       --profondeur;
     }

@@ -13,8 +13,9 @@ void remplacerTexte(const nlohmann::json& snapshot, const char* cle, std::string
   if (it != snapshot.end() && it->is_string()) champ = it->get<std::string>();
 }
 
-std::vector<nlohmann::json> elements(const nlohmann::json& liste) {
-  return std::vector<nlohmann::json>(liste.begin(), liste.end());
+template <class Element>
+std::vector<Element> elements(const nlohmann::json& liste) {
+  return std::vector<Element>(liste.begin(), liste.end());
 }
 
 }  // namespace
@@ -59,19 +60,19 @@ void appliquerSnapshot(EtatWifi& etat, SnapshotPrepare& prepare) {
     remplacerTexte(snapshot, "identifiant_paquet", etat.identifiant_paquet);
     if (auto it = snapshot.find("structure"); it != snapshot.end() && it->is_object()) etat.structure = *it;
     if (auto it = snapshot.find("comptes"); !etat.comptes_modifies && it != snapshot.end() && it->is_array()) {
-      etat.comptes = elements(*it);
+      etat.comptes = elements<Compte>(*it);
       revoquerSessionsSansCompteActif(etat);
     }
     if (auto it = snapshot.find("invitations");
         !etat.invitations_modifiees && it != snapshot.end() && it->is_array()) {
-      etat.invitations = elements(*it);
+      etat.invitations = elements<Invitation>(*it);
     }
     if (prepare.tables) {
       std::swap(etat.tables, *prepare.tables);
       for (const auto& mutation : etat.mutations) rejouerMutation(etat, mutation);
     }
     if (auto it = snapshot.find("tombstones"); it != snapshot.end() && it->is_array()) {
-      etat.tombstones.remplacer(elements(*it));
+      etat.tombstones.remplacer(elements<nlohmann::json>(*it));
     }
   }
   ++etat.revision;

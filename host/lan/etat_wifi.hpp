@@ -9,6 +9,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "compte.hpp"
+#include "identite.hpp"
+#include "invitation.hpp"
+#include "membres_json.hpp"
+#include "session.hpp"
 #include "table_enregistrements.hpp"
 
 namespace zivaro::lan {
@@ -46,25 +51,19 @@ struct EtatWifi {
   std::string app_nom = "ZIVARO";
   std::string app_version = "1.2.0";
   std::string identifiant_paquet = "com.zivaro.app";
-  std::vector<nlohmann::json> comptes;
-  std::vector<nlohmann::json> invitations;
+  std::vector<Compte> comptes;
+  std::vector<Invitation> invitations;
   ListeTombstones tombstones;
-  std::vector<nlohmann::json> sessions;
+  std::vector<Session> sessions;
   std::vector<nlohmann::json> mutations;
   ListeOperations applied_op_uuids;
   std::string ip = "127.0.0.1";
   nlohmann::json structure = nlohmann::json::object();
   std::map<std::string, TableEnregistrements> tables;
   std::uint64_t revision = 1;
-  std::uint16_t port = 47820;
+  std::uint16_t port = identite::portWifiParDefaut;
   bool comptes_modifies = false;
   bool invitations_modifiees = false;
 };
-
-// Small readers shared by the routes: a member's text, "" when missing or not a text.
-std::string texteMembre(const nlohmann::json& objet, const char* cle);
-bool estVrai(const nlohmann::json& objet, const char* cle);
-// A member that is a non-negative integer.
-bool entierPositif(const nlohmann::json& objet, const char* cle, std::uint64_t& valeur);
 
 }  // namespace zivaro::lan

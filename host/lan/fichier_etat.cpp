@@ -6,7 +6,6 @@
 
 #include "fichiers/nom_fichier.hpp"
 #include "reponse_http.hpp"
-#include "sessions.hpp"
 
 namespace zivaro::lan {
 
@@ -57,15 +56,12 @@ bool lireFichierEtat(EtatWifi& etat, const std::filesystem::path& chemin, std::u
   if (!fichier.is_object()) return false;
 
   if (auto it = fichier.find("sessions"); it != fichier.end() && it->is_array()) {
-    std::vector<nlohmann::json> sessions;
+    std::vector<Session> sessions;
     for (const auto& s : *it) {
-      if (!s.is_object() || estVrai(s, "revoquee")) continue;
-      std::uint64_t expire = 0;
-      const auto e = s.find("expire_le_ms");
-      const bool avenir = entierPositif(s, "expire_le_ms", expire)
-                              ? expire > maintenant
-                              : e != s.end() && e->is_number_float() && e->get<double>() > static_cast<double>(maintenant);
-      if (avenir) sessions.push_back(s);
+      Session session(s);
+      if (session.estObjet() && !session.revoquee() && !sessionExpiree(session, maintenant)) {
+        sessions.push_back(std::move(session));
+      }
     }
     etat.sessions = std::move(sessions);
   }

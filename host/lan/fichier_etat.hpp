@@ -20,8 +20,9 @@ std::string texteFichierEtat(const EtatWifi& etat);
 // half-written. Errors are ignored: the state in memory stays authoritative.
 void ecrireFichierEtat(const std::filesystem::path& chemin, const std::string& texte);
 
-// Applies a state file to the state: sessions neither revoked nor expired, the operation
-// ids, a larger revision, and the queue when `restaurerQueue` (returns true when it did).
+// Applies a state file to the state: sessions neither revoked nor expired (by the rule of
+// the session check), the operation ids, a larger revision, and the queue when
+// `restaurerQueue` (returns true when it did).
 // A missing, unreadable or invalid file changes nothing.
 bool lireFichierEtat(EtatWifi& etat, const std::filesystem::path& chemin, std::uint64_t maintenant,
                      bool restaurerQueue);

@@ -1,43 +1,56 @@
 #pragma once
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <string>
 #include <unordered_map>
 
 namespace zivaro::lan {
 
-// Failed LAN sign-ins, kept in memory only. After 5 consecutive failures for one account,
-// or 20 from one address, further attempts are refused for 30 s, doubling with each
-// further failure up to 15 minutes. A success clears the account's count.
+// Failed attempts, kept in memory only (the bounds are in limites.hpp).
+// Sign-in: after 5 consecutive failures for one account, or 20 from one address within
+// the last 15 minutes, further attempts are refused for 30 s, doubling with each further
+// failure up to 15 minutes; a success clears the account's count.
+// Invitation codes: a code that matches no invitation is a failure; 10 from one address
+// within 15 minutes make that address wait the same way, and 60 from all addresses within
+// 15 minutes make every address wait until fewer remain in the window.
 class LimiteurTentatives {
  public:
-  static constexpr std::uint32_t seuilCompte = 5;
-  static constexpr std::uint32_t seuilAdresse = 20;
-  static constexpr std::uint64_t premierDelaiMs = 30000;
-  static constexpr std::uint64_t delaiMaxMs = 900000;
-
   // Seconds left (rounded up) while the address or the account is locked out.
   std::optional<std::uint64_t> attenteAdresse(const std::string& adresse, std::uint64_t maintenant) const;
   std::optional<std::uint64_t> attenteCompte(const std::string& compte, std::uint64_t maintenant) const;
-
   void echecAdresse(const std::string& adresse, std::uint64_t maintenant);
   void echecCompte(const std::string& compte, std::uint64_t maintenant);
   void succesCompte(const std::string& compte);
 
-  // The 429 message for `secondes` left.
+  // Seconds left before `adresse` may present an invitation code again.
+  std::optional<std::uint64_t> attenteCode(const std::string& adresse, std::uint64_t maintenant) const;
+  void echecCode(const std::string& adresse, std::uint64_t maintenant);
+
+  // The 429 messages for `secondes` left.
   static std::string message(std::uint64_t secondes);
+  static std::string messageCode(std::uint64_t secondes);
 
  private:
-  struct Compteur {
-    std::uint32_t echecs = 0;
-    std::uint64_t bloqueJusqua = 0;
+  struct Blocage {
+    std::uint64_t jusqua = 0;
   };
-  static std::optional<std::uint64_t> attente(const std::unordered_map<std::string, Compteur>& table,
-                                              const std::string& cle, std::uint64_t maintenant);
-  static void echec(Compteur& c, std::uint32_t seuil, std::uint64_t maintenant);
+  // Consecutive failures, until a success.
+  struct Consecutifs : Blocage {
+    std::uint32_t echecs = 0;
+  };
+  // Failures within the sliding window.
+  struct Recents : Blocage {
+    std::deque<std::uint64_t> instants;
+  };
+  using TableRecents = std::unordered_map<std::string, Recents>;
 
-  std::unordered_map<std::string, Compteur> adresses_;
-  std::unordered_map<std::string, Compteur> comptes_;
+  static void echecRecent(TableRecents& table, const std::string& cle, std::uint32_t seuil, std::uint64_t maintenant);
+
+  TableRecents adresses_;
+  std::unordered_map<std::string, Consecutifs> comptes_;
+  TableRecents codesParAdresse_;
+  std::deque<std::uint64_t> codesReseau_;  // instants of wrong codes from every address
 };
 
 }  // namespace zivaro::lan

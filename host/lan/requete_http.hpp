@@ -3,11 +3,9 @@
 #include <string>
 #include <string_view>
 
-namespace zivaro::lan {
+#include "limites.hpp"
 
-inline constexpr std::size_t tailleMorceau = 4096;
-inline constexpr std::size_t enteteMax = 65535;
-inline constexpr std::size_t corpsMax = 4194304;
+namespace zivaro::lan {
 
 struct Requete {
   std::string methode;  // upper-cased

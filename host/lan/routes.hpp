@@ -23,7 +23,7 @@ struct Contexte {
 
 Reponse routeInfo(const EtatWifi& etat);
 Reponse routeSalt(EtatWifi& etat, std::string_view requete);
-Reponse routeRejoindre(Contexte& ctx, const nlohmann::json& corps);
+Reponse routeRejoindre(Contexte& ctx, const nlohmann::json& corps, const std::string& adresse);
 Reponse routeLogin(Contexte& ctx, const nlohmann::json& corps, const std::string& adresse);
 Reponse routeLogout(Contexte& ctx, std::string_view jeton);
 Reponse routeSnapshot(Contexte& ctx, std::string_view jeton);

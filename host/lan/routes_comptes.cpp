@@ -1,14 +1,11 @@
 #include "jeton_session.hpp"
+#include "limites.hpp"
 #include "routes.hpp"
 #include "sessions.hpp"
 #include "texte.hpp"
 
 namespace zivaro::lan {
 namespace {
-
-bool aMotDePasse(const nlohmann::json& compte) { return !texteMembre(compte, "mot_de_passe_hash_hex").empty(); }
-
-bool premierAcces(const nlohmann::json& compte) { return estVrai(compte, "premier_acces"); }
 
 // The first `identifiant` pair of a query string, percent-decoded, trimmed, lower-cased.
 std::string identifiantDeRequete(std::string_view requete) {
@@ -30,27 +27,6 @@ bool digestCorrect(const std::string& donne, const std::string& attendu) {
   return !donne.empty() && egauxTempsConstant(donne, attendu);
 }
 
-// `expire_le_ms` a non-zero number smaller than now; 0 or a missing one never expires.
-bool invitationEchue(const nlohmann::json& invitation, std::uint64_t maintenant) {
-  auto it = invitation.find("expire_le_ms");
-  if (it == invitation.end() || !it->is_number()) return false;
-  if (it->is_number_unsigned()) {
-    const auto v = it->get<std::uint64_t>();
-    return v != 0 && v < maintenant;
-  }
-  if (it->is_number_integer()) {
-    const auto v = it->get<std::int64_t>();
-    return v < 0 || (v != 0 && static_cast<std::uint64_t>(v) < maintenant);
-  }
-  const double v = it->get<double>();
-  return v != 0 && v < static_cast<double>(maintenant);
-}
-
-nlohmann::json roleOuOperateur(const nlohmann::json& compte) {
-  auto it = compte.find("role");
-  return it != compte.end() && it->is_string() ? *it : nlohmann::json("operateur");
-}
-
 }  // namespace
 
 Reponse routeInfo(const EtatWifi& etat) {
@@ -65,61 +41,66 @@ Reponse routeInfo(const EtatWifi& etat) {
 }
 
 Reponse routeSalt(EtatWifi& etat, std::string_view requete) {
-  const nlohmann::json* compte = trouverCompte(etat.comptes, identifiantDeRequete(requete));
+  const Compte* compte = trouverCompte(etat.comptes, identifiantDeRequete(requete));
   if (!compte) return reponseErreur(404, "Identifiant collaborateur introuvable sur l'appareil maître.");
-  if (!estVrai(*compte, "actif")) return reponseErreur(403, "Ce compte a été révoqué par le Propriétaire.");
+  if (!compte->actif()) return reponseErreur(403, "Ce compte a été révoqué par le Propriétaire.");
   return reponseJson(200, {{"ok", true},
-                           {"sel_hex", texteMembre(*compte, "sel_hex")},
-                           {"a_mot_de_passe", aMotDePasse(*compte)},
-                           {"premier_acces", premierAcces(*compte)}});
+                           {"sel_hex", compte->selHex()},
+                           {"a_mot_de_passe", compte->aMotDePasse()},
+                           {"premier_acces", compte->premierAcces()}});
 }
 
-Reponse routeRejoindre(Contexte& ctx, const nlohmann::json& corps) {
+Reponse routeRejoindre(Contexte& ctx, const nlohmann::json& corps, const std::string& adresse) {
   EtatWifi& etat = ctx.etat;
+  if (auto attente = ctx.limiteur.attenteCode(adresse, ctx.maintenant)) {
+    return reponseErreur(429, LimiteurTentatives::messageCode(*attente));
+  }
   const std::string code(rogner(texteMembre(corps, "code")));
-  nlohmann::json* invitation = nullptr;
+  Invitation* invitation = nullptr;
   for (auto& inv : etat.invitations) {
-    if (inv.is_object() && inv.contains("code") && inv["code"] == code) {
+    if (inv.aCode(code)) {
       invitation = &inv;
       break;
     }
   }
-  if (!invitation) return reponseErreur(404, "Code d'invitation introuvable sur l'appareil maître.");
-  const std::string statut = texteMembre(*invitation, "statut");
+  if (!invitation) {
+    ctx.limiteur.echecCode(adresse, ctx.maintenant);
+    return reponseErreur(404, "Code d'invitation introuvable sur l'appareil maître.");
+  }
+  const std::string statut = invitation->statut();
   if (statut == "consommee") return reponseErreur(400, "Cette invitation a déjà été utilisée.");
   if (statut == "annulee") return reponseErreur(400, "Cette invitation a été annulée.");
 
   if (invitationEchue(*invitation, ctx.maintenant)) {
-    (*invitation)["statut"] = "expiree";
+    invitation->fixerStatut("expiree");
     etat.invitations_modifiees = true;
     return reponseErreur(400, "Cette invitation de 15 minutes a expiré. Demandez-en une nouvelle au propriétaire.");
   }
 
-  const nlohmann::json collaborateur = invitation->value("collaborateur_id", nlohmann::json());
-  const std::string identifiant = minusculesAscii(texteMembre(*invitation, "identifiant"));
-  const nlohmann::json* compte = nullptr;
+  const nlohmann::json collaborateur = invitation->collaborateurId();
+  const std::optional<std::string> identifiantInvite = invitation->identifiant();
+  const std::string identifiant = minusculesAscii(identifiantInvite.value_or(""));
+  const Compte* compte = nullptr;
   for (const auto& c : etat.comptes) {
-    if (!c.is_object()) continue;
-    if ((c.contains("id") && c["id"] == collaborateur) ||
-        (c.contains("identifiant") && c["identifiant"].is_string() &&
-         minusculesAscii(c["identifiant"].get_ref<const std::string&>()) == identifiant &&
-         invitation->contains("identifiant") && (*invitation)["identifiant"].is_string())) {
+    if (!c.estObjet()) continue;
+    if ((c.json().contains("id") && c.id() == collaborateur) ||
+        (c.identifiantEstTexte() && minusculesAscii(c.identifiant()) == identifiant && identifiantInvite)) {
       compte = &c;
       break;
     }
   }
   if (!compte) return reponseErreur(404, "Compte collaborateur associé introuvable.");
-  if (!estVrai(*compte, "actif")) return reponseErreur(403, "Ce compte collaborateur a été révoqué.");
+  if (!compte->actif()) return reponseErreur(403, "Ce compte collaborateur a été révoqué.");
 
-  (*invitation)["statut"] = "reservee";
+  invitation->fixerStatut("reservee");
   etat.invitations_modifiees = true;
   return reponseJson(200, {{"ok", true},
-                           {"identifiant", texteMembre(*compte, "identifiant")},
-                           {"nom_complet", texteMembre(*compte, "nom_complet")},
-                           {"role", roleOuOperateur(*compte)},
-                           {"premier_acces", premierAcces(*compte)},
-                           {"a_mot_de_passe", aMotDePasse(*compte)},
-                           {"sel_hex", texteMembre(*compte, "sel_hex")}});
+                           {"identifiant", compte->identifiant()},
+                           {"nom_complet", compte->nomComplet()},
+                           {"role", compte->roleOuOperateur()},
+                           {"premier_acces", compte->premierAcces()},
+                           {"a_mot_de_passe", compte->aMotDePasse()},
+                           {"sel_hex", compte->selHex()}});
 }
 
 Reponse routeLogin(Contexte& ctx, const nlohmann::json& corps, const std::string& adresse) {
@@ -128,12 +109,12 @@ Reponse routeLogin(Contexte& ctx, const nlohmann::json& corps, const std::string
     return reponseErreur(429, LimiteurTentatives::message(*attente));
   }
   const std::string identifiant = minusculesAscii(rogner(texteMembre(corps, "identifiant")));
-  nlohmann::json* compte = trouverCompte(etat.comptes, identifiant);
+  Compte* compte = trouverCompte(etat.comptes, identifiant);
   if (!compte) {
     ctx.limiteur.echecAdresse(adresse, ctx.maintenant);
     return reponseErreur(401, "Identifiant introuvable sur l'appareil maître.");
   }
-  if (!estVrai(*compte, "actif")) return reponseErreur(403, "Ce compte collaborateur a été révoqué par le Propriétaire.");
+  if (!compte->actif()) return reponseErreur(403, "Ce compte collaborateur a été révoqué par le Propriétaire.");
   if (auto attente = ctx.limiteur.attenteCompte(identifiant, ctx.maintenant)) {
     return reponseErreur(429, LimiteurTentatives::message(*attente));
   }
@@ -143,16 +124,16 @@ Reponse routeLogin(Contexte& ctx, const nlohmann::json& corps, const std::string
     ctx.limiteur.echecAdresse(adresse, ctx.maintenant);
     return reponseErreur(401, message);
   };
-  if (!digestCorrect(texteMembre(corps, "pin_hash_hex"), texteMembre(*compte, "pin_hash_hex"))) {
+  if (!digestCorrect(texteMembre(corps, "pin_hash_hex"), compte->pinHashHex())) {
     return refuser("Code PIN incorrect.");
   }
-  const std::string mdpAttendu = texteMembre(*compte, "mot_de_passe_hash_hex");
+  const std::string mdpAttendu = compte->motDePasseHashHex();
   if (!mdpAttendu.empty() && !digestCorrect(texteMembre(corps, "mot_de_passe_hash_hex"), mdpAttendu)) {
     return refuser("Mot de passe incorrect.");
   }
   ctx.limiteur.succesCompte(identifiant);
 
-  if (premierAcces(*compte)) {
+  if (compte->premierAcces()) {
     const std::string sel = texteMembre(corps, "nouveau_sel_hex");
     const std::string pin = texteMembre(corps, "nouveau_pin_hash_hex");
     const std::string mdp = texteMembre(corps, "nouveau_mdp_hash_hex");
@@ -161,17 +142,14 @@ Reponse routeLogin(Contexte& ctx, const nlohmann::json& corps, const std::string
                            "Premier accès : vous devez définir votre nouveau mot de passe personnel (6+ caractères) "
                            "et votre nouveau PIN à 6 chiffres.");
     }
-    (*compte)["sel_hex"] = sel;
-    (*compte)["pin_hash_hex"] = pin;
-    (*compte)["mot_de_passe_hash_hex"] = mdp;
-    (*compte)["premier_acces"] = false;
+    compte->remplacerAcces(sel, pin, mdp);
     etat.comptes_modifies = true;
   }
 
   if (const std::string code(rogner(texteMembre(corps, "code_invite"))); !code.empty()) {
     for (auto& inv : etat.invitations) {
-      if (inv.is_object() && inv.contains("code") && inv["code"] == code) {
-        inv["statut"] = "consommee";
+      if (inv.aCode(code)) {
+        inv.fixerStatut("consommee");
         etat.invitations_modifiees = true;
       }
     }
@@ -179,23 +157,14 @@ Reponse routeLogin(Contexte& ctx, const nlohmann::json& corps, const std::string
 
   auto label = corps.is_object() ? corps.find("device_label") : corps.end();
   const std::string appareil = corps.is_object() && label != corps.end() && label->is_string()
-                                   ? premiersCaracteres(label->get_ref<const std::string&>(), 80)
+                                   ? premiersCaracteres(label->get_ref<const std::string&>(), libelleAppareilMax)
                                    : std::string("Appareil collaborateur");
   const std::string jeton = nouveauJeton();
-  etat.sessions.push_back({{"token", jeton},
-                           {"compte_id", texteMembre(*compte, "id")},
-                           {"identifiant", texteMembre(*compte, "identifiant")},
-                           {"nom_complet", texteMembre(*compte, "nom_complet")},
-                           {"role", roleOuOperateur(*compte)},
-                           {"device_label", appareil},
-                           {"cree_le_ms", ctx.maintenant},
-                           {"derniere_activite_ms", ctx.maintenant},
-                           {"expire_le_ms", ctx.maintenant + dureeSessionMs},
-                           {"revoquee", false}});
+  etat.sessions.push_back(Session::ouvrir(jeton, *compte, appareil, ctx.maintenant));
   ctx.persister();
   return reponseJson(200, {{"ok", true},
                            {"token", jeton},
-                           {"compte", vuePublique(*compte)},
+                           {"compte", compte->vuePublique()},
                            {"structure", etat.structure},
                            {"revision", etat.revision}});
 }

@@ -2,13 +2,32 @@
 
 #include "echange_donnees.hpp"
 #include "horloge.hpp"
+#include "limites.hpp"
 #include "routes.hpp"
 #include "sessions.hpp"
+#include "tables_registres.hpp"
+#include "texte.hpp"
 
 namespace zivaro::lan {
 namespace {
 
-constexpr std::size_t opsGardees = 1000;
+// More than opUuidMax characters (the text is valid UTF-8, as parsed).
+bool opUuidTropLong(const std::string& op) {
+  return op.size() > opUuidMax && premiersCaracteres(op, opUuidMax).size() < op.size();
+}
+
+// A version member that is a number past versionMax: such a version is refused rather
+// than counted on, so no version arithmetic can leave the exact range.
+bool versionHorsBorne(const nlohmann::json& objet, const char* cle) {
+  if (!objet.is_object()) return false;
+  auto it = objet.find(cle);
+  if (it == objet.end()) return false;
+  if (it->is_number_unsigned()) return it->get<std::uint64_t>() > versionMax;
+  if (it->is_number_integer()) return it->get<std::int64_t>() > static_cast<std::int64_t>(versionMax);
+  return it->is_number_float() && it->get<double>() > static_cast<double>(versionMax);
+}
+
+constexpr std::string_view versionInvalide = "Version d'enregistrement invalide.";
 
 Reponse ecrireEnregistrement(Contexte& ctx, const nlohmann::json& corps, const std::string& table,
                              const std::string& op, const std::string& auteur, bool detecterConflits) {
@@ -17,6 +36,7 @@ Reponse ecrireEnregistrement(Contexte& ctx, const nlohmann::json& corps, const s
   if (record == corps.end() || !record->is_object()) return reponseErreur(400, "Enregistrement manquant.");
   const std::string id = texteMembre(*record, "id");
   if (id.empty()) return reponseErreur(400, "Identifiant d'enregistrement manquant.");
+  if (versionHorsBorne(corps, "base_version")) return reponseErreur(400, versionInvalide);
   std::uint64_t base = 0;
   const bool baseCompte = entierPositif(corps, "base_version", base);
   const std::string maintenant = isoUtc(ctx.maintenant);
@@ -25,6 +45,7 @@ Reponse ecrireEnregistrement(Contexte& ctx, const nlohmann::json& corps, const s
   std::uint64_t version = 1;
   std::string creeLe = maintenant;
   if (const nlohmann::json* existant = liste.trouver(id)) {
+    if (versionHorsBorne(*existant, "version_enregistrement")) return reponseErreur(400, versionInvalide);
     std::uint64_t actuelle = 1;
     if (!entierPositif(*existant, "version_enregistrement", actuelle)) actuelle = 1;
     if (baseCompte && detecterConflits && base < actuelle) {
@@ -34,7 +55,9 @@ Reponse ecrireEnregistrement(Contexte& ctx, const nlohmann::json& corps, const s
                                {"current", *existant},
                                {"revision", etat.revision}});
     }
-    version = std::max(actuelle, baseCompte ? base : 0) + 1;
+    version = std::max(actuelle, baseCompte ? base : 0);
+    if (version >= versionMax) return reponseErreur(400, versionInvalide);  // its successor would be past it
+    ++version;
     if (auto cree = existant->find("cree_le"); cree != existant->end() && cree->is_string()) {
       creeLe = cree->get<std::string>();
     }
@@ -79,7 +102,7 @@ Reponse routeSnapshot(Contexte& ctx, std::string_view jeton) {
   SessionVerifiee verif = verifierSession(etat, jeton, ctx.maintenant);
   if (!verif.session) return reponseErreur(401, verif.erreur);
   // Keys in ascending order: compte, ok, revision, structure, tables, tombstones.
-  const std::string compte = texteJson(vuePublique(std::move(verif.compte)));
+  const std::string compte = texteJson(verif.compte.vuePublique());
   const std::string structure = texteJson(etat.structure);
   const std::string tombstones = texteJson(etat.tombstones.elements());
   std::string corps;
@@ -99,12 +122,8 @@ Reponse routeMutate(Contexte& ctx, std::string_view jeton, const nlohmann::json&
   SessionVerifiee verif = verifierSession(etat, jeton, ctx.maintenant);
   if (!verif.session) return reponseErreur(401, verif.erreur);
 
-  std::string role = texteMembre(verif.compte, "role");
-  if (!verif.compte.contains("role") || !verif.compte["role"].is_string()) role = "lecteur";
-  std::string auteur = "collab";
-  if (verif.compte.contains("identifiant") && verif.compte["identifiant"].is_string()) {
-    auteur = verif.compte["identifiant"].get<std::string>();
-  }
+  const std::string role = verif.compte.roleOuLecteur();
+  const std::string auteur = verif.compte.identifiantEstTexte() ? verif.compte.identifiant() : "collab";
   const std::string type = texteMembre(corps, "type");
   const std::string table = texteMembre(corps, "table");
   const std::string op = texteMembre(corps, "op_uuid");
@@ -114,7 +133,10 @@ Reponse routeMutate(Contexte& ctx, std::string_view jeton, const nlohmann::json&
   if (type == "delete" && role == "operateur") {
     return reponseErreur(403, "Rôle Opérateur : suppression réservée au Gestionnaire ou au Propriétaire.");
   }
-  if (table.empty() || op.empty()) return reponseErreur(400, "Paramètres de mutation incomplets (table/op_uuid).");
+  if (table.empty() || op.empty() || opUuidTropLong(op)) {
+    return reponseErreur(400, "Paramètres de mutation incomplets (table/op_uuid).");
+  }
+  if (!estTableRegistre(table)) return reponseErreur(400, "Table de mutation non autorisée : " + table);
   if (etat.applied_op_uuids.contient(op)) {
     return reponseJson(200, {{"ok", true}, {"idempotent", true}, {"revision", etat.revision}});
   }

@@ -25,7 +25,9 @@ Reponse WifiRuntime::traiter(Requete& r) {
     if (p == "/api/wifi/rejoindre" || p == "/api/wifi/login" || p == "/api/wifi/mutate") {
       // Parsed before taking the lock: a large body must not hold the other devices back.
       const nlohmann::json corps = lireCorpsJson(r.corps);
-      if (p == "/api/wifi/rejoindre") return sousVerrou([&](Contexte& c) { return routeRejoindre(c, corps); });
+      if (p == "/api/wifi/rejoindre") {
+        return sousVerrou([&](Contexte& c) { return routeRejoindre(c, corps, r.adresseDistante); });
+      }
       if (p == "/api/wifi/login") {
         return sousVerrou([&](Contexte& c) { return routeLogin(c, corps, r.adresseDistante); });
       }

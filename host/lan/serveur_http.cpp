@@ -7,45 +7,56 @@
 #include <string_view>
 #include <utility>
 
-#include "pont/table_commandes.hpp"
+#include "erreur_lan.hpp"
 
 namespace zivaro::lan {
 namespace {
 
 using namespace std::chrono_literals;
 using asio::ip::tcp;
+using Horloge = std::chrono::steady_clock;
 
-constexpr auto delaiEchange = 5s;        // each read and each send
-constexpr auto delaiFermeture = 1s;      // waiting for the peer to close after the answer
-constexpr auto pasVeille = 30ms;         // how often the running flag is looked at
+constexpr auto pasVeille = 30ms;  // how often the running flag is looked at
 constexpr std::size_t threadsPool = 4;
 
 }  // namespace
 
 // One connection: read the request, answer, then wait briefly for the peer to close so
 // that unread bytes (a body past its declared length) cannot reset the connection and
-// destroy the answer in flight.
+// destroy the answer in flight. Everything of one connection runs on its strand.
 class ServeurHttp::Connexion : public std::enable_shared_from_this<Connexion> {
  public:
-  Connexion(ServeurHttp& serveur, tcp::socket socket)
-      : serveur_(serveur), socket_(std::move(socket)), minuterie_(socket_.get_executor()) {}
-  ~Connexion() { --serveur_.connexions_; }
+  Connexion(ServeurHttp& serveur, tcp::socket socket, RegistreConnexions::Id id, std::string adresse)
+      : serveur_(serveur),
+        id_(id),
+        socket_(std::move(socket)),
+        minuterie_(socket_.get_executor()),
+        limite_(Horloge::now() + serveur.delais_.entete) {
+    lecteur_.requete().adresseDistante = std::move(adresse);
+  }
+  ~Connexion() { serveur_.oublier(id_); }
 
-  void commencer() {
-    asio::error_code ec;
-    const auto distant = socket_.remote_endpoint(ec);
-    if (!ec) lecteur_.requete().adresseDistante = distant.address().to_string();
-    lire();
+  void commencer() { lire(); }
+
+  // Closed at once, whatever it was doing short of answering: a newer connection takes its place.
+  void evincer() {
+    asio::post(socket_.get_executor(), [soi = shared_from_this()] {
+      soi->evincee_ = true;
+      asio::error_code ignore;
+      soi->socket_.close(ignore);
+      soi->minuterie_.cancel();
+    });
   }
 
  private:
-  // Ends an operation that outlives `delai`: a read is cancelled (the socket stays open so
-  // that a request whose head arrived is still answered with the body received), any other
-  // operation closes the socket.
-  void armer(std::chrono::steady_clock::duration delai, bool lecture = false) {
-    minuterie_.expires_after(delai);
-    minuterie_.async_wait([soi = shared_from_this(), lecture](const asio::error_code& ec) {
-      if (ec) return;
+  // Ends an operation still running at `echeance`: a read is cancelled (the socket stays
+  // open so that a request whose head arrived is still answered with the body received),
+  // any other operation closes the socket. A newer arming voids an older one whose end
+  // was already on its way.
+  void armer(Horloge::time_point echeance, bool lecture = false) {
+    minuterie_.expires_at(echeance);
+    minuterie_.async_wait([soi = shared_from_this(), lecture, armement = ++armements_](const asio::error_code& ec) {
+      if (ec || armement != soi->armements_) return;
       asio::error_code ignore;
       if (lecture) {
         soi->socket_.cancel(ignore);
@@ -56,15 +67,18 @@ class ServeurHttp::Connexion : public std::enable_shared_from_this<Connexion> {
   }
 
   void lire() {
-    armer(delaiEchange, true);
+    armer(std::min(Horloge::now() + serveur_.delais_.echange, limite_), true);
     socket_.async_read_some(asio::buffer(tampon_), [soi = shared_from_this()](const asio::error_code& ec, std::size_t n) {
       soi->minuterie_.cancel();
+      if (soi->evincee_) return;
       using Etat = LecteurRequete::Etat;
       if (ec) {
         if (soi->lecteur_.finFlux() == Etat::Complete) soi->repondre();
         return;  // closed without an answer
       }
+      const Etat avant = soi->lecteur_.etat();
       const Etat etat = soi->lecteur_.ajouter(std::string_view(soi->tampon_.data(), n));
+      if (avant == Etat::Entete && etat == Etat::Corps) soi->limite_ = Horloge::now() + soi->delaiCorps();
       if (etat == Etat::Complete) {
         soi->repondre();
       } else if (etat != Etat::Rejetee) {
@@ -73,7 +87,15 @@ class ServeurHttp::Connexion : public std::enable_shared_from_this<Connexion> {
     });
   }
 
+  // The time a body of the declared length may take once the head is in.
+  Horloge::duration delaiCorps() {
+    const DelaisConnexion& d = serveur_.delais_;
+    const std::uint64_t micros = lecteur_.requete().longueurDeclaree * 1'000'000 / d.debitCorpsMin;
+    return d.corps + std::chrono::duration_cast<Horloge::duration>(std::chrono::microseconds(micros));
+  }
+
   void repondre() {
+    if (!serveur_.finirLecture(id_)) return;  // displaced while its last bytes came in
     reponse_ = serveur_.traiteur_(lecteur_.requete());
     entete_ = enteteReponse(reponse_);
     restantEntete_ = entete_;
@@ -83,15 +105,16 @@ class ServeurHttp::Connexion : public std::enable_shared_from_this<Connexion> {
 
   void ecrire() {
     if (restantEntete_.empty() && restantCorps_.empty()) {
+      serveur_.finirReponse(id_);
       asio::error_code ignore;
       socket_.shutdown(tcp::socket::shutdown_send, ignore);
-      armer(delaiFermeture);
+      armer(Horloge::now() + serveur_.delais_.fermeture);
       vider();
       return;
     }
     const std::array<asio::const_buffer, 2> morceaux{asio::buffer(restantEntete_.data(), restantEntete_.size()),
                                                      asio::buffer(restantCorps_.data(), restantCorps_.size())};
-    armer(delaiEchange);
+    armer(Horloge::now() + serveur_.delais_.echange);
     socket_.async_write_some(morceaux, [soi = shared_from_this()](const asio::error_code& ec, std::size_t n) {
       soi->minuterie_.cancel();
       if (ec) return;
@@ -114,8 +137,12 @@ class ServeurHttp::Connexion : public std::enable_shared_from_this<Connexion> {
   }
 
   ServeurHttp& serveur_;
+  const RegistreConnexions::Id id_;
   tcp::socket socket_;
   asio::steady_timer minuterie_;
+  std::uint64_t armements_ = 0;
+  Horloge::time_point limite_;  // of the head, then of the body
+  bool evincee_ = false;
   LecteurRequete lecteur_;
   std::array<char, tailleMorceau> tampon_;
   Reponse reponse_;
@@ -123,9 +150,10 @@ class ServeurHttp::Connexion : public std::enable_shared_from_this<Connexion> {
   std::string_view restantEntete_, restantCorps_;
 };
 
-ServeurHttp::ServeurHttp(Traiteur traiteur, std::size_t connexionsMax)
+ServeurHttp::ServeurHttp(Traiteur traiteur, LimitesConnexions limites)
     : traiteur_(std::move(traiteur)),
-      connexionsMax_(connexionsMax),
+      delais_(limites.delais),
+      registre_(limites.maximum, limites.parAdresse),
       brin_(asio::make_strand(io_)),
       accepteur_(brin_),
       veille_(brin_) {}
@@ -159,19 +187,19 @@ std::uint16_t ServeurHttp::ouvrir(std::uint16_t port) {
   bool lie = false;
   asio::error_code ec;
   for (unsigned p = premier; p <= dernier && !lie; ++p) lie = lier(static_cast<std::uint16_t>(p), ec);
-  if (!lie && !lier(0, ec)) throw ErreurCommande("Impossible d'ouvrir le port Wi-Fi local : " + ec.message());
+  if (!lie && !lier(0, ec)) throw ErreurLan("Impossible d'ouvrir le port Wi-Fi local : " + ec.message());
 
   const auto locale = accepteur_.local_endpoint(ec);
   if (ec) {
     asio::error_code ignore;
     accepteur_.close(ignore);
-    throw ErreurCommande("Adresse locale indisponible : " + ec.message());
+    throw ErreurLan("Adresse locale indisponible : " + ec.message());
   }
   accepteur_.non_blocking(true, ec);
   if (ec) {
     asio::error_code ignore;
     accepteur_.close(ignore);
-    throw ErreurCommande("Configuration socket impossible : " + ec.message());
+    throw ErreurLan("Configuration socket impossible : " + ec.message());
   }
   return locale.port();
 }
@@ -228,15 +256,49 @@ void ServeurHttp::accepter(const std::atomic<bool>& actif) {
       });
       return;
     }
-    if (connexions_.fetch_add(1) >= connexionsMax_) {
-      --connexions_;
-      asio::error_code ignore;
-      socket.close(ignore);
-    } else {
-      std::make_shared<Connexion>(*this, std::move(socket))->commencer();
-    }
+    admettre(std::move(socket));
     accepter(actif);
   });
+}
+
+// A refused connection is closed at once, with the socket going out of scope.
+void ServeurHttp::admettre(tcp::socket socket) {
+  asio::error_code ec;
+  const auto distant = socket.remote_endpoint(ec);
+  if (ec) return;  // the peer is already gone
+  std::string adresse = distant.address().to_string();
+  std::shared_ptr<Connexion> nouvelle, evincee;
+  {
+    std::lock_guard verrou(verrouConnexions_);
+    const auto admission = registre_.admettre(adresse);
+    if (!admission) return;
+    if (admission->evincee) {
+      if (auto it = connexions_.find(*admission->evincee); it != connexions_.end()) {
+        evincee = it->second.lock();
+        connexions_.erase(it);
+      }
+    }
+    nouvelle = std::make_shared<Connexion>(*this, std::move(socket), admission->id, std::move(adresse));
+    connexions_.emplace(admission->id, nouvelle);
+  }
+  if (evincee) evincee->evincer();
+  nouvelle->commencer();
+}
+
+bool ServeurHttp::finirLecture(RegistreConnexions::Id id) {
+  std::lock_guard verrou(verrouConnexions_);
+  return registre_.finirLecture(id);
+}
+
+void ServeurHttp::finirReponse(RegistreConnexions::Id id) {
+  std::lock_guard verrou(verrouConnexions_);
+  registre_.finirReponse(id);
+}
+
+void ServeurHttp::oublier(RegistreConnexions::Id id) {
+  std::lock_guard verrou(verrouConnexions_);
+  registre_.retirer(id);
+  connexions_.erase(id);
 }
 
 }  // namespace zivaro::lan

@@ -4,33 +4,37 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <unordered_map>
 #include <vector>
 
 #include "asio_config.hpp"
+#include "limites.hpp"
+#include "registre_connexions.hpp"
 #include "reponse_http.hpp"
 #include "requete_http.hpp"
 
 namespace zivaro::lan {
 
 // The HTTP listener. Connections are served asynchronously by a small fixed pool of
-// threads, at most `connexionsMax` at once (any beyond are closed at once), so that a
+// threads, within the bounds of `LimitesConnexions` (see RegistreConnexions), so that a
 // flood of connections can exhaust neither threads nor memory.
 class ServeurHttp {
  public:
   // Turns a complete request into its answer; runs on a pool thread.
   using Traiteur = std::function<Reponse(Requete&)>;
 
-  ServeurHttp(Traiteur traiteur, std::size_t connexionsMax);
+  ServeurHttp(Traiteur traiteur, LimitesConnexions limites);
   ~ServeurHttp();
   ServeurHttp(const ServeurHttp&) = delete;
   ServeurHttp& operator=(const ServeurHttp&) = delete;
 
   // Binds 0.0.0.0 on the first free port of the walk from `port` (ten ports, not past
-  // 65534), else on a port the system chooses. Throws ErreurCommande with the French
-  // message of the failing step. Returns the bound port.
+  // 65534), else on a port the system chooses. Throws ErreurLan with the French message
+  // of the failing step. Returns the bound port.
   std::uint16_t ouvrir(std::uint16_t port);
   // Accepts until `actif` is cleared; the flag is looked at every 30 ms.
   void lancer(const std::atomic<bool>& actif);
@@ -41,12 +45,21 @@ class ServeurHttp {
  private:
   class Connexion;
   void accepter(const std::atomic<bool>& actif);
+  void admettre(asio::ip::tcp::socket socket);
+  bool finirLecture(RegistreConnexions::Id id);
+  void finirReponse(RegistreConnexions::Id id);
+  void oublier(RegistreConnexions::Id id);
   void surveiller(const std::atomic<bool>& actif);
   void fermerEcoute();
 
   Traiteur traiteur_;
-  const std::size_t connexionsMax_;
-  std::atomic<std::size_t> connexions_{0};
+  const DelaisConnexion delais_;
+
+  // Declared before the context: connections still queued in it are destroyed with it
+  // and forget themselves here.
+  std::mutex verrouConnexions_;
+  RegistreConnexions registre_;
+  std::unordered_map<RegistreConnexions::Id, std::weak_ptr<Connexion>> connexions_;
 
   std::mutex verrouEcoute_;
   std::condition_variable ecouteFermee_;

@@ -11,22 +11,16 @@
 
 namespace zivaro::lan {
 
-inline constexpr std::uint64_t inactiviteMaxMs = 300000;
-inline constexpr std::uint64_t dureeSessionMs = 86400000;
-
-// Not revoked, not past `expire_le_ms`, last activity at most 5 minutes ago.
-bool sessionActive(const nlohmann::json& session, std::uint64_t maintenant);
-nlohmann::json sessionsActives(const std::vector<nlohmann::json>& sessions, std::uint64_t maintenant);
+// The active sessions (sessionActive), each as stored.
+nlohmann::json sessionsActives(const std::vector<Session>& sessions, std::uint64_t maintenant);
 
 // The first account whose lower-cased `identifiant` is `identifiant` (already lower-cased).
-nlohmann::json* trouverCompte(std::vector<nlohmann::json>& comptes, std::string_view identifiant);
-// The account without its salt and digests.
-nlohmann::json vuePublique(nlohmann::json compte);
+Compte* trouverCompte(std::vector<Compte>& comptes, std::string_view identifiant);
 
 struct SessionVerifiee {
-  nlohmann::json* session = nullptr;  // the caller's, in the state
-  nlohmann::json compte;              // a copy of the caller's account
-  std::string erreur;                 // set when refused (status 401)
+  Session* session = nullptr;  // the caller's, in the state
+  Compte compte;               // a copy of the caller's account
+  std::string erreur;          // set when refused (status 401)
 };
 
 // Checks the bearer token of an API request; marks sessions found expired as revoked.

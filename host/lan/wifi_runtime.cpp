@@ -4,7 +4,9 @@
 #include <utility>
 
 #include "echange_donnees.hpp"
+#include "erreur_lan.hpp"
 #include "fichier_etat.hpp"
+#include "identite.hpp"
 #include "jeton_session.hpp"
 #include "routes.hpp"
 #include "serveur_http.hpp"
@@ -18,7 +20,7 @@ WifiRuntime::WifiRuntime(const assets::TableAssets& assets, std::filesystem::pat
       dossierDonnees_(std::move(dossierDonnees)),
       options_(std::move(options)),
       persisterRappel_([this] { persister(); }),
-      serveur_(std::make_unique<ServeurHttp>([this](Requete& r) { return traiter(r); }, options_.connexionsMax)) {
+      serveur_(std::make_unique<ServeurHttp>([this](Requete& r) { return traiter(r); }, options_.connexions)) {
   nouveauJeton();  // initialises the random source now rather than on the first sign-in
 }
 
@@ -65,7 +67,7 @@ std::string WifiRuntime::demarrer(std::uint16_t port, const std::string& snapsho
     return texteStatut();
   }
   serveur_->attendreFinEcoute();
-  const std::uint16_t lie = serveur_->ouvrir(port == 0 ? 47820 : port);
+  const std::uint16_t lie = serveur_->ouvrir(port == 0 ? identite::portWifiParDefaut : port);
   const std::string ip = adresseLocale(options_.sondes);
   {
     std::lock_guard verrou(verrou_);
@@ -93,7 +95,7 @@ std::string WifiRuntime::majSnapshot(const std::string& snapshotJson) {
   try {
     snapshot = nlohmann::json::parse(snapshotJson);
   } catch (const nlohmann::json::parse_error& e) {
-    throw ErreurCommande(std::string("Snapshot JSON invalide : ") + e.what());
+    throw ErreurLan(std::string("Snapshot JSON invalide : ") + e.what());
   }
   SnapshotPrepare prepare = preparerSnapshot(std::move(snapshot));
   std::lock_guard verrou(verrou_);

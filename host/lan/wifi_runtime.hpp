@@ -15,10 +15,14 @@
 #include "fichiers_interface.hpp"
 #include "horloge.hpp"
 #include "limiteur_tentatives.hpp"
-#include "pont/table_commandes.hpp"
 #include "reponse_http.hpp"
 #include "requete_http.hpp"
+#include "limites.hpp"
 #include "sonde_adresse.hpp"
+
+namespace zivaro {
+class TableCommandes;
+}
 
 namespace zivaro::lan {
 
@@ -28,7 +32,8 @@ struct OptionsWifi {
   Horloge horloge = maintenantSysteme;
   // Addresses probed for the LAN address; tests give loopback ones only.
   std::vector<Sonde> sondes = sondesParDefaut();
-  std::size_t connexionsMax = 64;
+  // Tests narrow them to reach the bounds quickly.
+  LimitesConnexions connexions;
 };
 
 // The LAN server: its state shared by the bridge commands and the server threads, the
@@ -41,7 +46,7 @@ class WifiRuntime {
   WifiRuntime(const WifiRuntime&) = delete;
   WifiRuntime& operator=(const WifiRuntime&) = delete;
 
-  // The six commands; each returns the text the bridge hands back, or throws ErreurCommande.
+  // The six commands; each returns the text the bridge hands back, or throws ErreurLan.
   std::string demarrer(std::uint16_t port, const std::string& snapshotJson);
   void arreter();
   std::string etatServeur();
@@ -76,7 +81,8 @@ class WifiRuntime {
   std::unique_ptr<ServeurHttp> serveur_;
 };
 
-// Registers the six LAN commands on the bridge's table.
+// Registers the six LAN commands on the bridge's table; an ErreurLan reaches the page as
+// the command's error text.
 void enregistrerCommandesWifi(TableCommandes& table, WifiRuntime& wifi);
 
 }  // namespace zivaro::lan

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string_view>
 
 namespace zivaro::identite {
@@ -7,5 +8,6 @@ inline constexpr std::string_view nom = "ZIVARO Orbelle Pro";
 inline constexpr std::string_view version = "1.0.1";
 inline constexpr std::string_view identifiantPaquet = "com.zivaro.orbelle";
 inline constexpr std::string_view documentEntree = "index.html";
+inline constexpr std::uint16_t portWifiParDefaut = 47820;
 
 }  // namespace zivaro::identite

@@ -80,8 +80,8 @@ std::uint16_t portLibre() {
   return a.local_endpoint().port();
 }
 
-Banc::Banc(std::map<std::string, std::string> fichiers, std::size_t connexionsMax)
-    : assets(std::make_unique<AssetsFactices>(std::move(fichiers))), connexionsMax_(connexionsMax) {
+Banc::Banc(std::map<std::string, std::string> fichiers, LimitesConnexions limites)
+    : assets(std::make_unique<AssetsFactices>(std::move(fichiers))), limites_(limites) {
   redemarrerHote();
 }
 
@@ -92,7 +92,7 @@ void Banc::redemarrerHote() {
   OptionsWifi options;
   options.horloge = [this] { return maintenant.load(); };
   options.sondes = {{"127.0.0.1", 9}};  // loopback only: never a packet off this machine
-  options.connexionsMax = connexionsMax_;
+  options.connexions = limites_;
   wifi = std::make_unique<WifiRuntime>(assets->table(), dossier.chemin, std::move(options));
 }
 
@@ -149,7 +149,7 @@ nlohmann::json Banc::snapshotDeBase() {
             compte("c3", "lect", "lecteur"), compte("c4", "ancien", "gestionnaire", false)}},
           {"invitations", nlohmann::json::array()},
           {"tables",
-           {{"clients",
+           {{"clients_pme_dev",
              {{{"id", "k1"}, {"nom", "Awa"}, {"version_enregistrement", 3}, {"cree_le", "2026-01-01T00:00:00.000Z"}}}},
             {"projets", nlohmann::json::array()}}},
           {"tombstones", nlohmann::json::array()}};

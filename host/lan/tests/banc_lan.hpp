@@ -55,7 +55,7 @@ struct DossierTemporaire {
 // One runtime on loopback with a clock the test moves and a state folder of its own.
 class Banc {
  public:
-  explicit Banc(std::map<std::string, std::string> fichiers = fichiersInterface(), std::size_t connexionsMax = 64);
+  explicit Banc(std::map<std::string, std::string> fichiers = fichiersInterface(), LimitesConnexions limites = {});
   ~Banc();
 
   // Starts on a free port with `snapshot`; returns the parsed status.
@@ -81,7 +81,7 @@ class Banc {
   std::uint16_t port = 0;
 
  private:
-  std::size_t connexionsMax_;
+  LimitesConnexions limites_;
 };
 
 // A port free right now on loopback.

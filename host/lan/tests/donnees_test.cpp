@@ -8,20 +8,21 @@
 
 #include "asio_config.hpp"
 #include "banc_lan.hpp"
+#include "pont/table_commandes.hpp"
 
 namespace zivaro::lan::test {
 namespace {
 
 nlohmann::json upsert(const std::string& op, nlohmann::json record, std::optional<std::uint64_t> base = std::nullopt,
                       bool force = false) {
-  nlohmann::json m = {{"op_uuid", op}, {"type", "upsert"}, {"table", "clients"}, {"record", std::move(record)}};
+  nlohmann::json m = {{"op_uuid", op}, {"type", "upsert"}, {"table", "clients_pme_dev"}, {"record", std::move(record)}};
   if (base) m["base_version"] = *base;
   if (force) m["force"] = true;
   return m;
 }
 
 nlohmann::json suppression(const std::string& op, const std::string& id) {
-  return {{"op_uuid", op}, {"type", "delete"}, {"table", "clients"}, {"id", id}};
+  return {{"op_uuid", op}, {"type", "delete"}, {"table", "clients_pme_dev"}, {"id", id}};
 }
 
 std::string lireFichier(const std::filesystem::path& chemin) {
@@ -38,7 +39,7 @@ TEST(SnapshotWifi, LectureParSession) {
   EXPECT_EQ(r.corps,
             R"({"compte":{"actif":true,"id":"c1","identifiant":"compta.sud","nom_complet":"Nom compta.sud","premier_acces":false,"role":"gestionnaire"},)"
             R"("ok":true,"revision":2,"structure":{"nomOrganisme":"Atelier Sud"},)"
-            R"("tables":{"clients":[{"cree_le":"2026-01-01T00:00:00.000Z","id":"k1","nom":"Awa","version_enregistrement":3}],"projets":[]},)"
+            R"("tables":{"clients_pme_dev":[{"cree_le":"2026-01-01T00:00:00.000Z","id":"k1","nom":"Awa","version_enregistrement":3}],"projets":[]},)"
             R"("tombstones":[]})");
   // Members of the wrong type leave the state alone; every applied snapshot counts.
   auto resultat = nlohmann::json::parse(banc.wifi->majSnapshot(
@@ -46,7 +47,7 @@ TEST(SnapshotWifi, LectureParSession) {
   EXPECT_EQ(resultat, nlohmann::json({{"ok", true}, {"revision", 3}}));
   EXPECT_EQ(banc.wifi->majSnapshot("[]"), R"({"ok":true,"revision":4})");
   auto apres = banc.get("/api/wifi/snapshot", jeton).json();
-  EXPECT_EQ(apres["tables"]["clients"][0]["nom"], "Awa");
+  EXPECT_EQ(apres["tables"]["clients_pme_dev"][0]["nom"], "Awa");
   EXPECT_EQ(banc.get("/api/wifi/info").json()["app_nom"], "ZIVARO Orbelle Pro");
 }
 
@@ -126,7 +127,7 @@ TEST(MutationWifi, ConflitPuisForceEtVersions) {
   ASSERT_EQ(tire["mutations"].size(), 6u);
   EXPECT_EQ(tire["mutations"][0], nlohmann::json({{"op_uuid", "op-1"},
                                                   {"type", "upsert"},
-                                                  {"table", "clients"},
+                                                  {"table", "clients_pme_dev"},
                                                   {"record", premier["record"]},
                                                   {"utilisateur", "compta.sud"}}));
   EXPECT_EQ(tire["mutations"][1]["utilisateur"], "Patron");
@@ -150,16 +151,16 @@ TEST(MutationWifi, RolesEtMalformees) {
   const Cas cas[] = {
       {lect, upsert("o1", {{"id", "x"}}), 403, "Rôle Lecteur : accès strictement en lecture seule."},
       {ope, suppression("o2", "k1"), 403, "Rôle Opérateur : suppression réservée au Gestionnaire ou au Propriétaire."},
-      {gest, {{"type", "upsert"}, {"table", "clients"}, {"record", {{"id", "x"}}}}, 400,
+      {gest, {{"type", "upsert"}, {"table", "clients_pme_dev"}, {"record", {{"id", "x"}}}}, 400,
        "Paramètres de mutation incomplets (table/op_uuid)."},
       {gest, {{"type", "upsert"}, {"op_uuid", "o3"}}, 400, "Paramètres de mutation incomplets (table/op_uuid)."},
-      {gest, {{"type", "upsert"}, {"op_uuid", "o4"}, {"table", "clients"}, {"record", "x"}}, 400,
+      {gest, {{"type", "upsert"}, {"op_uuid", "o4"}, {"table", "clients_pme_dev"}, {"record", "x"}}, 400,
        "Enregistrement manquant."},
-      {gest, {{"type", "upsert"}, {"op_uuid", "o5"}, {"table", "clients"}, {"record", {{"id", ""}}}}, 400,
+      {gest, {{"type", "upsert"}, {"op_uuid", "o5"}, {"table", "clients_pme_dev"}, {"record", {{"id", ""}}}}, 400,
        "Identifiant d'enregistrement manquant."},
-      {gest, {{"type", "delete"}, {"op_uuid", "o6"}, {"table", "clients"}, {"id", 3}}, 400,
+      {gest, {{"type", "delete"}, {"op_uuid", "o6"}, {"table", "clients_pme_dev"}, {"id", 3}}, 400,
        "Identifiant à supprimer manquant."},
-      {gest, {{"type", "patch"}, {"op_uuid", "o7"}, {"table", "clients"}}, 400, "Type de mutation inconnu."},
+      {gest, {{"type", "patch"}, {"op_uuid", "o7"}, {"table", "clients_pme_dev"}}, 400, "Type de mutation inconnu."},
       {"", upsert("o8", {{"id", "x"}}), 401, "Jeton de session manquant."},
   };
   for (const auto& c : cas) {
@@ -190,18 +191,18 @@ TEST(MutationWifi, RejeuIdempotentEtTombstones) {
   banc.maintenant += 5;
   banc.mutation(jeton, suppression("d2", "k1"));
   auto snap = banc.get("/api/wifi/snapshot", jeton).json();
-  ASSERT_EQ(snap["tables"]["clients"].size(), 1u);
-  EXPECT_EQ(snap["tables"]["clients"][0]["id"], "k2");
+  ASSERT_EQ(snap["tables"]["clients_pme_dev"].size(), 1u);
+  EXPECT_EQ(snap["tables"]["clients_pme_dev"][0]["id"], "k2");
   ASSERT_EQ(snap["tombstones"].size(), 1u);  // replaced, not duplicated
   EXPECT_EQ(snap["tombstones"][0]["deleted_by"], "compta.sud");
   EXPECT_EQ(snap["tombstones"][0]["deleted_at"], isoUtc(banc.maintenant));
   // Re-creating the id clears its tombstone; a delete on a missing table creates nothing.
   banc.mutation(jeton, upsert("u2", {{"id", "k1"}}));
-  banc.mutation(jeton, {{"op_uuid", "d3"}, {"type", "delete"}, {"table", "absente"}, {"id", "z"}});
+  banc.mutation(jeton, {{"op_uuid", "d3"}, {"type", "delete"}, {"table", "caisse_freelance_dev"}, {"id", "z"}});
   snap = banc.get("/api/wifi/snapshot", jeton).json();
-  EXPECT_FALSE(snap["tables"].contains("absente"));
+  EXPECT_FALSE(snap["tables"].contains("caisse_freelance_dev"));
   ASSERT_EQ(snap["tombstones"].size(), 1u);
-  EXPECT_EQ(snap["tombstones"][0]["table"], "absente");
+  EXPECT_EQ(snap["tombstones"][0]["table"], "caisse_freelance_dev");
   EXPECT_EQ(banc.tirer()["mutations"].size(), 5u);
 }
 
@@ -210,22 +211,23 @@ TEST(MutationWifi, RejeuDeLaQueueSurUnNouveauSnapshot) {
   banc.demarrer();
   const std::string jeton = banc.connecter();
   banc.mutation(jeton, upsert("u1", {{"id", "k1"}, {"nom", "Awa modifiée"}}, 3));
-  banc.mutation(jeton, {{"op_uuid", "u2"}, {"type", "upsert"}, {"table", "nouvelle"}, {"record", {{"id", "n1"}}}});
+  banc.mutation(jeton,
+                {{"op_uuid", "u2"}, {"type", "upsert"}, {"table", "hebergements_domaines"}, {"record", {{"id", "n1"}}}});
   banc.mutation(jeton, suppression("d1", "k7"));
   auto snapshot = Banc::snapshotDeBase();
-  snapshot["tables"]["clients"].push_back({{"id", "k7"}, {"nom", "supprimé sur un appareil"}});
-  snapshot["tables"]["clients"][0]["nom"] = "Awa principal";
+  snapshot["tables"]["clients_pme_dev"].push_back({{"id", "k7"}, {"nom", "supprimé sur un appareil"}});
+  snapshot["tables"]["clients_pme_dev"][0]["nom"] = "Awa principal";
   banc.wifi->majSnapshot(snapshot.dump());
   auto tables = banc.get("/api/wifi/snapshot", jeton).json()["tables"];
-  ASSERT_EQ(tables["clients"].size(), 1u);
-  EXPECT_EQ(tables["clients"][0]["nom"], "Awa modifiée");
-  EXPECT_EQ(tables["nouvelle"][0]["id"], "n1");
+  ASSERT_EQ(tables["clients_pme_dev"].size(), 1u);
+  EXPECT_EQ(tables["clients_pme_dev"][0]["nom"], "Awa modifiée");
+  EXPECT_EQ(tables["hebergements_domaines"][0]["id"], "n1");
   // Once pulled, the principal owns the writes: the next snapshot is taken as it is.
   banc.tirer();
   banc.wifi->majSnapshot(snapshot.dump());
   tables = banc.get("/api/wifi/snapshot", jeton).json()["tables"];
-  EXPECT_EQ(tables["clients"].size(), 2u);
-  EXPECT_FALSE(tables.contains("nouvelle"));
+  EXPECT_EQ(tables["clients_pme_dev"].size(), 2u);
+  EXPECT_FALSE(tables.contains("hebergements_domaines"));
 }
 
 TEST(FichierEtatWifi, AllerRetourEtQueueApresRedemarrage) {
@@ -269,7 +271,7 @@ TEST(FichierEtatWifi, QueueRejoueeSurLesTablesApresRedemarrage) {
   banc.mutation(jeton, upsert("u1", {{"id", "k1"}, {"nom", "écrit"}}, 3));
   banc.redemarrerHote();
   banc.demarrer();  // the principal's snapshot still has the old record
-  EXPECT_EQ(banc.get("/api/wifi/snapshot", jeton).json()["tables"]["clients"][0]["nom"], "écrit");
+  EXPECT_EQ(banc.get("/api/wifi/snapshot", jeton).json()["tables"]["clients_pme_dev"][0]["nom"], "écrit");
 }
 
 TEST(FichierEtatWifi, FichierExpireInvalideOuAbsent) {
@@ -306,7 +308,7 @@ TEST(FichierEtatWifi, FichierExpireInvalideOuAbsent) {
   EXPECT_EQ(statut["sessions"].size(), 2u);
 
   // Without a data folder nothing is read or written, and the server still works.
-  WifiRuntime sansDossier(banc.assets->table(), {}, OptionsWifi{maintenantSysteme, {}, 4});
+  WifiRuntime sansDossier(banc.assets->table(), {}, OptionsWifi{maintenantSysteme, {}, {}});
   EXPECT_TRUE(sansDossier.cheminEtat().empty());
   auto demarre = nlohmann::json::parse(sansDossier.demarrer(portLibre(), Banc::snapshotDeBase().dump()));
   auto r = requete(demarre["port"].get<std::uint16_t>(), "POST", "/api/wifi/login",

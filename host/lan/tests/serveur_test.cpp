@@ -5,6 +5,7 @@
 
 #include "asio_config.hpp"
 #include "banc_lan.hpp"
+#include "clients_lents.hpp"
 
 namespace zivaro::lan::test {
 namespace {
@@ -227,29 +228,19 @@ TEST(LectureRequete, DecodagePourcentDuChemin) {
   EXPECT_EQ(banc.get("/%2E%2E/secret.txt").code, 404);
 }
 
-TEST(LectureRequete, ConnexionsEnExcesFermees) {
-  Banc banc(fichiersInterface(), 2);
+// At the cap, a new connection displaces the oldest one still reading its request.
+TEST(LectureRequete, AuPlafondLaPlusAncienneEnLectureCedeSaPlace) {
+  LimitesConnexions limites;
+  limites.maximum = 2;
+  Banc banc(fichiersInterface(), limites);
   banc.demarrer();
   asio::io_context io;
   // Two silent connections take both places.
   tcp::socket a(io), b(io);
   a.connect({asio::ip::address_v4::loopback(), banc.port});
   b.connect({asio::ip::address_v4::loopback(), banc.port});
-  // Once both are accepted, a third is closed without an answer.
-  bool refusee = false;
-  for (int essai = 0; essai < 100 && !refusee; ++essai) {
-    refusee = banc.get("/api/wifi/info").texte.empty();
-    if (!refusee) std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
-  EXPECT_TRUE(refusee);
-  a.close();
-  b.close();
-  ReponseBrute r;
-  for (int essai = 0; essai < 50 && r.code != 200; ++essai) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    r = banc.get("/api/wifi/info");
-  }
-  EXPECT_EQ(r.code, 200);
+  EXPECT_EQ(banc.get("/api/wifi/info").code, 200);
+  EXPECT_TRUE(fermeeSansReponse(a, 500));
 }
 
 }  // namespace
