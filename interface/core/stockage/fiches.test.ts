@@ -1,7 +1,7 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { ajouterJournal, lireJournal, verifierJournal } from "./journal";
 import { nouvelleBaseDeTest } from "./baseDeTest";
-import { enregistrerFiche, supprimerFiches } from "./fiches";
+import { enregistrerFiche, MESSAGE_CONFLIT_VERSION, MESSAGE_NON_APPLIQUE, supprimerFiches } from "./fiches";
 import { horloge } from "./horloge";
 import { lireEnregistrement, lireTable } from "./lectures";
 import { fusionnerTombstones, lireTombstones, MAX_TOMBSTONES } from "./tombstones";
@@ -88,6 +88,33 @@ describe("enregistrerFiche", () => {
 
   it("refuse une table qui n'est pas un registre", async () => {
     await expect(enregistrerFiche("comptes", { id: "x" }, "u")).rejects.toThrow("n'est pas un registre connu");
+  });
+});
+
+describe("enregistrerFiche avec une version de base", () => {
+  it.each([
+    { cas: "version stockée égale à la base : appliqué", modifs: 0, supprimee: false, attendu: null },
+    { cas: "fiche modifiée ailleurs entre-temps", modifs: 1, supprimee: false, attendu: MESSAGE_CONFLIT_VERSION },
+    { cas: "fiche supprimée ailleurs entre-temps", modifs: 0, supprimee: true, attendu: MESSAGE_NON_APPLIQUE },
+  ])("$cas", async ({ modifs, supprimee, attendu }) => {
+    const base = await enregistrerFiche(TABLE, { id: "f1", nom_client: "A" }, "u");
+    for (let i = 0; i < modifs; i++) await enregistrerFiche(TABLE, { id: "f1", nom_client: `ailleurs ${i}` }, "u");
+    if (supprimee) await supprimerFiches(TABLE, ["f1"], "u");
+    const avant = await actions();
+
+    const essai = enregistrerFiche(TABLE, { id: "f1", nom_client: "ici" }, "u", false, base.version_enregistrement);
+    if (attendu === null) {
+      await expect(essai).resolves.toMatchObject({ nom_client: "ici", version_enregistrement: 2 });
+    } else {
+      await expect(essai).rejects.toThrow(attendu);
+      expect(await actions()).toEqual(avant);
+      expect((await lireEnregistrement<{ nom_client: string }>(TABLE, "f1"))?.nom_client).not.toBe("ici");
+    }
+  });
+
+  it("une écriture répétée (même op_uuid) reste une répétition, pas un conflit", async () => {
+    const fiche = await enregistrerFiche(TABLE, { id: "f1", op_uuid: "op-1", nom_client: "A" }, "u", false, null);
+    await expect(enregistrerFiche(TABLE, { id: "f1", op_uuid: "op-1", nom_client: "A" }, "u", false, 0)).resolves.toEqual(fiche);
   });
 });
 
