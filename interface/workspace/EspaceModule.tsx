@@ -147,6 +147,17 @@ export function EspaceModule(p: PropsEspaceModule) {
   useEffect(() => p.onVue(vue, titreVue(module, vue, edition)), [vue, edition, module]);
 
   const lignes = useMemo(() => preparerLignes(fiches ?? []), [fiches]);
+  // Search texts are built after the first paint, in short slices, so that typing stays fluid.
+  useEffect(() => {
+    let i = 0;
+    let minuterie: ReturnType<typeof setTimeout>;
+    const preparer = () => {
+      for (const fin = Math.min(lignes.length, i + 1000); i < fin; i++) void lignes[i]!.texte;
+      if (i < lignes.length) minuterie = setTimeout(preparer, 0);
+    };
+    minuterie = setTimeout(preparer, 50);
+    return () => clearTimeout(minuterie);
+  }, [lignes]);
   const triees = useMemo(
     () => trierLignes(lignes, module, contexte.triColonne, contexte.triSens),
     [lignes, module, contexte.triColonne, contexte.triSens],

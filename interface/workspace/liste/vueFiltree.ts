@@ -6,10 +6,16 @@ import type { Fiche } from "../../core/stockage";
 
 export const TOUS = "TOUS";
 
-/** A loaded row with its search text, built once per load rather than on every keystroke. */
-export interface Ligne {
-  readonly fiche: Fiche;
-  readonly texte: string;
+/**
+ * A loaded row with its search text, built at most once per load rather than on every
+ * keystroke, and only when first needed so that opening a long register is not delayed.
+ */
+export class Ligne {
+  #texte: string | undefined;
+  constructor(readonly fiche: Fiche) {}
+  get texte(): string {
+    return (this.#texte ??= texteRecherche(this.fiche));
+  }
 }
 
 export interface CriteresVue {
@@ -38,7 +44,7 @@ export function texteRecherche(fiche: Readonly<Record<string, unknown>>): string
 }
 
 export function preparerLignes(fiches: readonly Fiche[]): Ligne[] {
-  return fiches.map((fiche) => ({ fiche, texte: texteRecherche(fiche) }));
+  return fiches.map((fiche) => new Ligne(fiche));
 }
 
 /** The first field of type `statut`, if any. */
@@ -53,20 +59,14 @@ function versIso(date: string): string {
   return m ? `${m[3]}-${m[2]}-${m[1]}` : date;
 }
 
-type Comparateur = (a: unknown, b: unknown) => number;
-
-function comparateurDe(champ: DefinitionChamp | undefined): Comparateur {
+/** Each row's sort key is worked out once, not at every comparison. */
+function cleDeTri(champ: DefinitionChamp | undefined): [(v: unknown) => number | string, (a: never, b: never) => number] {
   if (champ && (champ.type === "entier" || estChampMontant(champ.cle, champ.type))) {
-    return (a, b) => valeurNumerique(a) - valeurNumerique(b);
+    return [valeurNumerique, (a: number, b: number) => a - b];
   }
-  if (champ?.type === "date") {
-    return (a, b) => {
-      const x = versIso(enTexte(a));
-      const y = versIso(enTexte(b));
-      return x < y ? -1 : x > y ? 1 : 0;
-    };
-  }
-  return (a, b) => collation.compare(enTexte(a), enTexte(b));
+  const texte = (a: string, b: string) => (a < b ? -1 : a > b ? 1 : 0);
+  if (champ?.type === "date") return [(v) => versIso(enTexte(v)), texte];
+  return [enTexte, (a: string, b: string) => collation.compare(a, b)];
 }
 
 /** Stable sort: equal rows keep the load order (newest first). */
@@ -77,9 +77,13 @@ export function trierLignes(
   sens: SensTri,
 ): readonly Ligne[] {
   if (!colonne) return lignes;
-  const comparer = comparateurDe(champParCle(module, colonne));
+  const [cle, comparer] = cleDeTri(champParCle(module, colonne));
+  const comparerCles = comparer as (a: number | string, b: number | string) => number;
   const direction = sens === "asc" ? 1 : -1;
-  return [...lignes].sort((a, b) => direction * comparer(a.fiche[colonne], b.fiche[colonne]));
+  const cles = lignes.map((l) => cle(l.fiche[colonne]));
+  const ordre = lignes.map((_, i) => i);
+  ordre.sort((a, b) => direction * comparerCles(cles[a]!, cles[b]!));
+  return ordre.map((i) => lignes[i]!);
 }
 
 /**
