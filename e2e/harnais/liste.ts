@@ -66,7 +66,21 @@ async function remplir(nombre: number): Promise<void> {
   await tx.done;
 }
 
+/** A newer schema opened behind the interface's back: every later read or write fails for real. */
+async function bloquerBase(): Promise<void> {
+  await stockage.fermerBase();
+  await new Promise<void>((resolu, rejete) => {
+    const demande = indexedDB.open(stockage.NOM_BASE, stockage.VERSION_BASE + 1);
+    demande.onsuccess = () => {
+      demande.result.close();
+      resolu();
+    };
+    demande.onerror = () => rejete(demande.error);
+  });
+}
+
 const api = {
+  bloquerBase,
   reinitialiser,
   remplir,
   monter: () => render(h(Harnais, null), document.getElementById("root")!),

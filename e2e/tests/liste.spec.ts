@@ -128,6 +128,29 @@ test.describe("bureau", () => {
     await expect(lignes(page).first().locator("td:nth-child(2)")).toHaveCSS("text-align", "center");
   });
 
+  test("le contexte de liste est gardé par module ; une suppression ou un chargement en échec montre son message", async ({ page }) => {
+    await ouvrir(page, QUATRE);
+    await page.getByRole("searchbox").fill("pharmacie");
+    await page.evaluate(() => (window as unknown as Fenetre).zivaroListe.ouvrirModule("module2"));
+    await expect(page.getByTestId("ecran-module")).toHaveAttribute("data-module", "module2");
+    await expect(page.getByRole("searchbox")).toHaveValue("");
+    await page.evaluate(() => (window as unknown as Fenetre).zivaroListe.ouvrirModule("module1"));
+    await expect(page.getByRole("searchbox")).toHaveValue("pharmacie");
+    await expect(premiereColonne(page)).toHaveText(["PRO-2026-0002"]);
+
+    await page.getByRole("checkbox", { name: "Sélectionner PRO-2026-0002" }).check();
+    await page.evaluate(() => (window as unknown as Fenetre).zivaroListe.bloquerBase());
+    await page.getByRole("button", { name: "Supprimer (1)" }).click();
+    await page.getByRole("button", { name: "Confirmer la suppression" }).click();
+    await expect(page.getByRole("alert")).toContainText("Suppression impossible :");
+    await expect(page.getByRole("alertdialog")).toHaveCount(0);
+    await expect(premiereColonne(page)).toHaveText(["PRO-2026-0002"]);
+
+    await page.evaluate(() => (window as unknown as Fenetre).zivaroListe.ouvrirModule("module2"));
+    await expect(page.getByRole("alert")).toContainText("Chargement des données impossible :");
+    await expect(page.getByText("Chargement des données locales...")).toHaveCount(0);
+  });
+
   test("un opérateur ne voit aucune suppression, un lecteur aucune création", async ({ page }) => {
     await ouvrir(page, QUATRE, "operateur");
     await expect(page.getByRole("button", { name: "Ajouter Projet client" })).toBeVisible();
@@ -160,5 +183,20 @@ test.describe("téléphone", () => {
     await dialogue.getByRole("button", { name: "Confirmer la suppression" }).click();
     await expect(page.getByText("1 élément(s) supprimé(s) définitivement.")).toBeVisible();
     await expect(page.getByTestId("ligne-total")).toHaveText(/Total \(3\)300\u00A0000 FCFA/);
+
+    // Back closes the workspace's own layers first: the action sheet, then the confirmation.
+    const retour = () => page.evaluate(() => window.dispatchEvent(new Event("zivaro-back")));
+    await page.getByRole("button", { name: "Actions PRO-2026-0002" }).click();
+    await page.getByRole("dialog", { name: "Actions — PRO-2026-0002" }).getByRole("button", { name: "Supprimer" }).click();
+    await expect(dialogue).toBeVisible();
+    await retour();
+    await expect(dialogue).toHaveCount(0);
+    await expect(page.getByTestId("ecran-module")).toBeVisible();
+    await page.getByRole("button", { name: "Actions PRO-2026-0002" }).click();
+    await retour();
+    await expect(page.getByRole("dialog", { name: /^Actions/ })).toHaveCount(0);
+    await expect(page.getByTestId("ecran-module")).toBeVisible();
+    await retour();
+    await expect(page.getByTestId("ecran-module")).toHaveCount(0);
   });
 });
