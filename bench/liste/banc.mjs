@@ -19,16 +19,29 @@ const ms = (v) => `${v.toFixed(v < 10 ? 2 : 0)} ms`;
 
 const navigateur = await chromium.launch({
   executablePath: "/usr/bin/chromium",
-  args: ["--no-sandbox", "--disable-gpu", "--no-first-run", "--disable-background-networking", "--disable-component-update", "--disable-sync"],
+  args: [
+    "--no-sandbox",
+    "--disable-gpu",
+    "--no-first-run",
+    "--disable-background-networking",
+    "--disable-component-update",
+    "--disable-sync",
+  ],
 });
 try {
-  for (const [nom, taille] of [["bureau 1280×800", { width: 1280, height: 800 }], ["téléphone 390×844", { width: 390, height: 844 }]]) {
+  for (const [nom, taille] of [
+    ["bureau 1280×800", { width: 1280, height: 800 }],
+    ["téléphone 390×844", { width: 390, height: 844 }],
+  ]) {
     const page = await navigateur.newPage({ viewport: taille });
     await page.route(`${origine}/**`, async (route) => {
       const chemin = normalize(join(dossier, new URL(route.request().url()).pathname.replace(/^\/harnais\//, "/")));
       if (!chemin.startsWith(dossier)) return route.fulfill({ status: 404 });
       try {
-        await route.fulfill({ body: await readFile(chemin), contentType: types[extname(chemin)] ?? "application/octet-stream" });
+        await route.fulfill({
+          body: await readFile(chemin),
+          contentType: types[extname(chemin)] ?? "application/octet-stream",
+        });
       } catch {
         await route.fulfill({ status: 404 });
       }
@@ -92,11 +105,29 @@ try {
       const resultats = new Set();
       const frappes = [];
       for (let tour = 0; tour < 4; tour++) {
-        for (const texte of ["c", "cl", "cli", "clin", "clini", "clinique 1", "clinique 12", "clinique 1", "cliniq", "cl", ""]) {
+        for (const texte of [
+          "c",
+          "cl",
+          "cli",
+          "clin",
+          "clini",
+          "clinique 1",
+          "clinique 12",
+          "clinique 1",
+          "cliniq",
+          "cl",
+          "",
+        ]) {
           frappes.push(await saisir(texte));
         }
       }
-      return { ouvertures, lectures, frappes, comptes: [...resultats], lignesDom: document.querySelectorAll("tbody tr").length };
+      return {
+        ouvertures,
+        lectures,
+        frappes,
+        comptes: [...resultats],
+        lignesDom: document.querySelectorAll("tbody tr").length,
+      };
     });
     console.log(
       `liste — ${nom}, ${nombre} fiches, Chromium ${navigateur.version()}, charge machine ${loadavg()[0].toFixed(1)}`,

@@ -8,7 +8,12 @@ const BUREAU = { viewport: { width: 1280, height: 800 } };
 const PROJETS = "projets_freelance";
 
 /** Empty base, the given records, then the projects register opened in the shell. */
-async function ouvrir(page: Page, fiches: Record<string, unknown>[], role = "proprietaire", exemples = false): Promise<void> {
+async function ouvrir(
+  page: Page,
+  fiches: Record<string, unknown>[],
+  role = "proprietaire",
+  exemples = false,
+): Promise<void> {
   await page.goto(`/harnais/liste.html?role=${role}`);
   await expect(page.locator("body[data-pret=oui]")).toBeAttached();
   await page.evaluate(
@@ -73,7 +78,12 @@ test.describe("bureau", () => {
     await expect(entete).toHaveText("Date démarrage [Z-A]");
     await entete.getByRole("button").click();
     await expect(entete).toHaveText("Date démarrage [A-Z]");
-    await expect(lignes(page).locator("td:nth-child(3)")).toHaveText(["04/11/2026", "18/11/2026", "24/11/2026", "10/12/2026"]);
+    await expect(lignes(page).locator("td:nth-child(3)")).toHaveText([
+      "04/11/2026",
+      "18/11/2026",
+      "24/11/2026",
+      "10/12/2026",
+    ]);
   });
 
   test("tout sélectionner, filtrer, supprimer la sélection entière après confirmation", async ({ page }) => {
@@ -98,7 +108,9 @@ test.describe("bureau", () => {
 
     await page.getByRole("button", { name: "Supprimer (3)" }).click();
     await dialogue.getByRole("button", { name: "Confirmer la suppression" }).dblclick();
-    await expect(page.getByRole("status").filter({ hasText: "3 élément(s) supprimé(s) définitivement." })).toBeVisible();
+    await expect(
+      page.getByRole("status").filter({ hasText: "3 élément(s) supprimé(s) définitivement." }),
+    ).toBeVisible();
     await page.getByRole("combobox", { name: "Filtrer par statut" }).selectOption("TOUS");
     await expect(premiereColonne(page)).toHaveText(["PRO-2026-0004"]);
     const journal = await page.evaluate(() => (window as unknown as Fenetre).zivaroListe.lireTable("journal"));
@@ -121,14 +133,19 @@ test.describe("bureau", () => {
     await expect(lignes(page).first().locator("td:nth-child(2)")).toHaveCSS("text-align", "right");
     await expect(lignes(page).nth(1).locator("td:nth-child(2)")).toHaveCSS("text-align", "center");
     await expect(page.getByRole("button", { name: "Alignement (1)" })).toBeVisible();
-    await page.getByRole("columnheader", { name: /Budget total/ }).getByRole("button").click();
+    await page
+      .getByRole("columnheader", { name: /Budget total/ })
+      .getByRole("button")
+      .click();
     await expect(barre.getByTestId("align-cible-label")).toHaveText("En-tête · Budget total");
     await expect(barre.getByTestId("align-portee-colonne")).toHaveAttribute("aria-pressed", "true");
     await barre.getByTestId("align-reset").click();
     await expect(lignes(page).first().locator("td:nth-child(2)")).toHaveCSS("text-align", "center");
   });
 
-  test("le contexte de liste est gardé par module ; une suppression ou un chargement en échec montre son message", async ({ page }) => {
+  test("le contexte de liste est gardé par module ; une suppression ou un chargement en échec montre son message", async ({
+    page,
+  }) => {
     await ouvrir(page, QUATRE);
     await page.getByRole("searchbox").fill("pharmacie");
     await page.evaluate(() => (window as unknown as Fenetre).zivaroListe.ouvrirModule("module2"));
@@ -187,7 +204,10 @@ test.describe("téléphone", () => {
     // Back closes the workspace's own layers first: the action sheet, then the confirmation.
     const retour = () => page.evaluate(() => window.dispatchEvent(new Event("zivaro-back")));
     await page.getByRole("button", { name: "Actions PRO-2026-0002" }).click();
-    await page.getByRole("dialog", { name: "Actions — PRO-2026-0002" }).getByRole("button", { name: "Supprimer" }).click();
+    await page
+      .getByRole("dialog", { name: "Actions — PRO-2026-0002" })
+      .getByRole("button", { name: "Supprimer" })
+      .click();
     await expect(dialogue).toBeVisible();
     await retour();
     await expect(dialogue).toHaveCount(0);

@@ -17,7 +17,13 @@ import { EVENEMENT_RETOUR_MODULE } from "../shell/navigation/retour";
 import type { StructureCoquille } from "../shell/types";
 import type { PropsFormulaireFiche, ResultatEnregistrement } from "./contrat";
 import { cleAffichage } from "./liste/affichage";
-import { appliquerReglage, reglageAffiche, type CibleAlignement, type GroupeAlignement, type Portee } from "./liste/alignement";
+import {
+  appliquerReglage,
+  reglageAffiche,
+  type CibleAlignement,
+  type GroupeAlignement,
+  type Portee,
+} from "./liste/alignement";
 import { BarreAlignement } from "./liste/BarreAlignement";
 import { BarreOutils } from "./liste/BarreOutils";
 import { BarreRecherche } from "./liste/BarreRecherche";
@@ -71,7 +77,12 @@ interface DemandeSuppression {
 /** Alignment mode survives a change of module, as the rest of the view state does not. */
 let alignementMemorise = false;
 
-export function titreVue(module: DefinitionModule, vue: VueEspace, edition: Edition | null, separateur = " — "): string {
+export function titreVue(
+  module: DefinitionModule,
+  vue: VueEspace,
+  edition: Edition | null,
+  separateur = " — ",
+): string {
   if (vue === "liste") return module.nom;
   return (edition?.fiche ? "Modifier" : "Nouveau") + separateur + module.objetCentral;
 }
@@ -84,7 +95,10 @@ export function EspaceModule(p: PropsEspaceModule) {
   const { module } = p;
   const droits = droitsDuRole(p.role);
   const Formulaire = p.Formulaire ?? FormulaireParDefaut;
-  const canal = useMemo(() => p.canal ?? canalPrincipal(p.identifiant, p.formation), [p.canal, p.identifiant, p.formation]);
+  const canal = useMemo(
+    () => p.canal ?? canalPrincipal(p.identifiant, p.formation),
+    [p.canal, p.identifiant, p.formation],
+  );
 
   const [fiches, setFiches] = useState<Fiche[] | null>(null);
   const [contexte, setContexte] = useState<ContexteListe>(() => lireContexte(module));
@@ -180,7 +194,9 @@ export function EspaceModule(p: PropsEspaceModule) {
   const ouvrirFormulaire = (fiche: Fiche | null) => {
     if (!droits.peutEcrire) {
       informer(
-        fiche ? "Rôle Lecteur : la modification n'est pas autorisée." : "Rôle Lecteur : la création d'enregistrements n'est pas autorisée.",
+        fiche
+          ? "Rôle Lecteur : la modification n'est pas autorisée."
+          : "Rôle Lecteur : la création d'enregistrements n'est pas autorisée.",
         true,
       );
       return;
@@ -295,7 +311,13 @@ export function EspaceModule(p: PropsEspaceModule) {
   };
 
   const regler = (groupe: GroupeAlignement, valeur: string) => {
-    const suivantes = appliquerReglage(preferences, cible, portee, groupe, valeur as Required<ReglageCellule>[typeof groupe]);
+    const suivantes = appliquerReglage(
+      preferences,
+      cible,
+      portee,
+      groupe,
+      valeur as Required<ReglageCellule>[typeof groupe],
+    );
     setPreferences(enregistrerPreferencesTableau(module.id, suivantes));
   };
 
@@ -344,7 +366,11 @@ export function EspaceModule(p: PropsEspaceModule) {
 
   return (
     <div class="zivaro-ecran zivaro-espace" data-testid="ecran-module" data-module={module.id}>
-      <EnTeteListe nom={module.nom} ligne={ligneEnTete(fichesFiltrees, droits.peutEcrire)} indicateurs={fiches ? cartes : []} />
+      <EnTeteListe
+        nom={module.nom}
+        ligne={ligneEnTete(fichesFiltrees, droits.peutEcrire)}
+        indicateurs={fiches ? cartes : []}
+      />
       <BarreOutils
         telephone={p.telephone}
         ouvert={outils}
@@ -400,7 +426,11 @@ export function EspaceModule(p: PropsEspaceModule) {
       ) : filtrees.length === 0 ? (
         <div class="zivaro-liste-vide">
           <p>Aucun résultat ne correspond à votre recherche ou à vos filtres.</p>
-          <button type="button" class="zivaro-bouton" onClick={() => changerContexte({ recherche: "", filtreStatut: TOUS })}>
+          <button
+            type="button"
+            class="zivaro-bouton"
+            onClick={() => changerContexte({ recherche: "", filtreStatut: TOUS })}
+          >
             Effacer les filtres
           </button>
         </div>

@@ -48,7 +48,14 @@ describe("enregistrerFiche", () => {
     regler("2026-02-01T00:00:00.000Z");
     const fiche = await enregistrerFiche(
       TABLE,
-      { id: "f1", quantite: 4, version_enregistrement: 7, cree_le: "1999-01-01T00:00:00.000Z", modifie_le: "x", est_formation: true },
+      {
+        id: "f1",
+        quantite: 4,
+        version_enregistrement: 7,
+        cree_le: "1999-01-01T00:00:00.000Z",
+        modifie_le: "x",
+        est_formation: true,
+      },
       "u",
     );
 
@@ -114,7 +121,9 @@ describe("enregistrerFiche avec une version de base", () => {
 
   it("une écriture répétée (même op_uuid) reste une répétition, pas un conflit", async () => {
     const fiche = await enregistrerFiche(TABLE, { id: "f1", op_uuid: "op-1", nom_client: "A" }, "u", false, null);
-    await expect(enregistrerFiche(TABLE, { id: "f1", op_uuid: "op-1", nom_client: "A" }, "u", false, 0)).resolves.toEqual(fiche);
+    await expect(
+      enregistrerFiche(TABLE, { id: "f1", op_uuid: "op-1", nom_client: "A" }, "u", false, 0),
+    ).resolves.toEqual(fiche);
   });
 });
 
@@ -150,7 +159,12 @@ describe("supprimerFiches", () => {
   });
 
   it("au-delà de 2000 tombstones, le plus ancien tombe", async () => {
-    const anciens = Array.from({ length: MAX_TOMBSTONES }, (_, i) => ({ table: TABLE, id: `t${i}`, deleted_at: "", deleted_by: "" }));
+    const anciens = Array.from({ length: MAX_TOMBSTONES }, (_, i) => ({
+      table: TABLE,
+      id: `t${i}`,
+      deleted_at: "",
+      deleted_by: "",
+    }));
     await fusionnerTombstones(anciens);
     await supprimerFiches(TABLE, ["nouveau"], "u");
 
@@ -187,10 +201,14 @@ describe("transaction unique : un échec du journal ne laisse rien", () => {
     await journalQuiEchoue();
     const avant = await lireJournal();
 
-    await expect(enregistrerFiche(TABLE, { id: "f1", op_uuid: "op-x", nom_client: "apres" }, "u")).rejects.toMatchObject({ name: "ConstraintError" });
+    await expect(
+      enregistrerFiche(TABLE, { id: "f1", op_uuid: "op-x", nom_client: "apres" }, "u"),
+    ).rejects.toMatchObject({ name: "ConstraintError" });
     await expect(enregistrerFiche(TABLE, { id: "f2", op_uuid: "op-y" }, "u")).rejects.toThrow();
 
-    expect(await lireTable(TABLE)).toEqual([expect.objectContaining({ id: "f1", nom_client: "avant", version_enregistrement: 1 })]);
+    expect(await lireTable(TABLE)).toEqual([
+      expect.objectContaining({ id: "f1", nom_client: "avant", version_enregistrement: 1 }),
+    ]);
     expect((await lireTombstones()).map((t) => t.id)).toEqual(["f2"]);
     expect(await lireJournal()).toEqual(avant);
     expect((await verifierJournal()).intact).toBe(true);
@@ -210,7 +228,9 @@ describe("transaction unique : un échec du journal ne laisse rien", () => {
 
   it("une valeur impossible à stocker annule aussi tout", async () => {
     await supprimerFiches(TABLE, ["f1"], "u");
-    await expect(enregistrerFiche(TABLE, { id: "f1", rappel: () => 1 }, "u")).rejects.toMatchObject({ name: "DataCloneError" });
+    await expect(enregistrerFiche(TABLE, { id: "f1", rappel: () => 1 }, "u")).rejects.toMatchObject({
+      name: "DataCloneError",
+    });
     expect(await lireTable(TABLE)).toEqual([]);
     expect(await lireTombstones()).toHaveLength(1);
     expect(await lireJournal()).toHaveLength(1);

@@ -70,7 +70,13 @@ export async function enregistrerFiche(
         const restantes = liste.filter((t) => !(t.table === table && t.id === id));
         if (restantes.length !== liste.length) await meta.put({ cle: CLE_TOMBSTONES, valeur: restantes });
       }
-      await ajouterJournalDans(tx, utilisateur, stockee ? "MODIFICATION" : "CREATION", `${table}:${id}`, `version=${version}`);
+      await ajouterJournalDans(
+        tx,
+        utilisateur,
+        stockee ? "MODIFICATION" : "CREATION",
+        `${table}:${id}`,
+        `version=${version}`,
+      );
     }
     return nouvelle;
   });

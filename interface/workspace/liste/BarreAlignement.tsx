@@ -2,10 +2,42 @@
 import type { ReglageCellule } from "../../documents/preferencesTableau";
 import { libelleCible, type CibleAlignement, type GroupeAlignement, type Portee } from "./alignement";
 
-const GROUPES: readonly { groupe: GroupeAlignement; titre: string; test: string; valeurs: readonly [string, string][] }[] = [
-  { groupe: "h", titre: "Horizontal", test: "align-h-", valeurs: [["left", "Gauche"], ["center", "Centré"], ["right", "Droite"]] },
-  { groupe: "v", titre: "Vertical", test: "align-v-", valeurs: [["top", "Haut"], ["middle", "Milieu"], ["bottom", "Bas"]] },
-  { groupe: "pad", titre: "Marges", test: "align-pad-", valeurs: [["compact", "Compact"], ["normal", "Normal"], ["confort", "Confort"]] },
+const GROUPES: readonly {
+  groupe: GroupeAlignement;
+  titre: string;
+  test: string;
+  valeurs: readonly [string, string][];
+}[] = [
+  {
+    groupe: "h",
+    titre: "Horizontal",
+    test: "align-h-",
+    valeurs: [
+      ["left", "Gauche"],
+      ["center", "Centré"],
+      ["right", "Droite"],
+    ],
+  },
+  {
+    groupe: "v",
+    titre: "Vertical",
+    test: "align-v-",
+    valeurs: [
+      ["top", "Haut"],
+      ["middle", "Milieu"],
+      ["bottom", "Bas"],
+    ],
+  },
+  {
+    groupe: "pad",
+    titre: "Marges",
+    test: "align-pad-",
+    valeurs: [
+      ["compact", "Compact"],
+      ["normal", "Normal"],
+      ["confort", "Confort"],
+    ],
+  },
 ];
 
 export function BarreAlignement(p: {

@@ -23,7 +23,11 @@ export function BarreRecherche(p: {
         onInput={(e) => p.onRecherche(e.currentTarget.value)}
       />
       {statut?.options && statut.options.length > 0 && (
-        <select aria-label="Filtrer par statut" value={p.filtreStatut} onChange={(e) => p.onFiltre(e.currentTarget.value)}>
+        <select
+          aria-label="Filtrer par statut"
+          value={p.filtreStatut}
+          onChange={(e) => p.onFiltre(e.currentTarget.value)}
+        >
           <option value={TOUS}>Tous</option>
           {statut.options.map((o) => (
             <option key={o} value={o}>

@@ -1,9 +1,19 @@
 /** The deletion confirmation; its buttons wait while the deletion runs. */
 import { Dialogue } from "../../shell/ui/Dialogue";
 
-export function DialogueSuppression(p: { nom: string; enCours: boolean; onAnnuler: () => void; onConfirmer: () => void }) {
+export function DialogueSuppression(p: {
+  nom: string;
+  enCours: boolean;
+  onAnnuler: () => void;
+  onConfirmer: () => void;
+}) {
   return (
-    <Dialogue titre="Confirmer la suppression" role="alertdialog" onFermer={p.enCours ? undefined : p.onAnnuler} testId="dialogue-suppression">
+    <Dialogue
+      titre="Confirmer la suppression"
+      role="alertdialog"
+      onFermer={p.enCours ? undefined : p.onAnnuler}
+      testId="dialogue-suppression"
+    >
       <p>
         Voulez-vous supprimer définitivement <strong>{p.nom}</strong> ? Cette opération est enregistrée dans le journal
         d'audit SHA-256.

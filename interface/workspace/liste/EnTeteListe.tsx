@@ -1,7 +1,15 @@
 /** Module name, row count line and the indicator cards. */
 import type { Indicateur } from "./indicateurs";
 
-export function EnTeteListe({ nom, ligne, indicateurs }: { nom: string; ligne: string; indicateurs: readonly Indicateur[] }) {
+export function EnTeteListe({
+  nom,
+  ligne,
+  indicateurs,
+}: {
+  nom: string;
+  ligne: string;
+  indicateurs: readonly Indicateur[];
+}) {
   return (
     <>
       <div class="zivaro-liste-entete">

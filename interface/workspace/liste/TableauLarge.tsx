@@ -73,7 +73,11 @@ export function TableauLarge(p: {
                   <button
                     type="button"
                     class="zivaro-tri"
-                    title={p.alignement ? "Cliquer pour aligner cette colonne" : "Cliquer pour trier (double-clic pour aligner)"}
+                    title={
+                      p.alignement
+                        ? "Cliquer pour aligner cette colonne"
+                        : "Cliquer pour trier (double-clic pour aligner)"
+                    }
                     onClick={() => (p.alignement ? p.onCible(cibleEntete(cle, libelle(cle)), false) : p.onTri(cle))}
                   >
                     {libelle(cle) + marque}
@@ -115,14 +119,22 @@ export function TableauLarge(p: {
                       onClick={() => p.alignement && p.onCible(cible, false)}
                       onDblClick={() => p.onCible(cible, true)}
                     >
-                      {c === 0 && fiche.est_exemple === true && <span class="zivaro-badge-gris zivaro-badge-exemple">EXEMPLE</span>}
+                      {c === 0 && fiche.est_exemple === true && (
+                        <span class="zivaro-badge-gris zivaro-badge-exemple">EXEMPLE</span>
+                      )}
                       <ContenuCellule champ={champ} valeur={valeur} devise={p.devise} />
                     </td>
                   );
                 })}
                 <td class="zivaro-col-actions">
                   {p.peutEcrire && (
-                    <button type="button" class="zivaro-bouton zivaro-bouton-icone" aria-label="Modifier" title="Modifier" onClick={() => p.onModifier(fiche.id)}>
+                    <button
+                      type="button"
+                      class="zivaro-bouton zivaro-bouton-icone"
+                      aria-label="Modifier"
+                      title="Modifier"
+                      onClick={() => p.onModifier(fiche.id)}
+                    >
                       ✎
                     </button>
                   )}

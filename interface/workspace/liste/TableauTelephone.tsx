@@ -27,7 +27,11 @@ export function TableauTelephone(p: {
 
   return (
     <div class="zivaro-table-cadre">
-      <table class="zivaro-table zivaro-table-telephone" aria-rowcount={p.lignes.length + 1 + (total ? 1 : 0)} data-testid="table-telephone">
+      <table
+        class="zivaro-table zivaro-table-telephone"
+        aria-rowcount={p.lignes.length + 1 + (total ? 1 : 0)}
+        data-testid="table-telephone"
+      >
         <thead>
           <tr aria-rowindex={1}>
             {colonnes.map((cle, c) => {
@@ -35,7 +39,12 @@ export function TableauTelephone(p: {
               const tri = p.triColonne === cle ? (p.triSens === "asc" ? "ascending" : "descending") : undefined;
               return (
                 <th key={cle} scope="col" aria-sort={tri} style={{ textAlign: alignementTelephone(champs[c]) }}>
-                  <button type="button" class="zivaro-tri" title={champs[c]?.libelle ?? cle} onClick={() => p.onTri(cle)}>
+                  <button
+                    type="button"
+                    class="zivaro-tri"
+                    title={champs[c]?.libelle ?? cle}
+                    onClick={() => p.onTri(cle)}
+                  >
                     {titreCourt(champs[c]?.libelle ?? cle) + marque}
                   </button>
                 </th>
@@ -56,12 +65,19 @@ export function TableauTelephone(p: {
             <tr key={fiche.id} data-ligne aria-rowindex={t.debut + i + 2}>
               {colonnes.map((cle, c) => (
                 <td key={cle} style={{ textAlign: alignementTelephone(champs[c]) }} title={texteValeur(fiche[cle])}>
-                  {c === 0 && fiche.est_exemple === true && <span class="zivaro-badge-gris zivaro-badge-exemple">EX</span>}
+                  {c === 0 && fiche.est_exemple === true && (
+                    <span class="zivaro-badge-gris zivaro-badge-exemple">EX</span>
+                  )}
                   <ContenuCellule champ={champs[c]} valeur={fiche[cle]} devise={p.devise} argent={argent[c]} />
                 </td>
               ))}
               <td class="zivaro-col-menu">
-                <button type="button" class="zivaro-bouton-menu" aria-label={`Actions ${texteValeur(fiche[colonnes[0] ?? "id"]) || fiche.id}`} onClick={() => p.onActions(fiche.id)}>
+                <button
+                  type="button"
+                  class="zivaro-bouton-menu"
+                  aria-label={`Actions ${texteValeur(fiche[colonnes[0] ?? "id"]) || fiche.id}`}
+                  onClick={() => p.onActions(fiche.id)}
+                >
                   ⋮
                 </button>
               </td>
@@ -78,7 +94,13 @@ export function TableauTelephone(p: {
             <tr class="zivaro-ligne-total" aria-rowindex={p.lignes.length + 2} data-testid="ligne-total">
               {colonnes.map((cle, c) => (
                 <td key={cle} style={{ textAlign: alignementTelephone(champs[c]) }}>
-                  {c === 0 ? `Total (${p.lignes.length})` : argent[c] ? <span class="zivaro-nowrap">{texteTotal(fiches, cle, p.devise)}</span> : ""}
+                  {c === 0 ? (
+                    `Total (${p.lignes.length})`
+                  ) : argent[c] ? (
+                    <span class="zivaro-nowrap">{texteTotal(fiches, cle, p.devise)}</span>
+                  ) : (
+                    ""
+                  )}
                 </td>
               ))}
               <td />

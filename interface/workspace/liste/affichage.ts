@@ -2,8 +2,17 @@
 import type { Fiche } from "../../core/stockage";
 
 const CLES_AFFICHAGE = [
-  "numero_evenement", "numero_contrat", "immatriculation", "nom_complet", "designation", "libelle",
-  "numero_dossier", "code_client", "code_produit", "reference_article", "numero",
+  "numero_evenement",
+  "numero_contrat",
+  "immatriculation",
+  "nom_complet",
+  "designation",
+  "libelle",
+  "numero_dossier",
+  "code_client",
+  "code_produit",
+  "reference_article",
+  "numero",
 ];
 
 function texte(valeur: unknown): string {

@@ -29,19 +29,34 @@ describe("canal du principal", () => {
   });
 
   it.each([
-    { cas: "modifiée ailleurs", avant: () => enregistrerFiche(caisse.table, { id: "a", libelle_operation: "x" }, "u"), message: "Conflit de version : cette fiche a été modifiée ailleurs." },
-    { cas: "supprimée ailleurs", avant: () => supprimerFiches(caisse.table, ["a"], "u"), message: "Enregistrement non appliqué." },
+    {
+      cas: "modifiée ailleurs",
+      avant: () => enregistrerFiche(caisse.table, { id: "a", libelle_operation: "x" }, "u"),
+      message: "Conflit de version : cette fiche a été modifiée ailleurs.",
+    },
+    {
+      cas: "supprimée ailleurs",
+      avant: () => supprimerFiches(caisse.table, ["a"], "u"),
+      message: "Enregistrement non appliqué.",
+    },
   ])("une fiche $cas : échec avec son message, rien d'écrasé", async ({ avant, message }) => {
     await enregistrerFiche(caisse.table, { id: "a" }, "u");
     await avant();
-    const resultat = await canalPrincipal("u", false).enregistrer(caisse, nouvelle({ id: "a", libelle_operation: "ici" }), 1);
+    const resultat = await canalPrincipal("u", false).enregistrer(
+      caisse,
+      nouvelle({ id: "a", libelle_operation: "ici" }),
+      1,
+    );
     expect(resultat).toEqual({ ok: false, message });
     expect((await lireTable<Fiche>(caisse.table)).some((f) => f.libelle_operation === "ici")).toBe(false);
   });
 
   it.each([
     { erreur: new Error("Conflit."), attendu: "Conflit." },
-    { erreur: new DOMException("Quota exceeded", "QuotaExceededError"), attendu: "Suppression impossible : Quota exceeded" },
+    {
+      erreur: new DOMException("Quota exceeded", "QuotaExceededError"),
+      attendu: "Suppression impossible : Quota exceeded",
+    },
     { erreur: "texte", attendu: "Suppression impossible : texte" },
   ])("message d'échec $attendu", ({ erreur, attendu }) => {
     expect(messageEchec("Suppression", erreur)).toBe(attendu);

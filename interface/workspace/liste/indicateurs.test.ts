@@ -5,8 +5,16 @@ import { indicateurs, ligneEnTete } from "./indicateurs";
 
 const projets = moduleParId("module1");
 const f = (id: string, montant_total: number, exemple: boolean, statut = "Devis envoyé"): Fiche => ({
-  id, op_uuid: id, version_enregistrement: 1, cree_le: "", modifie_le: "", est_formation: false,
-  est_exemple: exemple, montant_total, reste_a_payer: 0, statut,
+  id,
+  op_uuid: id,
+  version_enregistrement: 1,
+  cree_le: "",
+  modifie_le: "",
+  est_formation: false,
+  est_exemple: exemple,
+  montant_total,
+  reste_a_payer: 0,
+  statut,
 });
 const exemples = [f("e1", 100, true), f("e2", 200, true), f("e3", 300, true, "Recette client")];
 

@@ -8,8 +8,20 @@ import { issueSuppression } from "./suppression";
 describe("« Tout sélectionner »", () => {
   it.each([
     { cas: "toutes les lignes montrées choisies", selection: ["a", "b"], montres: ["a", "b"], coche: true, apres: [] },
-    { cas: "autant d'ids que de lignes, mais cachées", selection: ["x", "y"], montres: ["a", "b"], coche: false, apres: ["a", "b"] },
-    { cas: "montrées choisies plus des cachées", selection: ["a", "b", "x"], montres: ["a", "b"], coche: true, apres: [] },
+    {
+      cas: "autant d'ids que de lignes, mais cachées",
+      selection: ["x", "y"],
+      montres: ["a", "b"],
+      coche: false,
+      apres: ["a", "b"],
+    },
+    {
+      cas: "montrées choisies plus des cachées",
+      selection: ["a", "b", "x"],
+      montres: ["a", "b"],
+      coche: true,
+      apres: [],
+    },
     { cas: "une seule des deux", selection: ["a"], montres: ["a", "b"], coche: false, apres: ["a", "b"] },
     { cas: "aucune ligne montrée", selection: ["x"], montres: [], coche: false, apres: [] },
   ])("$cas", ({ selection, montres, coche, apres }) => {
@@ -34,7 +46,13 @@ describe("issue d'une suppression", () => {
       message: "2 élément(s) supprimé(s), puis : Session expirée.",
       erreur: true,
     },
-    { cas: "refus dès le premier", resultat: { supprimes: [], refus: "Refusé." }, reste: ["a", "b", "c", "z"], message: "Refusé.", erreur: true },
+    {
+      cas: "refus dès le premier",
+      resultat: { supprimes: [], refus: "Refusé." },
+      reste: ["a", "b", "c", "z"],
+      message: "Refusé.",
+      erreur: true,
+    },
   ])("$cas", ({ resultat, reste, message, erreur }) => {
     const issue = issueSuppression(new Set(["a", "b", "c", "z"]), resultat);
     expect([...issue.selection]).toEqual(reste);

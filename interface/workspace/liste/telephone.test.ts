@@ -8,46 +8,83 @@ describe("colonnes du téléphone", () => {
   it("projets : « Réf. », « Date », « Budget total »", () => {
     const m = moduleParId("module1");
     expect(colonnesTelephone(m).map((c) => titreCourt(m.champs.find((x) => x.cle === c)!.libelle))).toEqual([
-      "Réf.", "Date", "Budget total",
+      "Réf.",
+      "Date",
+      "Budget total",
     ]);
   });
 
   const fabrique = (colonnes: string[], champs: [string, DefinitionModule["champs"][number]["type"]][]) =>
-    ({ ...MODULES[0]!, colonnes, champs: champs.map(([cle, type]) => ({ cle, libelle: cle, type })) }) as DefinitionModule;
+    ({
+      ...MODULES[0]!,
+      colonnes,
+      champs: champs.map(([cle, type]) => ({ cle, libelle: cle, type })),
+    }) as DefinitionModule;
 
   it.each([
     {
       cas: "statut gardé en dernier, argent réservé remplace la dernière",
       colonnes: ["ref", "nom", "ville", "prix", "etat"],
-      champs: [["ref", "texte"], ["nom", "texte"], ["ville", "texte"], ["prix", "montant"], ["etat", "statut"]],
+      champs: [
+        ["ref", "texte"],
+        ["nom", "texte"],
+        ["ville", "texte"],
+        ["prix", "montant"],
+        ["etat", "statut"],
+      ],
       attendu: ["ref", "prix", "etat"],
     },
     {
       cas: "sans statut ni argent : les trois premières",
       colonnes: ["a", "b", "c", "d"],
-      champs: [["a", "texte"], ["b", "texte"], ["c", "texte"], ["d", "texte"]],
+      champs: [
+        ["a", "texte"],
+        ["b", "texte"],
+        ["c", "texte"],
+        ["d", "texte"],
+      ],
       attendu: ["a", "b", "c"],
     },
     {
       cas: "argent calculé 'moyenne' exclu",
       colonnes: ["a", "total_moyenne", "b", "c"],
-      champs: [["a", "texte"], ["total_moyenne", "calcule"], ["b", "texte"], ["c", "texte"]],
+      champs: [
+        ["a", "texte"],
+        ["total_moyenne", "calcule"],
+        ["b", "texte"],
+        ["c", "texte"],
+      ],
       attendu: ["a", "total_moyenne", "b"],
     },
     {
       cas: "peu de colonnes : l'argent prend une place libre",
       colonnes: ["a", "solde_du"],
-      champs: [["a", "texte"], ["solde_du", "calcule"]],
+      champs: [
+        ["a", "texte"],
+        ["solde_du", "calcule"],
+      ],
       attendu: ["a", "solde_du"],
     },
     {
       cas: "sans colonnes : les trois premiers champs",
       colonnes: [],
-      champs: [["x", "texte"], ["y", "date"], ["z", "texte"], ["w", "texte"]],
+      champs: [
+        ["x", "texte"],
+        ["y", "date"],
+        ["z", "texte"],
+        ["w", "texte"],
+      ],
       attendu: ["x", "y", "z"],
     },
   ] as const)("$cas", ({ colonnes, champs, attendu }) => {
-    expect(colonnesTelephone(fabrique([...colonnes], champs.map(([c, t]) => [c, t])))).toEqual(attendu);
+    expect(
+      colonnesTelephone(
+        fabrique(
+          [...colonnes],
+          champs.map(([c, t]) => [c, t]),
+        ),
+      ),
+    ).toEqual(attendu);
   });
 });
 

@@ -24,7 +24,11 @@ export function calculerTranche(hautCorps: number, hauteurVue: number, hauteurLi
 }
 
 /** Follows the window's scroll and size; the row height is measured on the first rendered row. */
-export function useTranche(corps: RefObject<HTMLElement | null>, nombre: number, hauteurParDefaut: number): Tranche & { hauteur: number } {
+export function useTranche(
+  corps: RefObject<HTMLElement | null>,
+  nombre: number,
+  hauteurParDefaut: number,
+): Tranche & { hauteur: number } {
   const [etat, setEtat] = useState({ debut: 0, fin: Math.min(nombre, LIGNES_INITIALES), hauteur: hauteurParDefaut });
 
   const mesurer = () => {

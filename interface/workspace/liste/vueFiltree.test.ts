@@ -1,13 +1,28 @@
 import { describe, expect, it } from "vitest";
 import { moduleParId } from "../../core/catalogue";
 import type { Fiche } from "../../core/stockage";
-import { normaliserRecherche, ordreChargement, preparerLignes, triApresClic, vueFiltree, type CriteresVue } from "./vueFiltree";
+import {
+  normaliserRecherche,
+  ordreChargement,
+  preparerLignes,
+  triApresClic,
+  vueFiltree,
+  type CriteresVue,
+} from "./vueFiltree";
 
 const projets = moduleParId("module1");
 const offres = moduleParId("module2");
 
 function fiche(id: string, valeurs: Record<string, unknown>, modifie = "2026-01-01T00:00:00.000Z"): Fiche {
-  return { id, op_uuid: `op-${id}`, version_enregistrement: 1, cree_le: modifie, modifie_le: modifie, est_formation: false, ...valeurs };
+  return {
+    id,
+    op_uuid: `op-${id}`,
+    version_enregistrement: 1,
+    cree_le: modifie,
+    modifie_le: modifie,
+    est_formation: false,
+    ...valeurs,
+  };
 }
 
 const TOUT: CriteresVue = { recherche: "", filtreStatut: "TOUS", triColonne: null, triSens: "desc" };
@@ -53,19 +68,60 @@ describe("filtre de statut", () => {
 describe("tri stable", () => {
   // Load order b, a, c, d (newest first): equal values keep it.
   const fiches = ordreChargement([
-    fiche("a", { date_debut: "18/11/2026", montant_total: 90000, nom_client: "école", quantite: "" }, "2026-03-02T00:00:00.000Z"),
-    fiche("b", { date_debut: "24/11/2026", montant_total: 250000, nom_client: "Zèbre", quantite: 3 }, "2026-03-03T00:00:00.000Z"),
-    fiche("c", { date_debut: "04/11/2026", montant_total: "", nom_client: "Ecole", quantite: 10 }, "2026-03-01T00:00:00.000Z"),
-    fiche("d", { date_debut: "04/11/2026", montant_total: 90000, nom_client: "abeille", quantite: 2 }, "2026-02-01T00:00:00.000Z"),
+    fiche(
+      "a",
+      { date_debut: "18/11/2026", montant_total: 90000, nom_client: "école", quantite: "" },
+      "2026-03-02T00:00:00.000Z",
+    ),
+    fiche(
+      "b",
+      { date_debut: "24/11/2026", montant_total: 250000, nom_client: "Zèbre", quantite: 3 },
+      "2026-03-03T00:00:00.000Z",
+    ),
+    fiche(
+      "c",
+      { date_debut: "04/11/2026", montant_total: "", nom_client: "Ecole", quantite: 10 },
+      "2026-03-01T00:00:00.000Z",
+    ),
+    fiche(
+      "d",
+      { date_debut: "04/11/2026", montant_total: 90000, nom_client: "abeille", quantite: 2 },
+      "2026-02-01T00:00:00.000Z",
+    ),
   ]);
   it.each([
-    { cas: "dates JJ/MM/AAAA croissantes", triColonne: "date_debut", triSens: "asc" as const, attendu: ["c", "d", "a", "b"] },
+    {
+      cas: "dates JJ/MM/AAAA croissantes",
+      triColonne: "date_debut",
+      triSens: "asc" as const,
+      attendu: ["c", "d", "a", "b"],
+    },
     { cas: "dates décroissantes", triColonne: "date_debut", triSens: "desc" as const, attendu: ["b", "a", "c", "d"] },
-    { cas: "montants en nombres, vide = 0", triColonne: "montant_total", triSens: "asc" as const, attendu: ["c", "a", "d", "b"] },
+    {
+      cas: "montants en nombres, vide = 0",
+      triColonne: "montant_total",
+      triSens: "asc" as const,
+      attendu: ["c", "a", "d", "b"],
+    },
     { cas: "entiers en nombres", triColonne: "quantite", triSens: "desc" as const, attendu: ["c", "b", "d", "a"] },
-    { cas: "texte en collation française", triColonne: "nom_client", triSens: "asc" as const, attendu: ["d", "c", "a", "b"] },
-    { cas: "colonne hors module : texte", triColonne: "inconnue", triSens: "asc" as const, attendu: ["b", "a", "c", "d"] },
-    { cas: "sans colonne : ordre de chargement", triColonne: null, triSens: "asc" as const, attendu: ["b", "a", "c", "d"] },
+    {
+      cas: "texte en collation française",
+      triColonne: "nom_client",
+      triSens: "asc" as const,
+      attendu: ["d", "c", "a", "b"],
+    },
+    {
+      cas: "colonne hors module : texte",
+      triColonne: "inconnue",
+      triSens: "asc" as const,
+      attendu: ["b", "a", "c", "d"],
+    },
+    {
+      cas: "sans colonne : ordre de chargement",
+      triColonne: null,
+      triSens: "asc" as const,
+      attendu: ["b", "a", "c", "d"],
+    },
   ])("$cas", ({ triColonne, triSens, attendu }) => {
     expect(ids(projets, fiches, { triColonne, triSens })).toEqual(attendu);
   });

@@ -27,7 +27,10 @@ export interface CriteresVue {
 
 /** Canonical decomposition, combining marks dropped, lower case (no trim). */
 function plier(texte: string): string {
-  return texte.normalize("NFD").replace(/[\u0300-\u036f]/g, "").toLowerCase();
+  return texte
+    .normalize("NFD")
+    .replace(/[\u0300-\u036f]/g, "")
+    .toLowerCase();
 }
 
 export function normaliserRecherche(texte: string): string {
@@ -60,7 +63,9 @@ function versIso(date: string): string {
 }
 
 /** Each row's sort key is worked out once, not at every comparison. */
-function cleDeTri(champ: DefinitionChamp | undefined): [(v: unknown) => number | string, (a: never, b: never) => number] {
+function cleDeTri(
+  champ: DefinitionChamp | undefined,
+): [(v: unknown) => number | string, (a: never, b: never) => number] {
   if (champ && (champ.type === "entier" || estChampMontant(champ.cle, champ.type))) {
     return [valeurNumerique, (a: number, b: number) => a - b];
   }
@@ -110,7 +115,10 @@ export function vueFiltree(lignes: readonly Ligne[], module: DefinitionModule, c
 }
 
 /** A header click: the current column flips, another one sorts ascending. */
-export function triApresClic(c: Pick<CriteresVue, "triColonne" | "triSens">, colonne: string): Pick<CriteresVue, "triColonne" | "triSens"> {
+export function triApresClic(
+  c: Pick<CriteresVue, "triColonne" | "triSens">,
+  colonne: string,
+): Pick<CriteresVue, "triColonne" | "triSens"> {
   if (c.triColonne === colonne) return { triColonne: colonne, triSens: c.triSens === "asc" ? "desc" : "asc" };
   return { triColonne: colonne, triSens: "asc" };
 }
