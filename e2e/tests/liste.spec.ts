@@ -168,6 +168,31 @@ test.describe("bureau", () => {
     await expect(page.getByText("Chargement des données locales...")).toHaveCount(0);
   });
 
+  test("2000 fiches : seules les lignes à l'écran sont rendues, la sélection et le défilement couvrent tout", async ({ page }) => {
+    await page.goto("/harnais/liste.html");
+    await expect(page.locator("body[data-pret=oui]")).toBeAttached();
+    await page.evaluate(async () => {
+      const api = (window as unknown as Fenetre).zivaroListe;
+      await api.reinitialiser();
+      await api.remplir(2000);
+      api.monter();
+      api.ouvrirModule("module1");
+    });
+    await expect(page.getByTestId("liste-compte")).toHaveText("2000 éléments");
+    expect(await lignes(page).count()).toBeLessThan(100);
+    await expect(page.getByTestId("table-large")).toHaveAttribute("aria-rowcount", "2001");
+
+    await page.getByRole("checkbox", { name: "Tout sélectionner" }).check();
+    await expect(page.getByRole("button", { name: "Supprimer (2000)" })).toBeVisible();
+
+    // Sorted by number ascending, the last row is the 2000th project.
+    await page.getByRole("columnheader", { name: /N° devis/ }).getByRole("button").click();
+    await page.evaluate(() => window.scrollTo(0, document.body.scrollHeight));
+    await expect(premiereColonne(page).last()).toHaveText("PRO-2026-01999");
+    await expect(lignes(page).last()).toHaveAttribute("aria-rowindex", "2001");
+    expect(await lignes(page).count()).toBeLessThan(100);
+  });
+
   test("un opérateur ne voit aucune suppression, un lecteur aucune création", async ({ page }) => {
     await ouvrir(page, QUATRE, "operateur");
     await expect(page.getByRole("button", { name: "Ajouter Projet client" })).toBeVisible();
