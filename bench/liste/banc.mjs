@@ -121,9 +121,22 @@ try {
           frappes.push(await saisir(texte));
         }
       }
+      // A header click re-sorts every row (French collation on client names, text on phones).
+      const tris = [];
+      for (let i = 0; i < 6; i++) {
+        const bouton = [...document.querySelectorAll("thead th button")].find((b) =>
+          /Client|Réf\./.test(b.textContent),
+        );
+        const t0 = performance.now();
+        bouton.click();
+        await image();
+        await image();
+        tris.push(performance.now() - t0);
+      }
       return {
         ouvertures,
         lectures,
+        tris,
         frappes,
         comptes: [...resultats],
         lignesDom: document.querySelectorAll("tbody tr").length,
@@ -138,6 +151,9 @@ try {
     console.log(`  dont lecture seule de la table (getAll IndexedDB) : médiane ${ms(rang(figures.lectures, 50))}`);
     console.log(
       `  frappe dans la recherche jusqu'à l'image filtrée (${figures.frappes.length} frappes) : médiane ${ms(rang(figures.frappes, 50))}, p95 ${ms(rang(figures.frappes, 95))}, max ${ms(Math.max(...figures.frappes))} (objectif < 100 ms)`,
+    );
+    console.log(
+      `  clic de tri d'en-tête jusqu'à l'image triée : médiane ${ms(rang(figures.tris, 50))}, max ${ms(Math.max(...figures.tris))}`,
     );
     console.log(`  comptes affichés pendant la saisie : ${figures.comptes.join(" ; ")}`);
     console.log(`  lignes de table dans le DOM : ${figures.lignesDom}`);

@@ -168,7 +168,9 @@ test.describe("bureau", () => {
     await expect(page.getByText("Chargement des données locales...")).toHaveCount(0);
   });
 
-  test("2000 fiches : seules les lignes à l'écran sont rendues, la sélection et le défilement couvrent tout", async ({ page }) => {
+  test("2000 fiches : seules les lignes à l'écran sont rendues, la sélection et le défilement couvrent tout", async ({
+    page,
+  }) => {
     await page.goto("/harnais/liste.html");
     await expect(page.locator("body[data-pret=oui]")).toBeAttached();
     await page.evaluate(async () => {
@@ -186,7 +188,10 @@ test.describe("bureau", () => {
     await expect(page.getByRole("button", { name: "Supprimer (2000)" })).toBeVisible();
 
     // Sorted by number ascending, the last row is the 2000th project.
-    await page.getByRole("columnheader", { name: /N° devis/ }).getByRole("button").click();
+    await page
+      .getByRole("columnheader", { name: /N° devis/ })
+      .getByRole("button")
+      .click();
     await page.evaluate(() => window.scrollTo(0, document.body.scrollHeight));
     await expect(premiereColonne(page).last()).toHaveText("PRO-2026-01999");
     await expect(lignes(page).last()).toHaveAttribute("aria-rowindex", "2001");

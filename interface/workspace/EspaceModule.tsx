@@ -1,6 +1,6 @@
 /** The one generic screen of the five registers: the list, and the record form in its place. */
 import type { ComponentType } from "preact";
-import { useEffect, useMemo, useRef, useState } from "preact/hooks";
+import { useEffect, useLayoutEffect, useMemo, useRef, useState } from "preact/hooks";
 import "../assets/styles/liste.css";
 import type { DefinitionModule } from "../core/catalogue/types";
 import type { Fiche } from "../core/stockage";
@@ -139,7 +139,8 @@ export function EspaceModule(p: PropsEspaceModule) {
     );
   };
 
-  useEffect(() => {
+  // A layout effect: the read starts before the loading card is painted, not one frame later.
+  useLayoutEffect(() => {
     const repris = lireContexte(module);
     setContexte(repris);
     setVue("liste");
