@@ -133,6 +133,10 @@ test.describe("bureau", () => {
     await expect(lignes(page).first().locator("td:nth-child(2)")).toHaveCSS("text-align", "right");
     await expect(lignes(page).nth(1).locator("td:nth-child(2)")).toHaveCSS("text-align", "center");
     await expect(page.getByRole("button", { name: "Alignement (1)" })).toBeVisible();
+    await lignes(page).nth(2).locator("td:nth-child(3)").focus();
+    await page.keyboard.press("Enter");
+    await expect(barre.getByTestId("align-cible-label")).toHaveText("Ligne 3 · Date démarrage");
+    await page.screenshot({ path: "test-results/liste-alignement.png" });
     await page
       .getByRole("columnheader", { name: /Budget total/ })
       .getByRole("button")

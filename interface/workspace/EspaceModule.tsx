@@ -455,6 +455,7 @@ export function EspaceModule(p: PropsEspaceModule) {
           toutCoche={toutCoche}
           peutEcrire={droits.peutEcrire}
           alignement={alignement}
+          cible={cible}
           triColonne={contexte.triColonne}
           triSens={contexte.triSens}
           onTri={(cle) => changerContexte(triApresClic(contexte, cle))}

@@ -30,6 +30,8 @@ export function TableauLarge(p: {
   toutCoche: boolean;
   peutEcrire: boolean;
   alignement: boolean;
+  /** The alignment target, outlined while the mode is on. */
+  cible: CibleAlignement | null;
   triColonne: string | null;
   triSens: SensTri;
   onTri: (cle: string) => void;
@@ -44,6 +46,8 @@ export function TableauLarge(p: {
   const libelle = (cle: string) => champParCle(p.module, cle)?.libelle ?? cle;
   const type = (cle: string) => champParCle(p.module, cle)?.type ?? "texte";
   const premiere = colonnes[0];
+  const estCible = (ligne: string, cle: string) =>
+    p.alignement && p.cible?.ligne === ligne && p.cible.cle === cle ? "zivaro-cellule-cible" : undefined;
 
   return (
     <div class="zivaro-table-cadre">
@@ -67,6 +71,7 @@ export function TableauLarge(p: {
                   key={cle}
                   scope="col"
                   aria-sort={tri}
+                  class={estCible(LIGNE_ENTETE, cle)}
                   style={style(p.preferences, LIGNE_ENTETE, cle, type(cle))}
                   onDblClick={() => p.onCible(cibleEntete(cle, libelle(cle)), true)}
                 >
@@ -116,6 +121,15 @@ export function TableauLarge(p: {
                       key={cle}
                       style={style(p.preferences, fiche.id, cle, type(cle))}
                       title={texteValeur(valeur)}
+                      class={estCible(fiche.id, cle)}
+                      tabIndex={p.alignement ? 0 : undefined}
+                      onKeyDown={(e) => {
+                        // Keyboard users target a cell as a click does.
+                        if (p.alignement && (e.key === "Enter" || e.key === " ")) {
+                          e.preventDefault();
+                          p.onCible(cible, false);
+                        }
+                      }}
                       onClick={() => p.alignement && p.onCible(cible, false)}
                       onDblClick={() => p.onCible(cible, true)}
                     >
