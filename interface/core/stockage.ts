@@ -9,7 +9,7 @@ export {
 } from "./stockage/base";
 export { dispositionBase, type DispositionTable } from "./stockage/disposition";
 export { nouvelUuid } from "./stockage/identifiants";
-export { enregistrerFiche, supprimerFiches } from "./stockage/fiches";
+export { MESSAGE_CONFLIT_VERSION, MESSAGE_NON_APPLIQUE, enregistrerFiche, supprimerFiches } from "./stockage/fiches";
 export {
   CLE_TOMBSTONES,
   MAX_TOMBSTONES,

@@ -1,7 +1,9 @@
 import type { ComponentChildren } from "preact";
 import { useCallback, useEffect, useLayoutEffect, useRef, useState } from "preact/hooks";
 import "../assets/styles/coquille.css";
+import { moduleParId } from "../core/catalogue";
 import { droitsDuRole } from "../security/roles";
+import { EspaceModule } from "../workspace/EspaceModule";
 import { useAffichageFormulaire, useClavierEcran, useDispositionTelephone, useTheme } from "./affichage/crochets";
 import { BandeauFormation } from "./chrome/BandeauFormation";
 import { BarreContextuelle } from "./chrome/BarreContextuelle";
@@ -23,7 +25,6 @@ import { Accueil } from "./ecrans/Accueil";
 import { EcranAide } from "./ecrans/aide/EcranAide";
 import { EcranAPropos } from "./ecrans/apropos/EcranAPropos";
 import { EcranJournal } from "./ecrans/journal/EcranJournal";
-import { ModuleEnAttente } from "./ecrans/ModuleEnAttente";
 import type { ActionCoquille, EtatCoquille } from "./navigation/etatCoquille";
 import {
   EVENEMENT_RETOUR,
@@ -229,7 +230,20 @@ function Corps(
         />
       );
     case "module":
-      return <ModuleEnAttente moduleId={etat.moduleId} nombre={p.comptes[etat.moduleId] ?? 0} />;
+      return (
+        <EspaceModule
+          module={moduleParId(etat.moduleId)}
+          identifiant={p.compte.identifiant}
+          role={p.compte.role}
+          devise={p.structure.devise || "FCFA"}
+          structure={p.structure}
+          formation={p.formation ?? false}
+          telephone={p.telephone}
+          onSale={(sale) => envoyer({ type: "sale", sale })}
+          onVue={(vue) => envoyer({ type: "vueModule", vue })}
+          onDonneesChangees={p.recompter}
+        />
+      );
     case "journal":
       return <EcranJournal />;
     case "aide":

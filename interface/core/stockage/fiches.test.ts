@@ -1,7 +1,7 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { ajouterJournal, lireJournal, verifierJournal } from "./journal";
 import { nouvelleBaseDeTest } from "./baseDeTest";
-import { enregistrerFiche, supprimerFiches } from "./fiches";
+import { enregistrerFiche, MESSAGE_CONFLIT_VERSION, MESSAGE_NON_APPLIQUE, supprimerFiches } from "./fiches";
 import { horloge } from "./horloge";
 import { lireEnregistrement, lireTable } from "./lectures";
 import { fusionnerTombstones, lireTombstones, MAX_TOMBSTONES } from "./tombstones";
@@ -48,7 +48,14 @@ describe("enregistrerFiche", () => {
     regler("2026-02-01T00:00:00.000Z");
     const fiche = await enregistrerFiche(
       TABLE,
-      { id: "f1", quantite: 4, version_enregistrement: 7, cree_le: "1999-01-01T00:00:00.000Z", modifie_le: "x", est_formation: true },
+      {
+        id: "f1",
+        quantite: 4,
+        version_enregistrement: 7,
+        cree_le: "1999-01-01T00:00:00.000Z",
+        modifie_le: "x",
+        est_formation: true,
+      },
       "u",
     );
 
@@ -91,6 +98,35 @@ describe("enregistrerFiche", () => {
   });
 });
 
+describe("enregistrerFiche avec une version de base", () => {
+  it.each([
+    { cas: "version stockée égale à la base : appliqué", modifs: 0, supprimee: false, attendu: null },
+    { cas: "fiche modifiée ailleurs entre-temps", modifs: 1, supprimee: false, attendu: MESSAGE_CONFLIT_VERSION },
+    { cas: "fiche supprimée ailleurs entre-temps", modifs: 0, supprimee: true, attendu: MESSAGE_NON_APPLIQUE },
+  ])("$cas", async ({ modifs, supprimee, attendu }) => {
+    const base = await enregistrerFiche(TABLE, { id: "f1", nom_client: "A" }, "u");
+    for (let i = 0; i < modifs; i++) await enregistrerFiche(TABLE, { id: "f1", nom_client: `ailleurs ${i}` }, "u");
+    if (supprimee) await supprimerFiches(TABLE, ["f1"], "u");
+    const avant = await actions();
+
+    const essai = enregistrerFiche(TABLE, { id: "f1", nom_client: "ici" }, "u", false, base.version_enregistrement);
+    if (attendu === null) {
+      await expect(essai).resolves.toMatchObject({ nom_client: "ici", version_enregistrement: 2 });
+    } else {
+      await expect(essai).rejects.toThrow(attendu);
+      expect(await actions()).toEqual(avant);
+      expect((await lireEnregistrement<{ nom_client: string }>(TABLE, "f1"))?.nom_client).not.toBe("ici");
+    }
+  });
+
+  it("une écriture répétée (même op_uuid) reste une répétition, pas un conflit", async () => {
+    const fiche = await enregistrerFiche(TABLE, { id: "f1", op_uuid: "op-1", nom_client: "A" }, "u", false, null);
+    await expect(
+      enregistrerFiche(TABLE, { id: "f1", op_uuid: "op-1", nom_client: "A" }, "u", false, 0),
+    ).resolves.toEqual(fiche);
+  });
+});
+
 describe("supprimerFiches", () => {
   it("compte les identifiants donnés, présents ou non, avec un tombstone chacun", async () => {
     regler("2026-03-01T10:00:00.000Z");
@@ -123,7 +159,12 @@ describe("supprimerFiches", () => {
   });
 
   it("au-delà de 2000 tombstones, le plus ancien tombe", async () => {
-    const anciens = Array.from({ length: MAX_TOMBSTONES }, (_, i) => ({ table: TABLE, id: `t${i}`, deleted_at: "", deleted_by: "" }));
+    const anciens = Array.from({ length: MAX_TOMBSTONES }, (_, i) => ({
+      table: TABLE,
+      id: `t${i}`,
+      deleted_at: "",
+      deleted_by: "",
+    }));
     await fusionnerTombstones(anciens);
     await supprimerFiches(TABLE, ["nouveau"], "u");
 
@@ -160,10 +201,14 @@ describe("transaction unique : un échec du journal ne laisse rien", () => {
     await journalQuiEchoue();
     const avant = await lireJournal();
 
-    await expect(enregistrerFiche(TABLE, { id: "f1", op_uuid: "op-x", nom_client: "apres" }, "u")).rejects.toMatchObject({ name: "ConstraintError" });
+    await expect(
+      enregistrerFiche(TABLE, { id: "f1", op_uuid: "op-x", nom_client: "apres" }, "u"),
+    ).rejects.toMatchObject({ name: "ConstraintError" });
     await expect(enregistrerFiche(TABLE, { id: "f2", op_uuid: "op-y" }, "u")).rejects.toThrow();
 
-    expect(await lireTable(TABLE)).toEqual([expect.objectContaining({ id: "f1", nom_client: "avant", version_enregistrement: 1 })]);
+    expect(await lireTable(TABLE)).toEqual([
+      expect.objectContaining({ id: "f1", nom_client: "avant", version_enregistrement: 1 }),
+    ]);
     expect((await lireTombstones()).map((t) => t.id)).toEqual(["f2"]);
     expect(await lireJournal()).toEqual(avant);
     expect((await verifierJournal()).intact).toBe(true);
@@ -183,7 +228,9 @@ describe("transaction unique : un échec du journal ne laisse rien", () => {
 
   it("une valeur impossible à stocker annule aussi tout", async () => {
     await supprimerFiches(TABLE, ["f1"], "u");
-    await expect(enregistrerFiche(TABLE, { id: "f1", rappel: () => 1 }, "u")).rejects.toMatchObject({ name: "DataCloneError" });
+    await expect(enregistrerFiche(TABLE, { id: "f1", rappel: () => 1 }, "u")).rejects.toMatchObject({
+      name: "DataCloneError",
+    });
     expect(await lireTable(TABLE)).toEqual([]);
     expect(await lireTombstones()).toHaveLength(1);
     expect(await lireJournal()).toHaveLength(1);

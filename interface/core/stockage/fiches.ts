@@ -11,6 +11,10 @@ function texteOuNouveau(valeur: unknown): string {
   return valeur === undefined || valeur === null || valeur === "" ? nouvelUuid() : String(valeur);
 }
 
+/** Refusals of a save whose base version no longer matches the stored record. */
+export const MESSAGE_CONFLIT_VERSION = "Conflit de version : cette fiche a été modifiée ailleurs.";
+export const MESSAGE_NON_APPLIQUE = "Enregistrement non appliqué.";
+
 function versionSuivante(stockee: unknown): number {
   const version = Number(stockee);
   return Number.isFinite(version) && version >= 1 ? Math.trunc(version) + 1 : 1;
@@ -21,12 +25,15 @@ function versionSuivante(stockee: unknown): number {
  * ones and the store stamps the metadata. The read, the write, the tombstone
  * withdrawal and the journal line form one transaction. A repeated
  * `op_uuid` is a write already applied and returns the stored record.
+ * With a base version (an edit), the check runs inside the transaction so that a
+ * change applied meanwhile is never overwritten nor a deleted record revived.
  */
 export async function enregistrerFiche(
   table: string,
   fiche: Readonly<Record<string, unknown>>,
   utilisateur: string,
   formation = false,
+  versionBase: number | null = null,
 ): Promise<Fiche> {
   verifierTableModule(table);
   const maintenant = horloge.maintenantIso();
@@ -37,6 +44,10 @@ export async function enregistrerFiche(
     const magasin = tx.objectStore(table);
     const stockee = (await magasin.get(id)) as Fiche | undefined;
     if (stockee && stockee.op_uuid === opUuid) return stockee;
+    if (versionBase !== null) {
+      if (!stockee) throw new Error(MESSAGE_NON_APPLIQUE);
+      if (Number(stockee.version_enregistrement) > versionBase) throw new Error(MESSAGE_CONFLIT_VERSION);
+    }
 
     const version = versionSuivante(stockee?.version_enregistrement);
     const nouvelle: Fiche = {
@@ -59,7 +70,13 @@ export async function enregistrerFiche(
         const restantes = liste.filter((t) => !(t.table === table && t.id === id));
         if (restantes.length !== liste.length) await meta.put({ cle: CLE_TOMBSTONES, valeur: restantes });
       }
-      await ajouterJournalDans(tx, utilisateur, stockee ? "MODIFICATION" : "CREATION", `${table}:${id}`, `version=${version}`);
+      await ajouterJournalDans(
+        tx,
+        utilisateur,
+        stockee ? "MODIFICATION" : "CREATION",
+        `${table}:${id}`,
+        `version=${version}`,
+      );
     }
     return nouvelle;
   });

@@ -1,0 +1,493 @@
+/** The one generic screen of the five registers: the list, and the record form in its place. */
+import type { ComponentType } from "preact";
+import { useEffect, useLayoutEffect, useMemo, useRef, useState } from "preact/hooks";
+import "../assets/styles/liste.css";
+import type { DefinitionModule } from "../core/catalogue/types";
+import type { Fiche } from "../core/stockage";
+import {
+  enregistrerPreferencesTableau,
+  lirePreferencesTableau,
+  nombreReglages,
+  reinitialiserPreferences,
+  type PreferencesTableau,
+  type ReglageCellule,
+} from "../documents/preferencesTableau";
+import { droitsDuRole } from "../security/roles";
+import { EVENEMENT_RETOUR_MODULE } from "../shell/navigation/retour";
+import type { StructureCoquille } from "../shell/types";
+import type { PropsFormulaireFiche, ResultatEnregistrement } from "./contrat";
+import { cleAffichage } from "./liste/affichage";
+import {
+  appliquerReglage,
+  reglageAffiche,
+  type CibleAlignement,
+  type GroupeAlignement,
+  type Portee,
+} from "./liste/alignement";
+import { BarreAlignement } from "./liste/BarreAlignement";
+import { BarreOutils } from "./liste/BarreOutils";
+import { BarreRecherche } from "./liste/BarreRecherche";
+import { canalPrincipal, messageEchec, type Canal } from "./liste/canal";
+import { ecrireContexte, lireContexte, type ContexteListe } from "./liste/contexteListe";
+import { DialogueSuppression } from "./liste/DialogueSuppression";
+import { EnTeteListe } from "./liste/EnTeteListe";
+import { FeuilleActions } from "./liste/FeuilleActions";
+import { indicateurs, ligneEnTete } from "./liste/indicateurs";
+import { MessageInfo } from "./liste/MessageInfo";
+import { basculerTout, toutSelectionne } from "./liste/selection";
+import { issueSuppression, REFUS_SUPPRESSION } from "./liste/suppression";
+import { TableauLarge } from "./liste/TableauLarge";
+import { TableauTelephone } from "./liste/TableauTelephone";
+import { filtrerLignes, preparerLignes, TOUS, triApresClic, trierLignes } from "./liste/vueFiltree";
+
+// TODO(lead, at merge): replace the next line by
+// import { FormulaireFiche as FormulaireParDefaut } from "./formulaire/FormulaireFiche";
+const FormulaireParDefaut: ComponentType<PropsFormulaireFiche> | undefined = undefined;
+
+export type VueEspace = "liste" | "formulaire";
+
+export interface PropsEspaceModule {
+  module: DefinitionModule;
+  identifiant: string;
+  role: string;
+  devise: string;
+  /** The company profile, for the documents built from this screen. */
+  structure: StructureCoquille;
+  formation: boolean;
+  telephone: boolean;
+  /** A secondary device's snapshot and mutations; the record store otherwise. */
+  canal?: Canal;
+  Formulaire?: ComponentType<PropsFormulaireFiche>;
+  onSale: (sale: boolean) => void;
+  onVue: (vue: VueEspace, titre: string) => void;
+  onDonneesChangees: () => void;
+  onEntrainer?: () => void;
+}
+
+interface Edition {
+  readonly fiche: Fiche | null;
+  readonly versionBase: number | null;
+}
+
+interface DemandeSuppression {
+  readonly ids: readonly string[];
+  readonly nom: string;
+}
+
+/** Alignment mode survives a change of module, as the rest of the view state does not. */
+let alignementMemorise = false;
+
+export function titreVue(
+  module: DefinitionModule,
+  vue: VueEspace,
+  edition: Edition | null,
+  separateur = " — ",
+): string {
+  if (vue === "liste") return module.nom;
+  return (edition?.fiche ? "Modifier" : "Nouveau") + separateur + module.objetCentral;
+}
+
+function restaurerDefilement(y: number): void {
+  requestAnimationFrame(() => window.scrollTo({ top: y, behavior: "instant" }));
+}
+
+export function EspaceModule(p: PropsEspaceModule) {
+  const { module } = p;
+  const droits = droitsDuRole(p.role);
+  const Formulaire = p.Formulaire ?? FormulaireParDefaut;
+  const canal = useMemo(
+    () => p.canal ?? canalPrincipal(p.identifiant, p.formation),
+    [p.canal, p.identifiant, p.formation],
+  );
+
+  const [fiches, setFiches] = useState<Fiche[] | null>(null);
+  const [contexte, setContexte] = useState<ContexteListe>(() => lireContexte(module));
+  const [vue, setVue] = useState<VueEspace>("liste");
+  const [edition, setEdition] = useState<Edition | null>(null);
+  const [selection, setSelection] = useState<ReadonlySet<string>>(new Set());
+  const [message, setMessage] = useState<{ texte: string; erreur: boolean } | null>(null);
+  const [suppression, setSuppression] = useState<DemandeSuppression | null>(null);
+  const [suppressionEnCours, setSuppressionEnCours] = useState(false);
+  const [sale, setSale] = useState(false);
+  const [protection, setProtection] = useState(false);
+  const [outils, setOutils] = useState(false);
+  const [feuille, setFeuille] = useState<string | null>(null);
+  const [alignement, setAlignementEtat] = useState(alignementMemorise);
+  const [portee, setPortee] = useState<Portee>("cellule");
+  const [cible, setCible] = useState<CibleAlignement | null>(null);
+  const [preferences, setPreferences] = useState<PreferencesTableau>(() => lirePreferencesTableau(module.id));
+  const enCours = useRef({ suppression: false, enregistrement: null as Promise<ResultatEnregistrement> | null });
+  const chargement = useRef(0);
+
+  const setAlignement = (actif: boolean) => {
+    alignementMemorise = actif;
+    setAlignementEtat(actif);
+  };
+
+  const informer = (texte: string, erreur = false) => setMessage({ texte, erreur });
+
+  /** The latest load wins: an older one finishing late is dropped. */
+  const charger = () => {
+    const numero = ++chargement.current;
+    return canal.lire(module).then(
+      (lues) => numero === chargement.current && setFiches(lues),
+      (erreur) => {
+        if (numero !== chargement.current) return;
+        setFiches((f) => f ?? []);
+        informer(messageEchec("Chargement des données", erreur), true);
+      },
+    );
+  };
+
+  // A layout effect: the read starts before the loading card is painted, not one frame later.
+  useLayoutEffect(() => {
+    const repris = lireContexte(module);
+    setContexte(repris);
+    setVue("liste");
+    setEdition(null);
+    setSelection(new Set());
+    setMessage(null);
+    setSuppression(null);
+    setSale(false);
+    setProtection(false);
+    setOutils(false);
+    setFeuille(null);
+    setCible(null);
+    setPreferences(lirePreferencesTableau(module.id));
+    setFiches(null);
+    void charger().then(() => restaurerDefilement(repris.scrollY));
+  }, [module.id, p.formation, canal]);
+
+  useEffect(() => p.onSale(vue === "formulaire" && sale), [vue, sale]);
+  useEffect(() => p.onVue(vue, titreVue(module, vue, edition)), [vue, edition, module]);
+
+  const lignes = useMemo(() => preparerLignes(fiches ?? []), [fiches]);
+  // Search texts are built after the first paint, in short slices, so that typing stays fluid.
+  useEffect(() => {
+    let i = 0;
+    let minuterie: ReturnType<typeof setTimeout>;
+    const preparer = () => {
+      for (const fin = Math.min(lignes.length, i + 1000); i < fin; i++) void lignes[i]!.texte;
+      if (i < lignes.length) minuterie = setTimeout(preparer, 0);
+    };
+    minuterie = setTimeout(preparer, 50);
+    return () => clearTimeout(minuterie);
+  }, [lignes]);
+  const triees = useMemo(
+    () => trierLignes(lignes, module, contexte.triColonne, contexte.triSens),
+    [lignes, module, contexte.triColonne, contexte.triSens],
+  );
+  const filtrees = useMemo(
+    () => filtrerLignes(triees, module, contexte.recherche, contexte.filtreStatut),
+    [triees, module, contexte.recherche, contexte.filtreStatut],
+  );
+  const fichesFiltrees = useMemo(() => filtrees.map((l) => l.fiche), [filtrees]);
+  const idsMontres = useMemo(() => fichesFiltrees.map((f) => f.id), [fichesFiltrees]);
+  const toutCoche = useMemo(() => toutSelectionne(selection, idsMontres), [selection, idsMontres]);
+  const cartes = useMemo(() => indicateurs(module, fichesFiltrees, p.devise), [module, fichesFiltrees, p.devise]);
+
+  const changerContexte = (modif: Partial<ContexteListe>) => {
+    const suivant = { ...contexte, ...modif, scrollY: window.scrollY };
+    ecrireContexte(module.id, suivant);
+    setContexte(suivant);
+  };
+
+  const ouvrirFormulaire = (fiche: Fiche | null) => {
+    if (!droits.peutEcrire) {
+      informer(
+        fiche
+          ? "Rôle Lecteur : la modification n'est pas autorisée."
+          : "Rôle Lecteur : la création d'enregistrements n'est pas autorisée.",
+        true,
+      );
+      return;
+    }
+    changerContexte({});
+    setFeuille(null);
+    setEdition({ fiche, versionBase: fiche ? Number(fiche.version_enregistrement) || 1 : null });
+    setVue("formulaire");
+  };
+
+  const fermerVue = (force: boolean) => {
+    if (!force && sale) {
+      setProtection(true);
+      return;
+    }
+    setSale(false);
+    setProtection(false);
+    setVue("liste");
+    setEdition(null);
+    restaurerDefilement(contexte.scrollY);
+  };
+
+  const demanderSuppression = (ids: readonly string[], nom: string) => {
+    setFeuille(null);
+    if (!droits.peutSupprimer) return informer(REFUS_SUPPRESSION, true);
+    if (ids.length > 0) setSuppression({ ids, nom });
+  };
+
+  const confirmerSuppression = async () => {
+    // A second press while the first deletion runs is ignored.
+    if (!suppression || enCours.current.suppression) return;
+    enCours.current.suppression = true;
+    setSuppressionEnCours(true);
+    try {
+      const resultat = await canal.supprimer(module, suppression.ids);
+      const issue = issueSuppression(selection, resultat);
+      setSelection(issue.selection);
+      informer(issue.message, issue.erreur);
+      if (resultat.supprimes.length > 0) {
+        await charger();
+        p.onDonneesChangees();
+      }
+    } catch (erreur) {
+      informer(messageEchec("Suppression", erreur), true);
+    } finally {
+      enCours.current.suppression = false;
+      setSuppressionEnCours(false);
+      setSuppression(null);
+    }
+  };
+
+  /** A second save while one runs gets the same outcome instead of writing twice. */
+  const enregistrer = (fiche: Fiche, versionBase: number | null): Promise<ResultatEnregistrement> => {
+    const actuel = enCours.current.enregistrement;
+    if (actuel) return actuel;
+    const promesse = canal.enregistrer(module, fiche, versionBase).finally(() => {
+      enCours.current.enregistrement = null;
+    });
+    enCours.current.enregistrement = promesse;
+    return promesse;
+  };
+
+  const apresEnregistrement = (_fiche: Fiche, texte: string) => {
+    informer(texte);
+    fermerVue(true);
+    void charger();
+    p.onDonneesChangees();
+  };
+
+  const apresEchec = (texte: string, conflit: boolean) => {
+    informer(texte, true);
+    setProtection(false);
+    if (conflit) fermerVue(true);
+  };
+
+  // Back closes the innermost layer of the workspace; with nothing open it is left to the shell.
+  const couches = useRef({ protection, outils, feuille, suppression, vue, fermerVue });
+  couches.current = { protection, outils, feuille, suppression, vue, fermerVue };
+  useEffect(() => {
+    const auRetour = (e: Event) => {
+      const c = couches.current;
+      if (c.protection) setProtection(false);
+      else if (c.outils) setOutils(false);
+      else if (c.feuille) setFeuille(null);
+      else if (c.suppression) {
+        if (!enCours.current.suppression) setSuppression(null);
+      } else if (c.vue !== "liste") c.fermerVue(false);
+      else return;
+      e.preventDefault();
+    };
+    window.addEventListener(EVENEMENT_RETOUR_MODULE, auRetour);
+    return () => window.removeEventListener(EVENEMENT_RETOUR_MODULE, auRetour);
+  }, []);
+
+  const choisirCible = (nouvelle: CibleAlignement) => {
+    setCible(nouvelle);
+    setPortee(nouvelle.entete ? "colonne" : "cellule");
+    setAlignement(true);
+  };
+
+  const basculerAlignement = () => {
+    setOutils(false);
+    const actif = !alignement;
+    setAlignement(actif);
+    const premiere = filtrees[0]?.fiche;
+    const cle = module.colonnes[0];
+    if (actif && !cible && premiere && cle) {
+      const libelle = module.champs.find((c) => c.cle === cle)?.libelle ?? cle;
+      setCible({ ligne: premiere.id, cle, entete: false, libelle, position: 1 });
+      setPortee("cellule");
+    }
+  };
+
+  const regler = (groupe: GroupeAlignement, valeur: string) => {
+    const suivantes = appliquerReglage(
+      preferences,
+      cible,
+      portee,
+      groupe,
+      valeur as Required<ReglageCellule>[typeof groupe],
+    );
+    setPreferences(enregistrerPreferencesTableau(module.id, suivantes));
+  };
+
+  const typeCible = cible ? (module.champs.find((c) => c.cle === cible.cle)?.type ?? "texte") : "texte";
+  const ficheFeuille = feuille ? fiches?.find((f) => f.id === feuille) : undefined;
+  const tableTelephone = p.telephone && !alignement;
+
+  if (vue === "formulaire") {
+    return (
+      <div class="zivaro-ecran zivaro-espace" data-testid="ecran-module" data-module={module.id}>
+        {p.telephone ? (
+          <div class="zivaro-sous-vue-barre">
+            <button type="button" class="zivaro-bouton" onClick={() => fermerVue(false)}>
+              Retour
+            </button>
+            <strong>{titreVue(module, vue, edition, " · ")}</strong>
+            <button type="button" class="zivaro-bouton" onClick={() => fermerVue(false)}>
+              Annuler
+            </button>
+          </div>
+        ) : (
+          <button type="button" class="zivaro-bouton zivaro-retour-liste" onClick={() => fermerVue(false)}>
+            Retour à la liste
+          </button>
+        )}
+        {Formulaire && (
+          <Formulaire
+            module={module}
+            fiche={edition?.fiche ?? null}
+            formation={p.formation}
+            devise={p.devise}
+            telephone={p.telephone}
+            protectionOuverte={protection}
+            onProtection={setProtection}
+            onSale={setSale}
+            onFermer={fermerVue}
+            enregistrer={enregistrer}
+            onEnregistre={apresEnregistrement}
+            onEchec={apresEchec}
+            onEntrainer={p.onEntrainer}
+          />
+        )}
+      </div>
+    );
+  }
+
+  return (
+    <div class="zivaro-ecran zivaro-espace" data-testid="ecran-module" data-module={module.id}>
+      <EnTeteListe
+        nom={module.nom}
+        ligne={ligneEnTete(fichesFiltrees, droits.peutEcrire)}
+        indicateurs={fiches ? cartes : []}
+      />
+      <BarreOutils
+        telephone={p.telephone}
+        ouvert={outils}
+        reglages={nombreReglages(preferences)}
+        alignement={alignement}
+        onBasculer={() => setOutils(!outils)}
+        onAlignement={basculerAlignement}
+      />
+      {alignement && (
+        <BarreAlignement
+          cible={cible}
+          portee={portee}
+          affiche={reglageAffiche(preferences, cible, typeCible)}
+          onPortee={setPortee}
+          onValeur={regler}
+          onReinitialiser={() => setPreferences(reinitialiserPreferences(module.id))}
+        />
+      )}
+      {message && <MessageInfo message={message.texte} erreur={message.erreur} onFermer={() => setMessage(null)} />}
+      <BarreRecherche
+        module={module}
+        recherche={contexte.recherche}
+        filtreStatut={contexte.filtreStatut}
+        peutEcrire={droits.peutEcrire}
+        onRecherche={(recherche) => changerContexte({ recherche })}
+        onFiltre={(filtreStatut) => changerContexte({ filtreStatut })}
+        onNouveau={() => ouvrirFormulaire(null)}
+      />
+      {selection.size > 0 && droits.peutSupprimer && (
+        <div class="zivaro-liste-selection">
+          <button
+            type="button"
+            class="zivaro-bouton zivaro-bouton-danger"
+            onClick={() => demanderSuppression([...selection], `${selection.size} élément(s) sélectionné(s)`)}
+          >
+            Supprimer ({selection.size})
+          </button>
+        </div>
+      )}
+      {fiches === null ? (
+        <div class="zivaro-liste-vide" role="status" aria-busy="true">
+          Chargement des données locales...
+        </div>
+      ) : fiches.length === 0 ? (
+        <div class="zivaro-liste-vide">
+          <p>Aucun élément enregistré dans {module.nom}.</p>
+          {droits.peutEcrire && (
+            <button type="button" class="zivaro-bouton zivaro-bouton-primaire" onClick={() => ouvrirFormulaire(null)}>
+              Créer le premier élément
+            </button>
+          )}
+        </div>
+      ) : filtrees.length === 0 ? (
+        <div class="zivaro-liste-vide">
+          <p>Aucun résultat ne correspond à votre recherche ou à vos filtres.</p>
+          <button
+            type="button"
+            class="zivaro-bouton"
+            onClick={() => changerContexte({ recherche: "", filtreStatut: TOUS })}
+          >
+            Effacer les filtres
+          </button>
+        </div>
+      ) : tableTelephone ? (
+        <TableauTelephone
+          module={module}
+          lignes={filtrees}
+          devise={p.devise}
+          triColonne={contexte.triColonne}
+          triSens={contexte.triSens}
+          onTri={(cle) => changerContexte(triApresClic(contexte, cle))}
+          onActions={setFeuille}
+        />
+      ) : (
+        <TableauLarge
+          module={module}
+          lignes={filtrees}
+          devise={p.devise}
+          preferences={preferences}
+          selection={selection}
+          toutCoche={toutCoche}
+          peutEcrire={droits.peutEcrire}
+          alignement={alignement}
+          cible={cible}
+          triColonne={contexte.triColonne}
+          triSens={contexte.triSens}
+          onTri={(cle) => changerContexte(triApresClic(contexte, cle))}
+          onCible={choisirCible}
+          onCocher={(id, coche) => {
+            const suivante = new Set(selection);
+            if (coche) suivante.add(id);
+            else suivante.delete(id);
+            setSelection(suivante);
+          }}
+          onToutSelectionner={() => setSelection(basculerTout(selection, idsMontres))}
+          onModifier={(id) => ouvrirFormulaire(fiches.find((f) => f.id === id) ?? null)}
+        />
+      )}
+      {ficheFeuille && (
+        <FeuilleActions
+          nom={cleAffichage(ficheFeuille)}
+          peutEcrire={droits.peutEcrire}
+          peutSupprimer={droits.peutSupprimer}
+          onFermer={() => setFeuille(null)}
+          onModifier={() => ouvrirFormulaire(ficheFeuille)}
+          onSupprimer={() => demanderSuppression([ficheFeuille.id], cleAffichage(ficheFeuille))}
+        />
+      )}
+      {suppression && (
+        <DialogueSuppression
+          nom={suppression.nom}
+          enCours={suppressionEnCours}
+          onAnnuler={() => setSuppression(null)}
+          onConfirmer={() => void confirmerSuppression()}
+        />
+      )}
+    </div>
+  );
+}

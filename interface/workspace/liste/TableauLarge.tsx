@@ -1,0 +1,168 @@
+/** The wide table: six columns, per-cell alignment, selection; only the rows on screen are rendered. */
+import { useRef } from "preact/hooks";
+import { champParCle } from "../../core/catalogue";
+import type { DefinitionModule, SensTri } from "../../core/catalogue/types";
+import {
+  LIGNE_ENTETE,
+  MARGES_DENSITE,
+  reglageCellule,
+  type PreferencesTableau,
+} from "../../documents/preferencesTableau";
+import { cibleEntete, type CibleAlignement } from "./alignement";
+import { ContenuCellule, texteValeur } from "./cellules";
+import { useTranche } from "./tranche";
+import type { Ligne } from "./vueFiltree";
+
+const VERTICAL = { top: "top", middle: "middle", bottom: "bottom" } as const;
+
+function style(preferences: PreferencesTableau, ligne: string, cle: string, type: string) {
+  const r = reglageCellule(preferences, ligne, cle, type);
+  const m = MARGES_DENSITE[r.pad];
+  return { textAlign: r.h, verticalAlign: VERTICAL[r.v], padding: `${m.vertical}px ${m.horizontal}px` };
+}
+
+export function TableauLarge(p: {
+  module: DefinitionModule;
+  lignes: readonly Ligne[];
+  devise: string;
+  preferences: PreferencesTableau;
+  selection: ReadonlySet<string>;
+  toutCoche: boolean;
+  peutEcrire: boolean;
+  alignement: boolean;
+  /** The alignment target, outlined while the mode is on. */
+  cible: CibleAlignement | null;
+  triColonne: string | null;
+  triSens: SensTri;
+  onTri: (cle: string) => void;
+  onCible: (cible: CibleAlignement, activer: boolean) => void;
+  onCocher: (id: string, coche: boolean) => void;
+  onToutSelectionner: () => void;
+  onModifier: (id: string) => void;
+}) {
+  const colonnes = p.module.colonnes.slice(0, 6);
+  const corps = useRef<HTMLTableSectionElement>(null);
+  const t = useTranche(corps, p.lignes.length, 45);
+  const libelle = (cle: string) => champParCle(p.module, cle)?.libelle ?? cle;
+  const type = (cle: string) => champParCle(p.module, cle)?.type ?? "texte";
+  const premiere = colonnes[0];
+  const estCible = (ligne: string, cle: string) =>
+    p.alignement && p.cible?.ligne === ligne && p.cible.cle === cle ? "zivaro-cellule-cible" : undefined;
+
+  return (
+    <div class="zivaro-table-cadre">
+      <table class="zivaro-table zivaro-table-large" aria-rowcount={p.lignes.length + 1} data-testid="table-large">
+        <thead>
+          <tr aria-rowindex={1}>
+            <th class="zivaro-col-case">
+              <input
+                type="checkbox"
+                aria-label="Tout sélectionner"
+                checked={p.toutCoche}
+                disabled={p.lignes.length === 0}
+                onChange={p.onToutSelectionner}
+              />
+            </th>
+            {colonnes.map((cle) => {
+              const marque = p.triColonne === cle ? (p.triSens === "asc" ? " [A-Z]" : " [Z-A]") : "";
+              const tri = p.triColonne === cle ? (p.triSens === "asc" ? "ascending" : "descending") : undefined;
+              return (
+                <th
+                  key={cle}
+                  scope="col"
+                  aria-sort={tri}
+                  class={estCible(LIGNE_ENTETE, cle)}
+                  style={style(p.preferences, LIGNE_ENTETE, cle, type(cle))}
+                  onDblClick={() => p.onCible(cibleEntete(cle, libelle(cle)), true)}
+                >
+                  <button
+                    type="button"
+                    class="zivaro-tri"
+                    title={
+                      p.alignement
+                        ? "Cliquer pour aligner cette colonne"
+                        : "Cliquer pour trier (double-clic pour aligner)"
+                    }
+                    onClick={() => (p.alignement ? p.onCible(cibleEntete(cle, libelle(cle)), false) : p.onTri(cle))}
+                  >
+                    {libelle(cle) + marque}
+                  </button>
+                </th>
+              );
+            })}
+            <th scope="col">Actions</th>
+          </tr>
+        </thead>
+        <tbody ref={corps}>
+          {t.debut > 0 && (
+            <tr aria-hidden="true" class="zivaro-espaceur">
+              <td colSpan={colonnes.length + 2} style={{ height: `${t.debut * t.hauteur}px` }} />
+            </tr>
+          )}
+          {p.lignes.slice(t.debut, t.fin).map(({ fiche }, i) => {
+            const position = t.debut + i + 1;
+            const nom = texteValeur(premiere ? fiche[premiere] : "").trim() || fiche.id;
+            return (
+              <tr key={fiche.id} data-ligne aria-rowindex={position + 1} aria-selected={p.selection.has(fiche.id)}>
+                <td class="zivaro-col-case">
+                  <input
+                    type="checkbox"
+                    aria-label={`Sélectionner ${nom}`}
+                    checked={p.selection.has(fiche.id)}
+                    onChange={(e) => p.onCocher(fiche.id, e.currentTarget.checked)}
+                  />
+                </td>
+                {colonnes.map((cle, c) => {
+                  const champ = champParCle(p.module, cle);
+                  const cible = { ligne: fiche.id, cle, entete: false, libelle: libelle(cle), position };
+                  const valeur = fiche[cle];
+                  return (
+                    <td
+                      key={cle}
+                      style={style(p.preferences, fiche.id, cle, type(cle))}
+                      title={texteValeur(valeur)}
+                      class={estCible(fiche.id, cle)}
+                      tabIndex={p.alignement ? 0 : undefined}
+                      onKeyDown={(e) => {
+                        // Keyboard users target a cell as a click does.
+                        if (p.alignement && (e.key === "Enter" || e.key === " ")) {
+                          e.preventDefault();
+                          p.onCible(cible, false);
+                        }
+                      }}
+                      onClick={() => p.alignement && p.onCible(cible, false)}
+                      onDblClick={() => p.onCible(cible, true)}
+                    >
+                      {c === 0 && fiche.est_exemple === true && (
+                        <span class="zivaro-badge-gris zivaro-badge-exemple">EXEMPLE</span>
+                      )}
+                      <ContenuCellule champ={champ} valeur={valeur} devise={p.devise} />
+                    </td>
+                  );
+                })}
+                <td class="zivaro-col-actions">
+                  {p.peutEcrire && (
+                    <button
+                      type="button"
+                      class="zivaro-bouton zivaro-bouton-icone"
+                      aria-label="Modifier"
+                      title="Modifier"
+                      onClick={() => p.onModifier(fiche.id)}
+                    >
+                      ✎
+                    </button>
+                  )}
+                </td>
+              </tr>
+            );
+          })}
+          {t.fin < p.lignes.length && (
+            <tr aria-hidden="true" class="zivaro-espaceur">
+              <td colSpan={colonnes.length + 2} style={{ height: `${(p.lignes.length - t.fin) * t.hauteur}px` }} />
+            </tr>
+          )}
+        </tbody>
+      </table>
+    </div>
+  );
+}

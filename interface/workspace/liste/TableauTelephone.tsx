@@ -1,0 +1,113 @@
+/** The phone table: three short-titled columns, a totals row and the "⋮" action sheet per row. */
+import { useMemo, useRef } from "preact/hooks";
+import { champParCle } from "../../core/catalogue";
+import type { DefinitionModule, SensTri } from "../../core/catalogue/types";
+import type { Fiche } from "../../core/stockage";
+import { ContenuCellule, texteValeur } from "./cellules";
+import { alignementTelephone, colonnesTelephone, estColonneArgent, texteTotal, titreCourt } from "./telephone";
+import { useTranche } from "./tranche";
+import type { Ligne } from "./vueFiltree";
+
+export function TableauTelephone(p: {
+  module: DefinitionModule;
+  lignes: readonly Ligne[];
+  devise: string;
+  triColonne: string | null;
+  triSens: SensTri;
+  onTri: (cle: string) => void;
+  onActions: (id: string) => void;
+}) {
+  const colonnes = useMemo(() => colonnesTelephone(p.module), [p.module]);
+  const champs = colonnes.map((cle) => champParCle(p.module, cle));
+  const argent = champs.map(estColonneArgent);
+  const corps = useRef<HTMLTableSectionElement>(null);
+  const t = useTranche(corps, p.lignes.length, 41);
+  const fiches = useMemo<Fiche[]>(() => p.lignes.map((l) => l.fiche), [p.lignes]);
+  const total = p.lignes.length > 0 && argent.some(Boolean);
+
+  return (
+    <div class="zivaro-table-cadre">
+      <table
+        class="zivaro-table zivaro-table-telephone"
+        aria-rowcount={p.lignes.length + 1 + (total ? 1 : 0)}
+        data-testid="table-telephone"
+      >
+        <thead>
+          <tr aria-rowindex={1}>
+            {colonnes.map((cle, c) => {
+              const marque = p.triColonne === cle ? (p.triSens === "asc" ? " ▲" : " ▼") : "";
+              const tri = p.triColonne === cle ? (p.triSens === "asc" ? "ascending" : "descending") : undefined;
+              return (
+                <th key={cle} scope="col" aria-sort={tri} style={{ textAlign: alignementTelephone(champs[c]) }}>
+                  <button
+                    type="button"
+                    class="zivaro-tri"
+                    title={champs[c]?.libelle ?? cle}
+                    onClick={() => p.onTri(cle)}
+                  >
+                    {titreCourt(champs[c]?.libelle ?? cle) + marque}
+                  </button>
+                </th>
+              );
+            })}
+            <th scope="col" class="zivaro-col-menu">
+              <span class="zivaro-visuellement-cache">Actions</span>
+            </th>
+          </tr>
+        </thead>
+        <tbody ref={corps}>
+          {t.debut > 0 && (
+            <tr aria-hidden="true" class="zivaro-espaceur">
+              <td colSpan={colonnes.length + 1} style={{ height: `${t.debut * t.hauteur}px` }} />
+            </tr>
+          )}
+          {p.lignes.slice(t.debut, t.fin).map(({ fiche }, i) => (
+            <tr key={fiche.id} data-ligne aria-rowindex={t.debut + i + 2}>
+              {colonnes.map((cle, c) => (
+                <td key={cle} style={{ textAlign: alignementTelephone(champs[c]) }} title={texteValeur(fiche[cle])}>
+                  {c === 0 && fiche.est_exemple === true && (
+                    <span class="zivaro-badge-gris zivaro-badge-exemple">EX</span>
+                  )}
+                  <ContenuCellule champ={champs[c]} valeur={fiche[cle]} devise={p.devise} argent={argent[c]} />
+                </td>
+              ))}
+              <td class="zivaro-col-menu">
+                <button
+                  type="button"
+                  class="zivaro-bouton-menu"
+                  aria-label={`Actions ${texteValeur(fiche[colonnes[0] ?? "id"]) || fiche.id}`}
+                  onClick={() => p.onActions(fiche.id)}
+                >
+                  ⋮
+                </button>
+              </td>
+            </tr>
+          ))}
+          {t.fin < p.lignes.length && (
+            <tr aria-hidden="true" class="zivaro-espaceur">
+              <td colSpan={colonnes.length + 1} style={{ height: `${(p.lignes.length - t.fin) * t.hauteur}px` }} />
+            </tr>
+          )}
+        </tbody>
+        {total && (
+          <tfoot>
+            <tr class="zivaro-ligne-total" aria-rowindex={p.lignes.length + 2} data-testid="ligne-total">
+              {colonnes.map((cle, c) => (
+                <td key={cle} style={{ textAlign: alignementTelephone(champs[c]) }}>
+                  {c === 0 ? (
+                    `Total (${p.lignes.length})`
+                  ) : argent[c] ? (
+                    <span class="zivaro-nowrap">{texteTotal(fiches, cle, p.devise)}</span>
+                  ) : (
+                    ""
+                  )}
+                </td>
+              ))}
+              <td />
+            </tr>
+          </tfoot>
+        )}
+      </table>
+    </div>
+  );
+}

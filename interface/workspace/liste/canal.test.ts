@@ -1,0 +1,64 @@
+import { beforeEach, describe, expect, it } from "vitest";
+import { moduleParId } from "../../core/catalogue";
+import { enregistrerFiche, lireTable, supprimerFiches, type Fiche } from "../../core/stockage";
+import { nouvelleBaseDeTest } from "../../core/stockage/baseDeTest";
+import { canalPrincipal, messageEchec } from "./canal";
+
+const caisse = moduleParId("module5");
+beforeEach(nouvelleBaseDeTest);
+
+const nouvelle = (valeurs: Record<string, unknown>) => valeurs as Fiche;
+
+describe("canal du principal", () => {
+  it("lit les fiches du mode courant, les plus récentes d'abord", async () => {
+    await enregistrerFiche(caisse.table, { id: "a" }, "u");
+    await enregistrerFiche(caisse.table, { id: "f" }, "u", true);
+    await enregistrerFiche(caisse.table, { id: "b" }, "u");
+    expect((await canalPrincipal("u", false).lire(caisse)).map((f) => f.id)).toEqual(["b", "a"]);
+    expect((await canalPrincipal("u", true).lire(caisse)).map((f) => f.id)).toEqual(["f"]);
+  });
+
+  it("un numéro de pièce déjà pris avance jusqu'au premier libre ; une modification le garde", async () => {
+    await enregistrerFiche(caisse.table, { id: "a", numero_piece: "CAI-2026-0417" }, "u");
+    await enregistrerFiche(caisse.table, { id: "b", numero_piece: "CAI-2026-0418" }, "u");
+    const canal = canalPrincipal("u", false);
+    const creee = await canal.enregistrer(caisse, nouvelle({ numero_piece: "CAI-2026-0417", est_exemple: true }), null);
+    expect(creee).toMatchObject({ ok: true, fiche: { numero_piece: "CAI-2026-0419", est_exemple: false } });
+    const modifiee = await canal.enregistrer(caisse, nouvelle({ id: "b", numero_piece: "CAI-2026-0417" }), 1);
+    expect(modifiee).toMatchObject({ ok: true, fiche: { numero_piece: "CAI-2026-0417" } });
+  });
+
+  it.each([
+    {
+      cas: "modifiée ailleurs",
+      avant: () => enregistrerFiche(caisse.table, { id: "a", libelle_operation: "x" }, "u"),
+      message: "Conflit de version : cette fiche a été modifiée ailleurs.",
+    },
+    {
+      cas: "supprimée ailleurs",
+      avant: () => supprimerFiches(caisse.table, ["a"], "u"),
+      message: "Enregistrement non appliqué.",
+    },
+  ])("une fiche $cas : échec avec son message, rien d'écrasé", async ({ avant, message }) => {
+    await enregistrerFiche(caisse.table, { id: "a" }, "u");
+    await avant();
+    const resultat = await canalPrincipal("u", false).enregistrer(
+      caisse,
+      nouvelle({ id: "a", libelle_operation: "ici" }),
+      1,
+    );
+    expect(resultat).toEqual({ ok: false, message });
+    expect((await lireTable<Fiche>(caisse.table)).some((f) => f.libelle_operation === "ici")).toBe(false);
+  });
+
+  it.each([
+    { erreur: new Error("Conflit."), attendu: "Conflit." },
+    {
+      erreur: new DOMException("Quota exceeded", "QuotaExceededError"),
+      attendu: "Suppression impossible : Quota exceeded",
+    },
+    { erreur: "texte", attendu: "Suppression impossible : texte" },
+  ])("message d'échec $attendu", ({ erreur, attendu }) => {
+    expect(messageEchec("Suppression", erreur)).toBe(attendu);
+  });
+});

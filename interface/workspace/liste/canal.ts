@@ -1,0 +1,73 @@
+/**
+ * Where the list reads and writes its records. On the principal: the record store. A
+ * secondary device supplies its own channel (snapshot rows and LAN mutations).
+ */
+import type { DefinitionModule } from "../../core/catalogue/types";
+import { enregistrerFiche, lireTable, supprimerFiches, type Fiche } from "../../core/stockage";
+import type { ResultatEnregistrement } from "../contrat";
+import { numeroLibre } from "./numeroLibre";
+import { ordreChargement } from "./vueFiltree";
+
+/** The ids actually removed and, when the request stopped part-way, the refusal. */
+export interface ResultatSuppression {
+  readonly supprimes: readonly string[];
+  readonly refus?: string;
+}
+
+export interface Canal {
+  /** The module's rows for the current mode, newest first; raises on failure. */
+  lire(module: DefinitionModule): Promise<Fiche[]>;
+  enregistrer(module: DefinitionModule, fiche: Fiche, versionBase: number | null): Promise<ResultatEnregistrement>;
+  /** Raises when nothing could be removed. */
+  supprimer(module: DefinitionModule, ids: readonly string[]): Promise<ResultatSuppression>;
+}
+
+/** Our own errors carry a French sentence; a platform error is named by the failed action. */
+export function messageEchec(action: string, erreur: unknown): string {
+  if (erreur instanceof Error && erreur.constructor === Error && erreur.message) return erreur.message;
+  const texte = erreur instanceof Error ? erreur.message || erreur.name : String(erreur);
+  return `${action} impossible : ${texte}`;
+}
+
+type LecteurTable = (table: string) => Promise<Fiche[]>;
+
+/** New records only: each `auto` reference number moves past the numbers already in the table. */
+async function numerosLibres(module: DefinitionModule, fiche: Fiche, lire: LecteurTable): Promise<Fiche> {
+  const autos = module.champs.filter((c) => c.auto && typeof fiche[c.cle] === "string");
+  if (autos.length === 0) return fiche;
+  const existantes = await lire(module.table);
+  const resultat: Fiche = { ...fiche };
+  for (const champ of autos) {
+    const pris = new Set(existantes.map((f) => String(f[champ.cle] ?? "")));
+    resultat[champ.cle] = numeroLibre(String(fiche[champ.cle]), pris);
+  }
+  return resultat;
+}
+
+export function canalPrincipal(identifiant: string, formation: boolean, lire: LecteurTable = lireTable): Canal {
+  return {
+    async lire(module) {
+      const fiches = await lire(module.table);
+      return ordreChargement(fiches.filter((f) => Boolean(f.est_formation) === formation));
+    },
+    async enregistrer(module, fiche, versionBase) {
+      try {
+        const numerotee = versionBase === null ? await numerosLibres(module, fiche, lire) : fiche;
+        const stockee = await enregistrerFiche(
+          module.table,
+          { ...numerotee, est_exemple: false },
+          identifiant,
+          formation,
+          versionBase,
+        );
+        return { ok: true, fiche: stockee };
+      } catch (erreur) {
+        return { ok: false, message: messageEchec("Enregistrement", erreur) };
+      }
+    },
+    async supprimer(module, ids) {
+      await supprimerFiches(module.table, ids, identifiant);
+      return { supprimes: ids };
+    },
+  };
+}
