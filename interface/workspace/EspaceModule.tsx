@@ -1,5 +1,4 @@
 /** The one generic screen of the five registers: the list, and the record form in its place. */
-import type { ComponentType } from "preact";
 import { useEffect, useLayoutEffect, useMemo, useRef, useState } from "preact/hooks";
 import "../assets/styles/liste.css";
 import type { DefinitionModule } from "../core/catalogue/types";
@@ -15,7 +14,8 @@ import {
 import { droitsDuRole } from "../security/roles";
 import { EVENEMENT_RETOUR_MODULE } from "../shell/navigation/retour";
 import type { StructureCoquille } from "../shell/types";
-import type { PropsFormulaireFiche, ResultatEnregistrement } from "./contrat";
+import type { ResultatEnregistrement } from "./contrat";
+import { FormulaireFiche } from "./formulaire/FormulaireFiche";
 import { cleAffichage } from "./liste/affichage";
 import {
   appliquerReglage,
@@ -40,9 +40,6 @@ import { TableauLarge } from "./liste/TableauLarge";
 import { TableauTelephone } from "./liste/TableauTelephone";
 import { filtrerLignes, preparerLignes, TOUS, triApresClic, trierLignes } from "./liste/vueFiltree";
 
-// TODO(lead, at merge): replace the next line by
-// import { FormulaireFiche as FormulaireParDefaut } from "./formulaire/FormulaireFiche";
-const FormulaireParDefaut: ComponentType<PropsFormulaireFiche> | undefined = undefined;
 
 export type VueEspace = "liste" | "formulaire";
 
@@ -57,7 +54,6 @@ export interface PropsEspaceModule {
   telephone: boolean;
   /** A secondary device's snapshot and mutations; the record store otherwise. */
   canal?: Canal;
-  Formulaire?: ComponentType<PropsFormulaireFiche>;
   onSale: (sale: boolean) => void;
   onVue: (vue: VueEspace, titre: string) => void;
   onDonneesChangees: () => void;
@@ -94,7 +90,6 @@ function restaurerDefilement(y: number): void {
 export function EspaceModule(p: PropsEspaceModule) {
   const { module } = p;
   const droits = droitsDuRole(p.role);
-  const Formulaire = p.Formulaire ?? FormulaireParDefaut;
   const canal = useMemo(
     () => p.canal ?? canalPrincipal(p.identifiant, p.formation),
     [p.canal, p.identifiant, p.formation],
@@ -344,23 +339,22 @@ export function EspaceModule(p: PropsEspaceModule) {
             Retour à la liste
           </button>
         )}
-        {Formulaire && (
-          <Formulaire
-            module={module}
-            fiche={edition?.fiche ?? null}
-            formation={p.formation}
-            devise={p.devise}
-            telephone={p.telephone}
-            protectionOuverte={protection}
-            onProtection={setProtection}
-            onSale={setSale}
-            onFermer={fermerVue}
-            enregistrer={enregistrer}
-            onEnregistre={apresEnregistrement}
-            onEchec={apresEchec}
-            onEntrainer={p.onEntrainer}
-          />
-        )}
+        <FormulaireFiche
+          module={module}
+          fiche={edition?.fiche ?? null}
+          formation={p.formation}
+          devise={p.devise}
+          telephone={p.telephone}
+          protectionOuverte={protection}
+          onProtection={setProtection}
+          onSale={setSale}
+          onFermer={fermerVue}
+          enregistrer={enregistrer}
+          onEnregistre={apresEnregistrement}
+          onEchec={apresEchec}
+          onEntrainer={p.onEntrainer}
+          peutEcrire={droits.peutEcrire}
+        />
       </div>
     );
   }
