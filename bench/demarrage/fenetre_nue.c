@@ -5,8 +5,10 @@
 #include <sys/time.h>
 #include <webkit2/webkit2.h>
 
-static void au_message(WebKitUserContentManager *ucm, WebKitJavascriptResult *r, gpointer d) {
-  (void)ucm; (void)r; (void)d;
+static void au_message(WebKitUserContentManager* ucm, WebKitJavascriptResult* r, gpointer d) {
+  (void)ucm;
+  (void)r;
+  (void)d;
   struct timeval tv;
   gettimeofday(&tv, NULL);
   printf("pont_epoch_ms=%lld\n", (long long)tv.tv_sec * 1000 + tv.tv_usec / 1000);
@@ -14,14 +16,14 @@ static void au_message(WebKitUserContentManager *ucm, WebKitJavascriptResult *r,
   gtk_main_quit();
 }
 
-int main(int argc, char **argv) {
+int main(int argc, char** argv) {
   gtk_init(&argc, &argv);
-  GtkWidget *fenetre = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+  GtkWidget* fenetre = gtk_window_new(GTK_WINDOW_TOPLEVEL);
   gtk_window_set_default_size(GTK_WINDOW(fenetre), 1200, 800);
-  WebKitUserContentManager *ucm = webkit_user_content_manager_new();
+  WebKitUserContentManager* ucm = webkit_user_content_manager_new();
   webkit_user_content_manager_register_script_message_handler(ucm, "banc");
   g_signal_connect(ucm, "script-message-received::banc", G_CALLBACK(au_message), NULL);
-  GtkWidget *vue = webkit_web_view_new_with_user_content_manager(ucm);
+  GtkWidget* vue = webkit_web_view_new_with_user_content_manager(ucm);
   gtk_container_add(GTK_CONTAINER(fenetre), vue);
   webkit_web_view_load_html(WEBKIT_WEB_VIEW(vue),
                             "<!doctype html><p>banc</p>"

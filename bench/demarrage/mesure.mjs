@@ -23,10 +23,18 @@ async function creerProprietaire() {
   try {
     const session = await pilote.ouvrirSession();
     await session.aller("zivaro://orbelle/index.html");
-    await attendre(() => session.executer(`return !!document.querySelector("#champ-pin");`), 10000, "pas d'écran d'installation");
+    await attendre(
+      () => session.executer(`return !!document.querySelector("#champ-pin");`),
+      10000,
+      "pas d'écran d'installation",
+    );
     await session.saisir("#champ-pin", "123456");
     await session.cliquer("#bouton-creer-proprietaire");
-    await attendre(() => session.executer(`return !!document.querySelector("#bouton-verrouiller");`), 10000, "pas d'accueil");
+    await attendre(
+      () => session.executer(`return !!document.querySelector("#bouton-verrouiller");`),
+      10000,
+      "pas d'accueil",
+    );
     await session.fermer();
   } finally {
     pilote.arreter();
@@ -80,7 +88,10 @@ await lancer(plancher, []);
 await lancer(hote, ["--mesurer-demarrage"]);
 await scriptRun();
 
-const sol = [], pont = [], ecran = [], run = [];
+const sol = [],
+  pont = [],
+  ecran = [],
+  run = [];
 for (let i = 0; i < 5; i++) {
   sol.push((await lancer(plancher, [])).pont);
   const m = await lancer(hote, ["--mesurer-demarrage"]);
@@ -95,5 +106,7 @@ console.log(`hôte, premier appel du pont (médiane de 5) : ${s(mPont)}  [${pont
 console.log(`hôte, écran de verrouillage peint (médiane de 5) : ${s(mEcran)}  [${ecran.join(", ")} ms]`);
 console.log(`rapport premier appel / plancher : ${(mPont / mSol).toFixed(2)} (objectif ≤ 1,15)`);
 console.log(`écran peint après le premier appel : ${s(mEcran - mPont)} (objectif ≤ 0,300 s)`);
-console.log(`scripts/run jusqu'à la fenêtre affichée (médiane de 5) : ${s(mRun)}  [${run.join(", ")} ms] (objectif < 1 s)`);
+console.log(
+  `scripts/run jusqu'à la fenêtre affichée (médiane de 5) : ${s(mRun)}  [${run.join(", ")} ms] (objectif < 1 s)`,
+);
 console.log(`charge moyenne sur 1 min : ${chargeDebut.toFixed(2)} au début, ${loadavg()[0].toFixed(2)} à la fin`);

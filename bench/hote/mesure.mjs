@@ -20,7 +20,9 @@ function plusGrosAsset() {
   const dist = join(racine, "interface/dist");
   const fichiers = [];
   const parcourir = (d) =>
-    readdirSync(d).forEach((n) => (statSync(join(d, n)).isDirectory() ? parcourir(join(d, n)) : fichiers.push(join(d, n))));
+    readdirSync(d).forEach((n) =>
+      statSync(join(d, n)).isDirectory() ? parcourir(join(d, n)) : fichiers.push(join(d, n)),
+    );
   parcourir(dist);
   const plus = fichiers.sort((a, b) => statSync(b).size - statSync(a).size)[0];
   return { chemin: "/" + relative(dist, plus), taille: statSync(plus).size };
@@ -62,7 +64,9 @@ try {
       console.log(
         `démarrage à froid jusqu'au premier appel du pont, session WebDriver comprise (médiane de 5) : ${ms(quantile(demarrages, 0.5))}`,
       );
-      console.log(`aller-retour du pont (1000 appels, par lots de 10) : médiane ${ms(quantile(allers, 0.5))}, p95 ${ms(quantile(allers, 0.95))}`);
+      console.log(
+        `aller-retour du pont (1000 appels, par lots de 10) : médiane ${ms(quantile(allers, 0.5))}, p95 ${ms(quantile(allers, 0.95))}`,
+      );
       console.log(
         `réponse du plus gros asset ${asset.chemin} (${asset.taille} octets, 30 requêtes) : médiane ${ms(quantile(reponses, 0.5))}`,
       );

@@ -6,7 +6,10 @@ import { chromium } from "../../e2e/node_modules/@playwright/test/index.mjs";
 
 const racine = new URL("../..", import.meta.url).pathname;
 const port = 47600 + Math.floor(Math.random() * 300);
-const serveur = spawn("node", [`${racine}e2e/serveur-statique.mjs`], { env: { ...process.env, PORT: String(port) }, stdio: "ignore" });
+const serveur = spawn("node", [`${racine}e2e/serveur-statique.mjs`], {
+  env: { ...process.env, PORT: String(port) },
+  stdio: "ignore",
+});
 const adresse = `http://127.0.0.1:${port}/`;
 const mediane = (v) => [...v].sort((a, b) => a - b)[Math.floor(v.length / 2)];
 
@@ -19,7 +22,10 @@ const guetter = (selecteur) => {
   }).observe(document, { childList: true, subtree: true });
 };
 
-const navigateur = await chromium.launch({ executablePath: "/usr/bin/chromium", args: ["--no-sandbox", "--disable-gpu"] });
+const navigateur = await chromium.launch({
+  executablePath: "/usr/bin/chromium",
+  args: ["--no-sandbox", "--disable-gpu"],
+});
 try {
   await new Promise((r) => setTimeout(r, 300));
   const contexte = await navigateur.newContext({ viewport: { width: 1280, height: 800 } });

@@ -8,12 +8,12 @@ const dist = new URL("../../interface/dist/", import.meta.url).pathname;
 const index = readFileSync(join(dist, "index.html"), "utf8");
 const principal = /<script[^>]+src="\/?(assets\/[^"]+\.js)"/.exec(index)?.[1];
 const ko = (n) => `${(n / 1024).toFixed(1)} Ko`;
-const brotli = (octets) =>
-  brotliCompressSync(octets, { params: { [constants.BROTLI_PARAM_QUALITY]: 11 } }).length;
+const brotli = (octets) => brotliCompressSync(octets, { params: { [constants.BROTLI_PARAM_QUALITY]: 11 } }).length;
 
 for (const nom of readdirSync(join(dist, "assets")).sort()) {
   if (!/\.(js|css)$/.test(nom)) continue;
   const octets = readFileSync(join(dist, "assets", nom));
-  const role = `assets/${nom}` === principal ? "bloc principal" : nom.endsWith(".css") ? "feuille de style" : "bloc différé";
+  const role =
+    `assets/${nom}` === principal ? "bloc principal" : nom.endsWith(".css") ? "feuille de style" : "bloc différé";
   console.log(`${role} ${nom} : ${ko(octets.length)} brut, ${ko(brotli(octets))} Brotli`);
 }

@@ -14,13 +14,17 @@ const moteurs = process.argv[5] ? [process.argv[5]] : ["bureau", "chromium"];
 const ms = (v) => `${v.toFixed(0)} ms`;
 
 function imprimer(moteur, m) {
-  console.log(`journal de ${nombre} entrées — ${moteur}, médianes de ${tours} tours, charge machine ${loadavg()[0].toFixed(1)}`);
+  console.log(
+    `journal de ${nombre} entrées — ${moteur}, médianes de ${tours} tours, charge machine ${loadavg()[0].toFixed(1)}`,
+  );
   for (const [route, duree] of Object.entries(m.lectures)) console.log(`  lecture nue, ${route} : ${ms(duree)}`);
   const [route, plusRapide] = Object.entries(m.lectures).sort((a, b) => a[1] - b[1])[0];
   console.log(
     `  verifierJournal : ${ms(m.verification)}, soit ${(m.verification / plusRapide).toFixed(2)} × la lecture nue la plus rapide (${route}) (objectif : ≤ 1,2) ; ${m.progres} étapes de progression ; ${m.resultat}`,
   );
-  console.log(`  à part, sur les entrées déjà lues : empreintes ${ms(m.empreintes)}, tri et parcours des maillons ${ms(m.triEtParcours)}`);
+  console.log(
+    `  à part, sur les entrées déjà lues : empreintes ${ms(m.empreintes)}, tri et parcours des maillons ${ms(m.triEtParcours)}`,
+  );
 }
 
 async function chromium() {
@@ -30,7 +34,14 @@ async function chromium() {
   const types = { ".html": "text/html; charset=utf-8", ".js": "text/javascript; charset=utf-8" };
   const navigateur = await chromium.launch({
     executablePath: "/usr/bin/chromium",
-    args: ["--no-sandbox", "--disable-gpu", "--no-first-run", "--disable-background-networking", "--disable-component-update", "--disable-sync"],
+    args: [
+      "--no-sandbox",
+      "--disable-gpu",
+      "--no-first-run",
+      "--disable-background-networking",
+      "--disable-component-update",
+      "--disable-sync",
+    ],
   });
   try {
     const page = await navigateur.newPage();
@@ -39,12 +50,18 @@ async function chromium() {
     await page.route(`${origine}/harnais/**`, async (route) => {
       const chemin = normalize(join(dossier, new URL(route.request().url()).pathname.slice("/harnais/".length)));
       if (!chemin.startsWith(dossier)) return route.fulfill({ status: 404 });
-      await route.fulfill({ body: await readFile(chemin), contentType: types[extname(chemin)] ?? "application/octet-stream" });
+      await route.fulfill({
+        body: await readFile(chemin),
+        contentType: types[extname(chemin)] ?? "application/octet-stream",
+      });
     });
     await page.goto(`${origine}/harnais/bench-journal.html`);
     await page.locator("body[data-pret=oui]").waitFor({ state: "attached" });
     await page.evaluate((n) => window.zivaroBancJournal.preparer(n), nombre);
-    imprimer(`Chromium ${navigateur.version()}`, await page.evaluate((t) => window.zivaroBancJournal.mesurer(t), tours));
+    imprimer(
+      `Chromium ${navigateur.version()}`,
+      await page.evaluate((t) => window.zivaroBancJournal.mesurer(t), tours),
+    );
   } finally {
     await navigateur.close();
   }

@@ -9,7 +9,11 @@ const racine = process.argv[2];
 const { chromium } = createRequire(join(racine, "e2e/package.json"))("@playwright/test");
 const dossier = join(racine, "build/harnais");
 const origine = "http://127.0.0.1:47398";
-const types = { ".html": "text/html; charset=utf-8", ".js": "text/javascript; charset=utf-8", ".css": "text/css; charset=utf-8" };
+const types = {
+  ".html": "text/html; charset=utf-8",
+  ".js": "text/javascript; charset=utf-8",
+  ".css": "text/css; charset=utf-8",
+};
 const ITERATIONS = 600000;
 const ESSAIS = 5;
 
@@ -18,7 +22,14 @@ const ms = (v) => `${v.toFixed(0)} ms`;
 
 const navigateur = await chromium.launch({
   executablePath: "/usr/bin/chromium",
-  args: ["--no-sandbox", "--disable-gpu", "--no-first-run", "--disable-background-networking", "--disable-component-update", "--disable-sync"],
+  args: [
+    "--no-sandbox",
+    "--disable-gpu",
+    "--no-first-run",
+    "--disable-background-networking",
+    "--disable-component-update",
+    "--disable-sync",
+  ],
 });
 try {
   const page = await navigateur.newPage();
@@ -29,7 +40,10 @@ try {
     const chemin = normalize(join(dossier, pathname.slice("/harnais/".length)));
     if (!chemin.startsWith(dossier)) return route.fulfill({ status: 404 });
     try {
-      await route.fulfill({ body: await readFile(chemin), contentType: types[extname(chemin)] ?? "application/octet-stream" });
+      await route.fulfill({
+        body: await readFile(chemin),
+        contentType: types[extname(chemin)] ?? "application/octet-stream",
+      });
     } catch {
       await route.fulfill({ status: 404 });
     }
@@ -38,7 +52,9 @@ try {
   await page.locator("body[data-pret=oui]").waitFor({ state: "attached" });
   page.setDefaultTimeout(120_000);
 
-  console.log(`PIN — Chromium ${navigateur.version()}, PBKDF2-HMAC-SHA-256 ${ITERATIONS} itérations, charge machine ${loadavg()[0].toFixed(1)}`);
+  console.log(
+    `PIN — Chromium ${navigateur.version()}, PBKDF2-HMAC-SHA-256 ${ITERATIONS} itérations, charge machine ${loadavg()[0].toFixed(1)}`,
+  );
   const mesures = { webCrypto: [], script: [], scriptSynchrone: [], deriverSecretHex: [] };
   for (let i = 0; i < ESSAIS; i++) {
     const r = await page.evaluate((n) => window.zivaroSecurite.chronometrer(n), ITERATIONS);
@@ -53,7 +69,9 @@ try {
   console.log(
     `@noble/hashes asynchrone, repli de deriverSecretHex sans crypto.subtle : médiane ${ms(script)} (${(script / synchrone).toFixed(2)} × le synchrone ; objectif ≤ 1,2 ×)`,
   );
-  console.log(`deriverSecretHex (contexte sûr, donc WebCrypto) : médiane ${ms(derivation)} (${(derivation / webCrypto).toFixed(2)} × WebCrypto ; objectif ≤ 1,2 ×)`);
+  console.log(
+    `deriverSecretHex (contexte sûr, donc WebCrypto) : médiane ${ms(derivation)} (${(derivation / webCrypto).toFixed(2)} × WebCrypto ; objectif ≤ 1,2 ×)`,
+  );
 } finally {
   await navigateur.close();
 }

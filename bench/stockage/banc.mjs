@@ -18,7 +18,14 @@ const ms = (v) => `${v.toFixed(v < 10 ? 2 : 0)} ms`;
 
 const navigateur = await chromium.launch({
   executablePath: "/usr/bin/chromium",
-  args: ["--no-sandbox", "--disable-gpu", "--no-first-run", "--disable-background-networking", "--disable-component-update", "--disable-sync"],
+  args: [
+    "--no-sandbox",
+    "--disable-gpu",
+    "--no-first-run",
+    "--disable-background-networking",
+    "--disable-component-update",
+    "--disable-sync",
+  ],
 });
 try {
   const page = await navigateur.newPage();
@@ -27,24 +34,30 @@ try {
     const chemin = normalize(join(dossier, new URL(route.request().url()).pathname.slice("/harnais/".length)));
     if (!chemin.startsWith(dossier)) return route.fulfill({ status: 404 });
     try {
-      await route.fulfill({ body: await readFile(chemin), contentType: types[extname(chemin)] ?? "application/octet-stream" });
+      await route.fulfill({
+        body: await readFile(chemin),
+        contentType: types[extname(chemin)] ?? "application/octet-stream",
+      });
     } catch {
       await route.fulfill({ status: 404 });
     }
   });
   await page.goto(`${origine}/harnais/bench-stockage.html`);
   await page.locator("body[data-pret=oui]").waitFor({ state: "attached" });
-  const banc = (nom, ...args) =>
-    page.evaluate(({ nom, args }) => window.zivaroBanc[nom](...args), { nom, args });
+  const banc = (nom, ...args) => page.evaluate(({ nom, args }) => window.zivaroBanc[nom](...args), { nom, args });
 
-  console.log(`stockage — Chromium ${navigateur.version()}, IndexedDB réelle, charge machine ${loadavg()[0].toFixed(1)}`);
+  console.log(
+    `stockage — Chromium ${navigateur.version()}, IndexedDB réelle, charge machine ${loadavg()[0].toFixed(1)}`,
+  );
 
   const durees = await banc("mesurerEnregistrements", 5000, 200);
   console.log(
     `enregistrerFiche, table de 5000 fiches, 200 enregistrements : médiane ${ms(rang(durees, 50))}, p95 ${ms(rang(durees, 95))} (objectif : médiane < 5 ms)`,
   );
 
-  console.log(`supprimerFiches de 1000 identifiants, table de 5000 fiches : ${ms(await banc("mesurerSuppression", 5000, 1000))}`);
+  console.log(
+    `supprimerFiches de 1000 identifiants, table de 5000 fiches : ${ms(await banc("mesurerSuppression", 5000, 1000))}`,
+  );
 
   const lecture = await banc("mesurerLectureTables", 5000);
   console.log(`lecture des 5 tables de 5000 fiches (${lecture.fiches} fiches) : ${ms(lecture.duree)}`);
@@ -55,7 +68,9 @@ try {
   console.log(
     `verifierJournal, ${verification.total} entrées, lecture comprise : ${ms(verification.totale)}, chaîne ${verification.intact ? "intacte" : "ROMPUE"} (objectif : < 2000 ms)`,
   );
-  console.log(`  à part : lecture seule du journal ${ms(verification.lecture)}, empreintes seules ${ms(verification.empreintes)}`);
+  console.log(
+    `  à part : lecture seule du journal ${ms(verification.lecture)}, empreintes seules ${ms(verification.empreintes)}`,
+  );
 } finally {
   await navigateur.close();
 }

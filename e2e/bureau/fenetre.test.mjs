@@ -21,7 +21,10 @@ let session;
 // The start sequence is over once a face with a control shows: set-up, lock screen or home.
 async function interfacePrete() {
   await attendre(
-    () => session.executer(`return !!document.querySelector("#bouton-creer-proprietaire, #ecran-connexion, #bouton-verrouiller");`),
+    () =>
+      session.executer(
+        `return !!document.querySelector("#bouton-creer-proprietaire, #ecran-connexion, #bouton-verrouiller");`,
+      ),
     10000,
     "l'interface ne sort pas du chargement",
   );

@@ -1,12 +1,7 @@
 // Journal benchmark, run in Chromium (as a harness page) and in the desktop
 // window (bundled and evaluated in the application's own page): fills the
 // journal, then times the bare reads by each route and the verification.
-import {
-  EMPREINTE_INITIALE,
-  empreinteEntree,
-  verifierJournal,
-  type EntreeJournal,
-} from "../../interface/core/journal";
+import { EMPREINTE_INITIALE, empreinteEntree, verifierJournal, type EntreeJournal } from "../../interface/core/journal";
 import { maillon, verifierMaillons } from "../../interface/core/chaineJournal";
 import { fermerBase, nouvelUuid, ouvrirBase } from "../../interface/core/stockage";
 
@@ -40,23 +35,31 @@ const parStamp = (a: EntreeJournal, b: EntreeJournal) =>
 
 /** Bare reads of the whole journal, each giving the entries in stamp order. */
 const lectures: Record<string, (taille: number) => Promise<EntreeJournal[]>> = {
-  "index, entier": async () => (await ouvrirBase()).getAllFromIndex("journal", "horodatage") as Promise<EntreeJournal[]>,
+  "index, entier": async () =>
+    (await ouvrirBase()).getAllFromIndex("journal", "horodatage") as Promise<EntreeJournal[]>,
   "index, par lots": async (taille) => {
     const index = (await ouvrirBase()).transaction("journal").store.index("horodatage");
     const tout: EntreeJournal[] = [];
-    for (let apres: string | undefined; ; ) {
-      const lot = (await index.getAll(apres === undefined ? null : IDBKeyRange.lowerBound(apres, true), taille)) as EntreeJournal[];
+    for (let apres: string | undefined; ;) {
+      const lot = (await index.getAll(
+        apres === undefined ? null : IDBKeyRange.lowerBound(apres, true),
+        taille,
+      )) as EntreeJournal[];
       tout.push(...lot);
       if (lot.length < taille) return tout;
       apres = lot[lot.length - 1]!.horodatage;
     }
   },
-  "magasin, entier + tri": async () => ((await (await ouvrirBase()).getAll("journal")) as EntreeJournal[]).sort(parStamp),
+  "magasin, entier + tri": async () =>
+    ((await (await ouvrirBase()).getAll("journal")) as EntreeJournal[]).sort(parStamp),
   "magasin, par lots + tri": async (taille) => {
     const magasin = (await ouvrirBase()).transaction("journal").store;
     const tout: EntreeJournal[] = [];
-    for (let apres: string | undefined; ; ) {
-      const lot = (await magasin.getAll(apres === undefined ? null : IDBKeyRange.lowerBound(apres, true), taille)) as EntreeJournal[];
+    for (let apres: string | undefined; ;) {
+      const lot = (await magasin.getAll(
+        apres === undefined ? null : IDBKeyRange.lowerBound(apres, true),
+        taille,
+      )) as EntreeJournal[];
       tout.push(...lot);
       if (lot.length < taille) return tout.sort(parStamp);
       apres = lot[lot.length - 1]!.id;
@@ -91,7 +94,8 @@ async function mesurer(tours: number, taille = 5000): Promise<MesureJournal> {
   let progres = 0;
   let resultat = "";
   for (let tour = 0; tour < tours; tour++) {
-    for (const [nom, lire] of Object.entries(lectures)) (durees[nom] ??= []).push(await chronometrer(() => lire(taille)));
+    for (const [nom, lire] of Object.entries(lectures))
+      (durees[nom] ??= []).push(await chronometrer(() => lire(taille)));
     progres = 0;
     verifications.push(
       await chronometrer(async () => {

@@ -92,7 +92,10 @@ async function mesurerEnregistrements(taille: number, nombre: number): Promise<n
   const table = MODULES[0]!.table;
   const durees: number[] = [];
   for (let n = 0; n < nombre; n++) {
-    const fiche = n % 2 === 0 ? { ...ficheFactice(0, taille + n), op_uuid: undefined } : { id: `bench-module1-${n * 7}`, quantite: n };
+    const fiche =
+      n % 2 === 0
+        ? { ...ficheFactice(0, taille + n), op_uuid: undefined }
+        : { id: `bench-module1-${n * 7}`, quantite: n };
     durees.push(await chronometrer(() => enregistrerFiche(table, fiche, "proprietaire")));
   }
   return durees;

@@ -8,7 +8,12 @@ import "../../interface/assets/styles/principal.css";
 import { NOM_BASE, ecrireEnregistrement, fermerBase, nouvelUuid } from "../../interface/core/stockage";
 import { lireComptes, type Compte } from "../../interface/security/compte";
 import { deciderDemarrage } from "../../interface/security/connexion";
-import { deriverParScript, deriverParWebCrypto, deriverSecretHex, genererSelHex } from "../../interface/security/derivation";
+import {
+  deriverParScript,
+  deriverParWebCrypto,
+  deriverSecretHex,
+  genererSelHex,
+} from "../../interface/security/derivation";
 import { EcranInstallation } from "../../interface/security/EcranInstallation";
 import { EcranVerrouillage } from "../../interface/security/EcranVerrouillage";
 import { lireSession } from "../../interface/security/session";
@@ -68,7 +73,9 @@ async function chronometrer(iterations: number): Promise<Record<string, number>>
   return {
     webCrypto: await mesurer(() => deriverParWebCrypto(crypto.subtle, "123456", sel, iterations)),
     script: await mesurer(() => deriverParScript("123456", sel, iterations)),
-    scriptSynchrone: await mesurer(async () => pbkdf2(sha256, new TextEncoder().encode("123456"), sel, { c: iterations, dkLen: 32 })),
+    scriptSynchrone: await mesurer(async () =>
+      pbkdf2(sha256, new TextEncoder().encode("123456"), sel, { c: iterations, dkLen: 32 }),
+    ),
     deriverSecretHex: await mesurer(() => deriverSecretHex("123456", genererSelHex(), iterations)),
   };
 }

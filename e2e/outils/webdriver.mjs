@@ -31,7 +31,11 @@ export class PiloteBureau {
     const port = await portLibre();
     const processus = spawn("WebKitWebDriver", [`--port=${port}`], { env, stdio: "ignore" });
     const pilote = new PiloteBureau(port, processus, binaire);
-    await attendre(() => fetch(`http://127.0.0.1:${port}/status`).then((r) => r.ok), 10000, "WebKitWebDriver ne répond pas");
+    await attendre(
+      () => fetch(`http://127.0.0.1:${port}/status`).then((r) => r.ok),
+      10000,
+      "WebKitWebDriver ne répond pas",
+    );
     return pilote;
   }
 

@@ -74,7 +74,9 @@ for (const taille of TAILLES) {
       const autre = await context.newPage();
       await autre.goto("/");
       await expect(autre.locator("#ecran-connexion")).toBeVisible();
-      await expect(autre.getByText("Saisissez votre code PIN à 6 chiffres pour accéder à vos données locales.")).toBeVisible();
+      await expect(
+        autre.getByText("Saisissez votre code PIN à 6 chiffres pour accéder à vos données locales."),
+      ).toBeVisible();
       await capturer(autre, `verrouillage-${taille.nom}`);
       await deverrouiller(autre, "654321");
       await expect(autre.getByRole("alert")).toHaveText("Code PIN incorrect. Veuillez réessayer.");
@@ -95,7 +97,9 @@ for (const taille of TAILLES) {
 test.describe("bureau, plusieurs comptes", () => {
   test.use({ viewport: { width: 1280, height: 800 } });
 
-  test("un gestionnaire choisi au verrouillage voit l'audit mais ni paramètres ni équipe ; le thème suit chaque compte", async ({ page }) => {
+  test("un gestionnaire choisi au verrouillage voit l'audit mais ni paramètres ni équipe ; le thème suit chaque compte", async ({
+    page,
+  }) => {
     await page.goto("/");
     await page.locator("#champ-pin").fill("123456");
     await page.locator("#bouton-creer-proprietaire").click();

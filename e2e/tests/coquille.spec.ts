@@ -125,7 +125,9 @@ test.describe("bureau", () => {
       await expect(laterale.getByRole("button", { name: "Audit" })).toHaveCount(audit ? 1 : 0);
       await expect(laterale.getByRole("button", { name: /Paramètres|Équipe/ })).toHaveCount(0);
       await expect(page.getByRole("button", { name: "Paramètres" })).toHaveCount(0);
-      await expect(page.getByRole("button", { name: "Charger des exemples (5 modules)" })).toHaveCount(role === "lecteur" ? 0 : 1);
+      await expect(page.getByRole("button", { name: "Charger des exemples (5 modules)" })).toHaveCount(
+        role === "lecteur" ? 0 : 1,
+      );
       // A refused navigation does nothing and shows nothing.
       await api(page).envoyer({ type: "naviguer", ecran: "journal" });
       await expect(page.locator("#ecran-journal")).toHaveCount(audit ? 1 : 0);
@@ -161,7 +163,9 @@ test.describe("bureau", () => {
     await expect(page.locator("#resultat-journal")).toHaveText("Anomalie détectée à l'index 3.");
   });
 
-  test("formulaire modifié : le dialogue de protection, Retour, puis un verrouillage le fait disparaître", async ({ page }) => {
+  test("formulaire modifié : le dialogue de protection, Retour, puis un verrouillage le fait disparaître", async ({
+    page,
+  }) => {
     await monter(page);
     await page.getByRole("button", { name: "Masquer menu" }).click();
     await expect(page.locator(".zivaro-laterale")).toBeHidden();
@@ -184,7 +188,12 @@ test.describe("bureau", () => {
     await page.evaluate(() => (window as unknown as Fenetre).zivaroCoquille.verrouiller());
     await expect(page.locator("#face-verrouillee")).toBeVisible();
     await page.evaluate(() =>
-      (window as unknown as Fenetre).zivaroCoquille.deverrouiller({ id: "id-lecteur", identifiant: "lecteur", nom_complet: "Lecteur", role: "lecteur" }),
+      (window as unknown as Fenetre).zivaroCoquille.deverrouiller({
+        id: "id-lecteur",
+        identifiant: "lecteur",
+        nom_complet: "Lecteur",
+        role: "lecteur",
+      }),
     );
     await expect(page.getByRole("heading", { name: /Tableau de bord — / })).toBeVisible();
     await expect(dialogue).toHaveCount(0);
@@ -195,7 +204,10 @@ test.describe("bureau", () => {
 
   test("un module qui annule zivaro-back-module garde la main", async ({ page }) => {
     await monter(page);
-    await page.getByRole("navigation", { name: "Navigation latérale" }).getByRole("button", { name: /Portefeuille/ }).click();
+    await page
+      .getByRole("navigation", { name: "Navigation latérale" })
+      .getByRole("button", { name: /Portefeuille/ })
+      .click();
     await page.evaluate(() => window.addEventListener("zivaro-back-module", (e) => e.preventDefault(), { once: true }));
     await page.evaluate(() => window.dispatchEvent(new Event("zivaro-back")));
     await expect(page.getByTestId("ecran-module")).toBeVisible();

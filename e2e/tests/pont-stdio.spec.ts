@@ -15,7 +15,11 @@ test("l'interface construite charge dans Chromium et fait un aller-retour réel 
   const r = await page.evaluate(async () => {
     const h = (window as unknown as { __ZIVARO_HOTE__: { invoke(c: string, a?: unknown): Promise<unknown> } })
       .__ZIVARO_HOTE__;
-    const issue = (p: Promise<unknown>) => p.then((v) => ({ v }), (e: Error) => ({ e: e.message }));
+    const issue = (p: Promise<unknown>) =>
+      p.then(
+        (v) => ({ v }),
+        (e: Error) => ({ e: e.message }),
+      );
     return {
       ecrit: await issue(
         h.invoke("enregistrer_fichier_local", {

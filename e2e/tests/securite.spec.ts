@@ -21,13 +21,16 @@ async function ouvrir(page: Page, requete = ""): Promise<void> {
 /** A fresh store and session, then the page again. */
 async function repartirDeZero(page: Page, preparer?: (h: Harnais) => Promise<void>): Promise<void> {
   await ouvrir(page);
-  await page.evaluate(async (code) => {
-    sessionStorage.clear();
-    localStorage.clear();
-    const h = (window as unknown as { zivaroSecurite: Harnais }).zivaroSecurite;
-    await h.viderBase();
-    if (code) await new Function("h", `return (${code})(h)`)(h);
-  }, preparer ? preparer.toString() : "");
+  await page.evaluate(
+    async (code) => {
+      sessionStorage.clear();
+      localStorage.clear();
+      const h = (window as unknown as { zivaroSecurite: Harnais }).zivaroSecurite;
+      await h.viderBase();
+      if (code) await new Function("h", `return (${code})(h)`)(h);
+    },
+    preparer ? preparer.toString() : "",
+  );
   await ouvrir(page);
 }
 
@@ -35,7 +38,10 @@ for (const taille of TAILLES) {
   test.describe(taille.nom, () => {
     test.use({ viewport: taille.viewport, hasTouch: taille.hasTouch, isMobile: taille.isMobile });
 
-    test("installation depuis l'étape 1, rechargement, nouvelle fenêtre, mauvais puis bon PIN", async ({ page, context }) => {
+    test("installation depuis l'étape 1, rechargement, nouvelle fenêtre, mauvais puis bon PIN", async ({
+      page,
+      context,
+    }) => {
       await repartirDeZero(page);
       await expect(page.getByText("Initialisation de l'appareil maître")).toBeVisible();
       await expect(page.locator("#champ-identifiant")).toHaveValue("proprietaire");
@@ -52,7 +58,9 @@ for (const taille of TAILLES) {
       // Two presses in a row make one owner.
       await page.locator("#bouton-creer-proprietaire").dblclick();
       await expect(page.locator("#face-deverrouillee")).toHaveText("Connecté : Proprietaire");
-      expect(await page.evaluate(() => (window as unknown as { zivaroSecurite: Harnais }).zivaroSecurite.lireComptes())).toHaveLength(1);
+      expect(
+        await page.evaluate(() => (window as unknown as { zivaroSecurite: Harnais }).zivaroSecurite.lireComptes()),
+      ).toHaveLength(1);
       expect(await page.evaluate(() => localStorage.getItem("zivaro-assistant-draft-v1"))).toBeNull();
 
       await ouvrir(page);
@@ -62,7 +70,9 @@ for (const taille of TAILLES) {
       const autre = await context.newPage();
       await ouvrir(autre);
       await expect(autre.locator("#ecran-connexion")).toBeVisible();
-      await expect(autre.getByText("Saisissez votre code PIN à 6 chiffres pour accéder à vos données locales.")).toBeVisible();
+      await expect(
+        autre.getByText("Saisissez votre code PIN à 6 chiffres pour accéder à vos données locales."),
+      ).toBeVisible();
       await expect(autre.locator("#login-identifiant")).toHaveValue("Proprietaire");
       await expect(autre.locator("#login-pin")).toHaveAttribute("placeholder", "••••••");
       await expect(autre.getByText("Saisissez vos 6 chiffres")).toBeVisible();
@@ -115,7 +125,10 @@ test("plusieurs comptes actifs : liste déroulante sans le compte révoqué", as
   const choix = page.locator("select#login-identifiant");
   await expect(choix.locator("option")).toHaveCount(2);
   // Table order is the order of the random ids.
-  expect((await choix.locator("option").allTextContents()).sort()).toEqual(["Nom de awa (awa)", "Nom de proprietaire (proprietaire)"]);
+  expect((await choix.locator("option").allTextContents()).sort()).toEqual([
+    "Nom de awa (awa)",
+    "Nom de proprietaire (proprietaire)",
+  ]);
   await choix.selectOption("awa");
   await page.locator("#login-pin").fill("333333");
   await page.locator("#bouton-deverrouiller").click();
@@ -125,7 +138,11 @@ test("plusieurs comptes actifs : liste déroulante sans le compte révoqué", as
 test("captures des écrans aux trois tailles et dans les deux thèmes", async ({ browser }) => {
   for (const taille of TAILLES) {
     for (const theme of ["clair", "sombre"]) {
-      const contexte = await browser.newContext({ viewport: taille.viewport, hasTouch: taille.hasTouch, isMobile: taille.isMobile });
+      const contexte = await browser.newContext({
+        viewport: taille.viewport,
+        hasTouch: taille.hasTouch,
+        isMobile: taille.isMobile,
+      });
       const page = await contexte.newPage();
       await repartirDeZero(page);
       await ouvrir(page, `?theme=${theme}`);

@@ -11,57 +11,60 @@ test.beforeEach(async ({ page }) => {
 });
 
 test("une sauvegarde ou une suppression dont la ligne de journal échoue ne laisse rien", async ({ page }) => {
-  const resultat = await page.evaluate(
-    async (table) => {
-      const api = (window as unknown as Fenetre).zivaroStockage;
-      await api.enregistrerFiche(table, { id: "f1", nom_client: "avant" }, "u");
-      await api.supprimerFiches(table, ["f2"], "u");
-      api.figerHasard();
-      await api.ajouterJournal("u", "MAJ_PARAMETRES", "structure", "");
-      const avant = JSON.stringify(await Promise.all([api.lireTable(table), api.lireTable("meta"), api.lireTable("journal")]));
+  const resultat = await page.evaluate(async (table) => {
+    const api = (window as unknown as Fenetre).zivaroStockage;
+    await api.enregistrerFiche(table, { id: "f1", nom_client: "avant" }, "u");
+    await api.supprimerFiches(table, ["f2"], "u");
+    api.figerHasard();
+    await api.ajouterJournal("u", "MAJ_PARAMETRES", "structure", "");
+    const avant = JSON.stringify(
+      await Promise.all([api.lireTable(table), api.lireTable("meta"), api.lireTable("journal")]),
+    );
 
-      const erreurs: string[] = [];
-      const tentatives = [
-        () => api.enregistrerFiche(table, { id: "f1", op_uuid: "op-x", nom_client: "après" }, "u"),
-        () => api.enregistrerFiche(table, { id: "f2", op_uuid: "op-y" }, "u"),
-        () => api.supprimerFiches(table, ["f1"], "u"),
-      ];
-      for (const tentative of tentatives) {
-        await tentative().then(
-          () => erreurs.push("réussite"),
-          (e: Error) => erreurs.push(e.name),
-        );
-      }
-      const apres = JSON.stringify(await Promise.all([api.lireTable(table), api.lireTable("meta"), api.lireTable("journal")]));
-      return { erreurs, inchange: apres === avant, verification: await api.verifierJournal() };
-    },
-    TABLE,
-  );
+    const erreurs: string[] = [];
+    const tentatives = [
+      () => api.enregistrerFiche(table, { id: "f1", op_uuid: "op-x", nom_client: "après" }, "u"),
+      () => api.enregistrerFiche(table, { id: "f2", op_uuid: "op-y" }, "u"),
+      () => api.supprimerFiches(table, ["f1"], "u"),
+    ];
+    for (const tentative of tentatives) {
+      await tentative().then(
+        () => erreurs.push("réussite"),
+        (e: Error) => erreurs.push(e.name),
+      );
+    }
+    const apres = JSON.stringify(
+      await Promise.all([api.lireTable(table), api.lireTable("meta"), api.lireTable("journal")]),
+    );
+    return { erreurs, inchange: apres === avant, verification: await api.verifierJournal() };
+  }, TABLE);
 
   expect(resultat.erreurs).toEqual(["ConstraintError", "ConstraintError", "ConstraintError"]);
   expect(resultat.inchange).toBe(true);
   expect(resultat.verification).toEqual({ intact: true, total: 3 });
 });
 
-test("sauvegarde, suppression et restauration réussies écrivent fiche, tombstone et journal ensemble", async ({ page }) => {
-  const resultat = await page.evaluate(
-    async (table) => {
-      const api = (window as unknown as Fenetre).zivaroStockage;
-      const fiche = await api.enregistrerFiche(table, { nom_client: "Clinique" }, "awa");
-      await api.enregistrerFiche(table, { id: fiche.id, quantite: 2 }, "awa");
-      await api.supprimerFiches(table, [fiche.id, "absent"], "awa");
-      const recree = await api.enregistrerFiche(table, { id: fiche.id }, "awa");
-      const restauration = await api.restaurerBase({ offres_services_dev: [{ id: "o1" }], structure: { nomOrganisme: "X" } }, "awa");
-      return {
-        version: recree.version_enregistrement,
-        tombstones: (await api.lireTombstones()).map((t) => t.id),
-        actions: (await api.lireJournal()).map((e) => `${e.action} ${e.details}`),
-        restauration,
-        verification: await api.verifierJournal(),
-      };
-    },
-    TABLE,
-  );
+test("sauvegarde, suppression et restauration réussies écrivent fiche, tombstone et journal ensemble", async ({
+  page,
+}) => {
+  const resultat = await page.evaluate(async (table) => {
+    const api = (window as unknown as Fenetre).zivaroStockage;
+    const fiche = await api.enregistrerFiche(table, { nom_client: "Clinique" }, "awa");
+    await api.enregistrerFiche(table, { id: fiche.id, quantite: 2 }, "awa");
+    await api.supprimerFiches(table, [fiche.id, "absent"], "awa");
+    const recree = await api.enregistrerFiche(table, { id: fiche.id }, "awa");
+    const restauration = await api.restaurerBase(
+      { offres_services_dev: [{ id: "o1" }], structure: { nomOrganisme: "X" } },
+      "awa",
+    );
+    return {
+      version: recree.version_enregistrement,
+      tombstones: (await api.lireTombstones()).map((t) => t.id),
+      actions: (await api.lireJournal()).map((e) => `${e.action} ${e.details}`),
+      restauration,
+      verification: await api.verifierJournal(),
+    };
+  }, TABLE);
 
   expect(resultat.version).toBe(1);
   expect(resultat.tombstones).toEqual(["absent"]);
@@ -77,56 +80,57 @@ test("sauvegarde, suppression et restauration réussies écrivent fiche, tombsto
 });
 
 for (const [cas, contenu] of [
-  ["une fiche sans identifiant", { projets_freelance: [{ id: "n1" }], offres_services_dev: [{ id: "n2" }, { nom: "sans id" }] }],
+  [
+    "une fiche sans identifiant",
+    { projets_freelance: [{ id: "n1" }], offres_services_dev: [{ id: "n2" }, { nom: "sans id" }] },
+  ],
   ["une valeur qui n'est pas une fiche", { projets_freelance: [{ id: "n1" }], clients_pme_dev: [42] }],
 ] as const) {
   test(`une restauration qui échoue à mi-chemin (${cas}) ne change rien`, async ({ page }) => {
-    const resultat = await page.evaluate(
-      async (contenu) => {
-        const api = (window as unknown as Fenetre).zivaroStockage;
-        await api.genererExemples("u");
-        await api.ecrireParametre("structure", { nomOrganisme: "Avant" });
-        const lire = async () =>
-          JSON.stringify(
-            await Promise.all(
-              ["projets_freelance", "offres_services_dev", "clients_pme_dev", "journal", "meta", "parametres"].map((t) => api.lireTable(t)),
+    const resultat = await page.evaluate(async (contenu) => {
+      const api = (window as unknown as Fenetre).zivaroStockage;
+      await api.genererExemples("u");
+      await api.ecrireParametre("structure", { nomOrganisme: "Avant" });
+      const lire = async () =>
+        JSON.stringify(
+          await Promise.all(
+            ["projets_freelance", "offres_services_dev", "clients_pme_dev", "journal", "meta", "parametres"].map((t) =>
+              api.lireTable(t),
             ),
-          );
-        const avant = await lire();
-        const echec = await api.restaurerBase({ ...contenu, structure: { nomOrganisme: "Après" } }, "u").then(
-          () => "réussite",
-          (e: Error) => e.name,
+          ),
         );
-        return { echec, inchange: (await lire()) === avant };
-      },
-      contenu,
-    );
+      const avant = await lire();
+      const echec = await api.restaurerBase({ ...contenu, structure: { nomOrganisme: "Après" } }, "u").then(
+        () => "réussite",
+        (e: Error) => e.name,
+      );
+      return { echec, inchange: (await lire()) === avant };
+    }, contenu);
     expect(resultat.echec).toBe("DataError");
     expect(resultat.inchange).toBe(true);
   });
 }
 
-test("des écritures lancées ensemble dans la même milliseconde gardent une chaîne intacte, dans l'ordre d'écriture", async ({ page }) => {
-  const resultat = await page.evaluate(
-    async (table) => {
-      const api = (window as unknown as Fenetre).zivaroStockage;
-      api.figerHorloge(Date.parse("2026-11-24T09:15:02.417Z"));
-      await Promise.all(
-        Array.from({ length: 20 }, (_, i) =>
-          i % 2 === 0
-            ? api.enregistrerFiche(table, { id: `f${i}` }, "u")
-            : api.ajouterJournal("u", "MAJ_PARAMETRES", "structure", `n=${i}`),
-        ),
-      );
-      const journal = await api.lireJournal();
-      return {
-        cibles: journal.map((e) => (e.action === "CREATION" ? e.cible.split(":")[1] : e.details)),
-        horodatages: journal.map((e) => e.horodatage),
-        verification: await api.verifierJournal(),
-      };
-    },
-    TABLE,
-  );
+test("des écritures lancées ensemble dans la même milliseconde gardent une chaîne intacte, dans l'ordre d'écriture", async ({
+  page,
+}) => {
+  const resultat = await page.evaluate(async (table) => {
+    const api = (window as unknown as Fenetre).zivaroStockage;
+    api.figerHorloge(Date.parse("2026-11-24T09:15:02.417Z"));
+    await Promise.all(
+      Array.from({ length: 20 }, (_, i) =>
+        i % 2 === 0
+          ? api.enregistrerFiche(table, { id: `f${i}` }, "u")
+          : api.ajouterJournal("u", "MAJ_PARAMETRES", "structure", `n=${i}`),
+      ),
+    );
+    const journal = await api.lireJournal();
+    return {
+      cibles: journal.map((e) => (e.action === "CREATION" ? e.cible.split(":")[1] : e.details)),
+      horodatages: journal.map((e) => e.horodatage),
+      verification: await api.verifierJournal(),
+    };
+  }, TABLE);
 
   expect(resultat.cibles).toEqual(Array.from({ length: 20 }, (_, i) => (i % 2 === 0 ? `f${i}` : `n=${i}`)));
   expect(new Set(resultat.horodatages).size).toBe(20);
@@ -134,7 +138,9 @@ test("des écritures lancées ensemble dans la même milliseconde gardent une ch
   expect(resultat.verification).toEqual({ intact: true, total: 20 });
 });
 
-test("la vérification par lots rend chaque entrée une fois malgré des horodatages égaux et situe l'anomalie", async ({ page }) => {
+test("la vérification par lots rend chaque entrée une fois malgré des horodatages égaux et situe l'anomalie", async ({
+  page,
+}) => {
   const resultat = await page.evaluate(async () => {
     const api = (window as unknown as Fenetre).zivaroStockage;
     const base = await api.ouvrirBase();

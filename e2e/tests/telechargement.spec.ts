@@ -39,7 +39,10 @@ test("un contenu illisible n'est pas téléchargé et le message le dit", async 
 
 test("WhatsApp s'ouvre dans un nouvel onglet sans lien vers la page", async ({ page, context }) => {
   await context.route("https://wa.me/**", (route) =>
-    route.fulfill({ contentType: "text/html", body: "<p>wa</p><script>document.title = String(window.opener)</script>" }),
+    route.fulfill({
+      contentType: "text/html",
+      body: "<p>wa</p><script>document.title = String(window.opener)</script>",
+    }),
   );
   const [onglet, resultat] = await Promise.all([
     context.waitForEvent("page"),

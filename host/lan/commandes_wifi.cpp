@@ -28,21 +28,20 @@ void enregistrerCommandesWifi(TableCommandes& table, WifiRuntime& wifi) {
                    wifi.arreter();
                    return nullptr;
                  }});
-  table.ajouter({"etat_serveur_wifi", {},
-                 [&wifi](const nlohmann::json&) -> nlohmann::json { return wifi.etatServeur(); }});
+  table.ajouter(
+      {"etat_serveur_wifi", {}, [&wifi](const nlohmann::json&) -> nlohmann::json { return wifi.etatServeur(); }});
   table.ajouter({"maj_snapshot_wifi",
                  {{"snapshotJson", TypeArgument::Chaine}},
                  traduit([&wifi](const nlohmann::json& a) -> nlohmann::json {
                    return wifi.majSnapshot(a["snapshotJson"].get<std::string>());
                  })});
-  table.ajouter({"tirer_mutations_wifi", {},
-                 [&wifi](const nlohmann::json&) -> nlohmann::json { return wifi.tirerMutations(); }});
-  table.ajouter({"revoquer_session_wifi",
-                 {{"token", TypeArgument::Chaine}},
-                 [&wifi](const nlohmann::json& a) -> nlohmann::json {
-                   wifi.revoquerSession(a["token"].get<std::string>());
-                   return nullptr;
-                 }});
+  table.ajouter(
+      {"tirer_mutations_wifi", {}, [&wifi](const nlohmann::json&) -> nlohmann::json { return wifi.tirerMutations(); }});
+  table.ajouter(
+      {"revoquer_session_wifi", {{"token", TypeArgument::Chaine}}, [&wifi](const nlohmann::json& a) -> nlohmann::json {
+         wifi.revoquerSession(a["token"].get<std::string>());
+         return nullptr;
+       }});
 }
 
 }  // namespace zivaro::lan

@@ -63,8 +63,7 @@ void appliquerSnapshot(EtatWifi& etat, SnapshotPrepare& prepare) {
       etat.comptes = elements<Compte>(*it);
       revoquerSessionsSansCompteActif(etat);
     }
-    if (auto it = snapshot.find("invitations");
-        !etat.invitations_modifiees && it != snapshot.end() && it->is_array()) {
+    if (auto it = snapshot.find("invitations"); !etat.invitations_modifiees && it != snapshot.end() && it->is_array()) {
       etat.invitations = elements<Invitation>(*it);
     }
     if (prepare.tables) {

@@ -6,9 +6,9 @@
 namespace zivaro::lan {
 
 std::uint64_t maintenantSysteme() {
-  const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
-                      std::chrono::system_clock::now().time_since_epoch())
-                      .count();
+  const auto ms =
+      std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+          .count();
   return ms > 0 ? static_cast<std::uint64_t>(ms) : 0;
 }
 

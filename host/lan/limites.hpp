@@ -22,7 +22,7 @@ struct DelaisConnexion {
   std::chrono::steady_clock::duration echange = std::chrono::seconds(5);
   std::chrono::steady_clock::duration entete = std::chrono::seconds(10);
   std::chrono::steady_clock::duration corps = std::chrono::seconds(5);
-  std::uint64_t debitCorpsMin = 16 * 1024;  // bytes a second
+  std::uint64_t debitCorpsMin = 16 * 1024;                                  // bytes a second
   std::chrono::steady_clock::duration fermeture = std::chrono::seconds(1);  // for the peer to close after the answer
 };
 

@@ -7,17 +7,27 @@ namespace {
 
 std::string_view raison(int code) {
   switch (code) {
-    case 200: return "OK";
-    case 204: return "No Content";
-    case 400: return "Bad Request";
-    case 401: return "Unauthorized";
-    case 403: return "Forbidden";
-    case 404: return "Not Found";
-    case 405: return "Method Not Allowed";
-    case 409: return "Conflict";
+    case 200:
+      return "OK";
+    case 204:
+      return "No Content";
+    case 400:
+      return "Bad Request";
+    case 401:
+      return "Unauthorized";
+    case 403:
+      return "Forbidden";
+    case 404:
+      return "Not Found";
+    case 405:
+      return "Method Not Allowed";
+    case 409:
+      return "Conflict";
     // Sign-in throttling answers 429 with its own reason.
-    case 429: return "Too Many Requests";
-    default: return "Internal Server Error";
+    case 429:
+      return "Too Many Requests";
+    default:
+      return "Internal Server Error";
   }
 }
 
@@ -33,13 +43,9 @@ std::string enteteReponse(const Reponse& reponse) {
   return entete;
 }
 
-std::string texteJson(const nlohmann::json& valeur) {
-  return jsonCompact(valeur);
-}
+std::string texteJson(const nlohmann::json& valeur) { return jsonCompact(valeur); }
 
-Reponse reponseJson(int code, const nlohmann::json& valeur) {
-  return {code, std::string(typeJson), texteJson(valeur)};
-}
+Reponse reponseJson(int code, const nlohmann::json& valeur) { return {code, std::string(typeJson), texteJson(valeur)}; }
 
 Reponse reponseErreur(int code, std::string_view message) {
   return reponseJson(code, {{"ok", false}, {"erreur", message}});

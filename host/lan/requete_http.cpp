@@ -72,8 +72,7 @@ bool LecteurRequete::analyserEntete(std::string_view entete) {
       avecLongueur = true;
     }
   }
-  if (autorisation.size() > 6 &&
-      (autorisation.starts_with("Bearer ") || autorisation.starts_with("bearer "))) {
+  if (autorisation.size() > 6 && (autorisation.starts_with("Bearer ") || autorisation.starts_with("bearer "))) {
     requete_.jeton = std::string(rogner(autorisation.substr(7)));
   }
   requete_.longueurDeclaree = avecLongueur ? lireLongueurContenu(longueur) : 0;

@@ -34,9 +34,8 @@ Reponse routeInfo(const EtatWifi& etat) {
   return reponseJson(200, {{"mode_principal", true},
                            {"app_nom", etat.app_nom},
                            {"app_version", etat.app_version},
-                           {"structure_nom", nom != etat.structure.end() && nom->is_string()
-                                                 ? *nom
-                                                 : nlohmann::json("Mon Entreprise")},
+                           {"structure_nom",
+                            nom != etat.structure.end() && nom->is_string() ? *nom : nlohmann::json("Mon Entreprise")},
                            {"revision", etat.revision}});
 }
 

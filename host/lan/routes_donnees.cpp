@@ -87,9 +87,11 @@ Reponse supprimerEnregistrement(Contexte& ctx, const nlohmann::json& corps, cons
   if (id.empty()) return reponseErreur(400, "Identifiant à supprimer manquant.");
   if (auto it = etat.tables.find(table); it != etat.tables.end() && it->second.estListe()) it->second.supprimer(id);
   etat.tombstones.retirer(table, id);
-  etat.tombstones.ajouter({{"table", table}, {"id", id}, {"deleted_at", isoUtc(ctx.maintenant)}, {"deleted_by", auteur}});
+  etat.tombstones.ajouter(
+      {{"table", table}, {"id", id}, {"deleted_at", isoUtc(ctx.maintenant)}, {"deleted_by", auteur}});
   etat.applied_op_uuids.ajouter(op);
-  etat.mutations.push_back({{"op_uuid", op}, {"type", "delete"}, {"table", table}, {"id", id}, {"utilisateur", auteur}});
+  etat.mutations.push_back(
+      {{"op_uuid", op}, {"type", "delete"}, {"table", table}, {"id", id}, {"utilisateur", auteur}});
   ++etat.revision;
   ctx.persister();
   return reponseJson(200, {{"ok", true}, {"revision", etat.revision}});

@@ -68,23 +68,25 @@ class ServeurHttp::Connexion : public std::enable_shared_from_this<Connexion> {
 
   void lire() {
     armer(std::min(Horloge::now() + serveur_.delais_.echange, limite_), true);
-    socket_.async_read_some(asio::buffer(tampon_), [soi = shared_from_this()](const asio::error_code& ec, std::size_t n) {
-      soi->minuterie_.cancel();
-      if (soi->evincee_) return;
-      using Etat = LecteurRequete::Etat;
-      if (ec) {
-        if (soi->lecteur_.finFlux() == Etat::Complete) soi->repondre();
-        return;  // closed without an answer
-      }
-      const Etat avant = soi->lecteur_.etat();
-      const Etat etat = soi->lecteur_.ajouter(std::string_view(soi->tampon_.data(), n));
-      if (avant == Etat::Entete && etat == Etat::Corps) soi->limite_ = Horloge::now() + soi->delaiCorps();
-      if (etat == Etat::Complete) {
-        soi->repondre();
-      } else if (etat != Etat::Rejetee) {
-        soi->lire();
-      }
-    });
+    socket_.async_read_some(asio::buffer(tampon_),
+                            [soi = shared_from_this()](const asio::error_code& ec, std::size_t n) {
+                              soi->minuterie_.cancel();
+                              if (soi->evincee_) return;
+                              using Etat = LecteurRequete::Etat;
+                              if (ec) {
+                                if (soi->lecteur_.finFlux() == Etat::Complete) soi->repondre();
+                                return;  // closed without an answer
+                              }
+                              const Etat avant = soi->lecteur_.etat();
+                              const Etat etat = soi->lecteur_.ajouter(std::string_view(soi->tampon_.data(), n));
+                              if (avant == Etat::Entete && etat == Etat::Corps)
+                                soi->limite_ = Horloge::now() + soi->delaiCorps();
+                              if (etat == Etat::Complete) {
+                                soi->repondre();
+                              } else if (etat != Etat::Rejetee) {
+                                soi->lire();
+                              }
+                            });
   }
 
   // The time a body of the declared length may take once the head is in.

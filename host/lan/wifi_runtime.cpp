@@ -14,8 +14,7 @@
 
 namespace zivaro::lan {
 
-WifiRuntime::WifiRuntime(const assets::TableAssets& assets, std::filesystem::path dossierDonnees,
-                         OptionsWifi options)
+WifiRuntime::WifiRuntime(const assets::TableAssets& assets, std::filesystem::path dossierDonnees, OptionsWifi options)
     : fichiers_(assets),
       dossierDonnees_(std::move(dossierDonnees)),
       options_(std::move(options)),

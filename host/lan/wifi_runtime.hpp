@@ -14,10 +14,10 @@
 #include "etat_wifi.hpp"
 #include "fichiers_interface.hpp"
 #include "horloge.hpp"
+#include "limites.hpp"
 #include "limiteur_tentatives.hpp"
 #include "reponse_http.hpp"
 #include "requete_http.hpp"
-#include "limites.hpp"
 #include "sonde_adresse.hpp"
 
 namespace zivaro {

@@ -11,7 +11,11 @@ namespace {
 TableCommandes tableDEssai() {
   TableCommandes table;
   table.ajouter({"echo", {}, [](const nlohmann::json& args) { return args; }});
-  table.ajouter({"octets", {}, [](const nlohmann::json&) { return nlohmann::json(std::string("a\xff" "b")); }});
+  table.ajouter({"octets", {}, [](const nlohmann::json&) {
+                   return nlohmann::json(
+                       std::string("a\xff"
+                                   "b"));
+                 }});
   table.ajouter({"echoue", {}, [](const nlohmann::json&) -> nlohmann::json {
                    throw ErreurCommande("Écriture fichier impossible : disque plein");
                  }});
@@ -20,8 +24,10 @@ TableCommandes tableDEssai() {
 
 TEST(PontStdio, UneReponseParLigneDansLOrdre) {
   const std::string nonObjet =
-      R"({"id":null,"ok":false,"erreur":"Requête invalide : un objet JSON par ligne est attendu"})" "\n";
-  const std::string sansCmd = R"("ok":false,"erreur":"Requête invalide : « cmd » doit être le nom d'une commande"})" "\n";
+      R"({"id":null,"ok":false,"erreur":"Requête invalide : un objet JSON par ligne est attendu"})"
+      "\n";
+  const std::string sansCmd = R"("ok":false,"erreur":"Requête invalide : « cmd » doit être le nom d'une commande"})"
+                              "\n";
   const struct {
     const char* nom;
     std::string entree;
@@ -53,7 +59,8 @@ TEST(PontStdio, UneReponseParLigneDansLOrdre) {
       {"erreur du gestionnaire", "{\"id\":1,\"cmd\":\"echoue\"}\n",
        "{\"id\":1,\"ok\":false,\"erreur\":\"Écriture fichier impossible : disque plein\"}\n"},
       {"octets non UTF-8 remplacés", "{\"id\":1,\"cmd\":\"octets\"}\n",
-       "{\"id\":1,\"ok\":true,\"resultat\":\"a\xef\xbf\xbd" "b\"}\n"},
+       "{\"id\":1,\"ok\":true,\"resultat\":\"a\xef\xbf\xbd"
+       "b\"}\n"},
       {"lignes blanches ignorées", "\n   \n\t\r\n{\"id\":1,\"cmd\":\"echo\"}\n\r\n",
        "{\"id\":1,\"ok\":true,\"resultat\":{}}\n"},
       {"fin de ligne CRLF", "{\"id\":1,\"cmd\":\"echo\"}\r\n", "{\"id\":1,\"ok\":true,\"resultat\":{}}\n"},

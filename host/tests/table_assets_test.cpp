@@ -34,9 +34,9 @@ TEST(TableAssetsCompilee, ContientChaqueFichierDeDistALOctetPres) {
   std::set<std::string> presents;
   for (const Entree& e : tableAssets().entrees()) presents.insert(std::string(e.chemin));
   EXPECT_EQ(presents, attendus);
-  for (const char* requis : {"/index.html", "/favicon.svg", "/favicon.ico", "/favicon-16x16.png", "/favicon-32x32.png",
-                             "/icon-192.png", "/icon-256.png", "/icon-512.png", "/icones/accueil.svg",
-                             "/icones/formation.svg", "/icones/diplome.svg"}) {
+  for (const char* requis :
+       {"/index.html", "/favicon.svg", "/favicon.ico", "/favicon-16x16.png", "/favicon-32x32.png", "/icon-192.png",
+        "/icon-256.png", "/icon-512.png", "/icones/accueil.svg", "/icones/formation.svg", "/icones/diplome.svg"}) {
     EXPECT_TRUE(presents.count(requis)) << requis;
   }
 }
@@ -45,14 +45,13 @@ TEST(TableAssetsCompilee, ContientChaqueFichierDeDistALOctetPres) {
 class TableFactice : public ::testing::Test {
  protected:
   TableFactice() {
-    for (const auto& [chemin, contenu] : std::vector<std::pair<std::string, std::string>>{
-             {"/a", "a brut"},
-             {"/a.html", "a html"},
-             {"/b.html", "b html"},
-             {"/b/index.html", "b index"},
-             {"/c/index.html", "c index"},
-             {"/index.html", "accueil"},
-             {"/style.CSS", "css"}}) {
+    for (const auto& [chemin, contenu] : std::vector<std::pair<std::string, std::string>>{{"/a", "a brut"},
+                                                                                          {"/a.html", "a html"},
+                                                                                          {"/b.html", "b html"},
+                                                                                          {"/b/index.html", "b index"},
+                                                                                          {"/c/index.html", "c index"},
+                                                                                          {"/index.html", "accueil"},
+                                                                                          {"/style.CSS", "css"}}) {
       donnees.push_back(compression::compresserBrotli(contenu));
       chemins.push_back(chemin);
     }
@@ -72,12 +71,9 @@ TEST_F(TableFactice, OrdreDeRepli) {
     const char* servi;
     const char* contenu;
   };
-  for (const Cas& c : {Cas{"/a", "/a", "a brut"},
-                       Cas{"/b", "/b.html", "b html"},
-                       Cas{"/c", "/c/index.html", "c index"},
+  for (const Cas& c : {Cas{"/a", "/a", "a brut"}, Cas{"/b", "/b.html", "b html"}, Cas{"/c", "/c/index.html", "c index"},
                        Cas{"/manquant.js", "/index.html", "accueil"},
-                       Cas{"/images/absente.png", "/index.html", "accueil"},
-                       Cas{"/", "/index.html", "accueil"}}) {
+                       Cas{"/images/absente.png", "/index.html", "accueil"}, Cas{"/", "/index.html", "accueil"}}) {
     auto f = table.servir(c.demande);
     ASSERT_TRUE(f) << c.demande;
     EXPECT_EQ(f->chemin, c.servi) << c.demande;
@@ -86,8 +82,9 @@ TEST_F(TableFactice, OrdreDeRepli) {
 }
 
 TEST_F(TableFactice, SansIndexRienNEstServi) {
-  entrees.erase(std::remove_if(entrees.begin(), entrees.end(), [](const Entree& e) { return e.chemin == "/index.html"; }),
-                entrees.end());
+  entrees.erase(
+      std::remove_if(entrees.begin(), entrees.end(), [](const Entree& e) { return e.chemin == "/index.html"; }),
+      entrees.end());
   TableAssets table(entrees);
   EXPECT_FALSE(table.servir("/inconnu"));
   EXPECT_FALSE(table.lire("/index.html"));
@@ -98,16 +95,12 @@ TEST(TypeContenu, SelonLExtension) {
     const char* chemin;
     const char* type;
   };
-  for (const Cas& c : {Cas{"/index.html", "text/html; charset=utf-8"},
-                       Cas{"/assets/index-x1.js", "text/javascript; charset=utf-8"},
-                       Cas{"/assets/index-x1.CSS", "text/css; charset=utf-8"},
-                       Cas{"/icones/accueil.svg", "image/svg+xml"},
-                       Cas{"/icon-192.png", "image/png"},
-                       Cas{"/favicon.ico", "image/x-icon"},
-                       Cas{"/assets/Roboto.woff2", "font/woff2"},
-                       Cas{"/licences/lucide.txt", "text/plain; charset=utf-8"},
-                       Cas{"/dossier.v2/fichier", "application/octet-stream"},
-                       Cas{"/sans-extension", "application/octet-stream"}}) {
+  for (const Cas& c :
+       {Cas{"/index.html", "text/html; charset=utf-8"}, Cas{"/assets/index-x1.js", "text/javascript; charset=utf-8"},
+        Cas{"/assets/index-x1.CSS", "text/css; charset=utf-8"}, Cas{"/icones/accueil.svg", "image/svg+xml"},
+        Cas{"/icon-192.png", "image/png"}, Cas{"/favicon.ico", "image/x-icon"},
+        Cas{"/assets/Roboto.woff2", "font/woff2"}, Cas{"/licences/lucide.txt", "text/plain; charset=utf-8"},
+        Cas{"/dossier.v2/fichier", "application/octet-stream"}, Cas{"/sans-extension", "application/octet-stream"}}) {
     EXPECT_EQ(typeContenu(c.chemin), c.type) << c.chemin;
   }
 }

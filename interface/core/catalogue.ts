@@ -1,11 +1,11 @@
 /** The five business registers: fixed definitions, in catalogue order, and their look-ups. */
 
-import { caisse } from './catalogue/caisse';
-import { clients } from './catalogue/clients';
-import { hebergements } from './catalogue/hebergements';
-import { offres } from './catalogue/offres';
-import { projets } from './catalogue/projets';
-import type { DefinitionChamp, DefinitionModule } from './catalogue/types';
+import { caisse } from "./catalogue/caisse";
+import { clients } from "./catalogue/clients";
+import { hebergements } from "./catalogue/hebergements";
+import { offres } from "./catalogue/offres";
+import { projets } from "./catalogue/projets";
+import type { DefinitionChamp, DefinitionModule } from "./catalogue/types";
 
 /** The catalogue, in catalogue order: menus, sample generation, backups, packets and snapshots follow it. */
 export const MODULES: readonly DefinitionModule[] = [projets, offres, hebergements, clients, caisse];

@@ -15,8 +15,7 @@ export interface EntreeJournal {
 }
 
 export type ResultatVerification =
-  | { intact: true; total: number }
-  | { intact: false; total: number; anomalieIndex: number };
+  { intact: true; total: number } | { intact: false; total: number; anomalieIndex: number };
 
 /** Predecessor fingerprint of the first entry. */
 export const EMPREINTE_INITIALE = "0".repeat(64);

@@ -1,29 +1,32 @@
 /** The catalogue's rules: computed-field formulas, KPI formulas and the initial values of a new record. */
 
-import type { DefinitionChamp, FormuleChamp, FormuleIndicateur, RegleAuto, ValeursFiche } from './catalogue/types';
-import { dateDuJour } from './dates';
-import { valeurNumerique } from './nombres';
+import type { DefinitionChamp, FormuleChamp, FormuleIndicateur, RegleAuto, ValeursFiche } from "./catalogue/types";
+import { dateDuJour } from "./dates";
+import { valeurNumerique } from "./nombres";
 
 /** Status whose amounts the amount KPIs leave out (it can only come from outside, e.g. a CSV import). */
-const STATUT_ANNULE = 'Annulée';
+const STATUT_ANNULE = "Annulée";
 
 /** `montant_total` = max(0, `quantite` × `prix_unitaire`). */
 export const formuleTotal: FormuleChamp = (valeurs) =>
-  Math.max(0, valeurNumerique(valeurs['quantite']) * valeurNumerique(valeurs['prix_unitaire']));
+  Math.max(0, valeurNumerique(valeurs["quantite"]) * valeurNumerique(valeurs["prix_unitaire"]));
 
 /** `reste_a_payer` = max(0, total − `montant_verse`). */
 export const formuleReste: FormuleChamp = (valeurs) =>
-  Math.max(0, formuleTotal(valeurs) - valeurNumerique(valeurs['montant_verse']));
+  Math.max(0, formuleTotal(valeurs) - valeurNumerique(valeurs["montant_verse"]));
 
 /** Sum of one field over the records that are not cancelled. */
 export function sommeMontants(cle: string): FormuleIndicateur {
   return (fiches) =>
-    fiches.reduce((somme, fiche) => (fiche['statut'] === STATUT_ANNULE ? somme : somme + valeurNumerique(fiche[cle])), 0);
+    fiches.reduce(
+      (somme, fiche) => (fiche["statut"] === STATUT_ANNULE ? somme : somme + valeurNumerique(fiche[cle])),
+      0,
+    );
 }
 
 /** Number of records whose status is exactly the given option. */
 export function compterStatut(statut: string): FormuleIndicateur {
-  return (fiches) => fiches.filter((fiche) => fiche['statut'] === statut).length;
+  return (fiches) => fiches.filter((fiche) => fiche["statut"] === statut).length;
 }
 
 /** Number of records. */
@@ -33,10 +36,10 @@ export const compterFiches: FormuleIndicateur = (fiches) => fiches.length;
 export function numerotation(prefixe: string): RegleAuto {
   return (maintenant = new Date()) =>
     prefixe +
-    '-' +
-    String(maintenant.getFullYear()).padStart(4, '0') +
-    '-' +
-    String(maintenant.getTime() % 10000).padStart(4, '0');
+    "-" +
+    String(maintenant.getFullYear()).padStart(4, "0") +
+    "-" +
+    String(maintenant.getTime() % 10000).padStart(4, "0");
 }
 
 /** Today's local date, JJ/MM/AAAA. */
@@ -49,7 +52,7 @@ export const dateAujourdhui: RegleAuto = (maintenant = new Date()) => dateDuJour
 export function calculerChamps(champs: readonly DefinitionChamp[], valeurs: ValeursFiche): Record<string, unknown> {
   const resultat: Record<string, unknown> = { ...valeurs };
   for (const champ of champs) {
-    if (champ.type === 'calcule' && champ.calcule) resultat[champ.cle] = champ.calcule(resultat);
+    if (champ.type === "calcule" && champ.calcule) resultat[champ.cle] = champ.calcule(resultat);
   }
   return resultat;
 }
@@ -57,15 +60,18 @@ export function calculerChamps(champs: readonly DefinitionChamp[], valeurs: Vale
 /** Value of a field in a new record: its `auto` rule, else today for a date, else its first option, else ''. */
 export function valeurInitiale(champ: DefinitionChamp, maintenant: Date = new Date()): string {
   if (champ.auto) return champ.auto(maintenant);
-  if (champ.type === 'date') return dateDuJour(maintenant);
-  if ((champ.type === 'select' || champ.type === 'statut') && champ.options && champ.options.length > 0) {
+  if (champ.type === "date") return dateDuJour(maintenant);
+  if ((champ.type === "select" || champ.type === "statut") && champ.options && champ.options.length > 0) {
     return champ.options[0] as string;
   }
-  return '';
+  return "";
 }
 
 /** Initial values of a new record, every field drawn at the same instant. */
-export function valeursInitiales(champs: readonly DefinitionChamp[], maintenant: Date = new Date()): Record<string, string> {
+export function valeursInitiales(
+  champs: readonly DefinitionChamp[],
+  maintenant: Date = new Date(),
+): Record<string, string> {
   const valeurs: Record<string, string> = {};
   for (const champ of champs) valeurs[champ.cle] = valeurInitiale(champ, maintenant);
   return valeurs;

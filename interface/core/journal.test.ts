@@ -73,7 +73,9 @@ describe("ajouterJournal", () => {
 
   it("sérialise des ajouts lancés ensemble", async () => {
     vi.spyOn(horlogeStockage, "maintenantMs").mockReturnValue(1_800_000_000_000);
-    await Promise.all(Array.from({ length: 8 }, (_, i) => ajouterJournal("u", "MAJ_PARAMETRES", "structure", `n=${i}`)));
+    await Promise.all(
+      Array.from({ length: 8 }, (_, i) => ajouterJournal("u", "MAJ_PARAMETRES", "structure", `n=${i}`)),
+    );
     const entrees = await lireJournal();
     expect(entrees.map((e) => e.details)).toEqual(Array.from({ length: 8 }, (_, i) => `n=${i}`));
     expect(await verifierJournal()).toEqual({ intact: true, total: 8 });
@@ -86,9 +88,21 @@ describe("verifierJournal", () => {
   });
 
   it.each<[string, (base: Awaited<ReturnType<typeof ouvrirBase>>, e: EntreeJournal[]) => Promise<unknown>, object]>([
-    ["détails modifiés de l'entrée 2", (base, e) => base.put("journal", { ...e[2], details: "n=99" }), { intact: false, total: 5, anomalieIndex: 2 }],
-    ["première entrée modifiée", (base, e) => base.put("journal", { ...e[0], utilisateur: "intrus" }), { intact: false, total: 5, anomalieIndex: 0 }],
-    ["entrée 1 supprimée", (base, e) => base.delete("journal", e[1]!.id), { intact: false, total: 4, anomalieIndex: 1 }],
+    [
+      "détails modifiés de l'entrée 2",
+      (base, e) => base.put("journal", { ...e[2], details: "n=99" }),
+      { intact: false, total: 5, anomalieIndex: 2 },
+    ],
+    [
+      "première entrée modifiée",
+      (base, e) => base.put("journal", { ...e[0], utilisateur: "intrus" }),
+      { intact: false, total: 5, anomalieIndex: 0 },
+    ],
+    [
+      "entrée 1 supprimée",
+      (base, e) => base.delete("journal", e[1]!.id),
+      { intact: false, total: 4, anomalieIndex: 1 },
+    ],
     ["dernière entrée supprimée", (base, e) => base.delete("journal", e[4]!.id), { intact: true, total: 4 }],
     [
       "entrée insérée avec une empreinte cohérente mais un mauvais prédécesseur",
@@ -119,10 +133,19 @@ describe("lecture par lots", () => {
   /** Entries stored directly, several sharing a stamp, as a base written elsewhere could hold. */
   async function journalAvecEgalites(): Promise<EntreeJournal[]> {
     const base = await ouvrirBase();
-    const stamps = ["A", "A", "A", "B", "B", "C", "D", "D", "D", "D"].map((l) => `2026-01-01T00:00:00.00${"ABCD".indexOf(l)}Z`);
+    const stamps = ["A", "A", "A", "B", "B", "C", "D", "D", "D", "D"].map(
+      (l) => `2026-01-01T00:00:00.00${"ABCD".indexOf(l)}Z`,
+    );
     let precedent = EMPREINTE_INITIALE;
     for (const [i, horodatage] of stamps.entries()) {
-      const contenu = { hash_precedent: precedent, horodatage, utilisateur: "u", action: "A", cible: "c", details: `${i}` };
+      const contenu = {
+        hash_precedent: precedent,
+        horodatage,
+        utilisateur: "u",
+        action: "A",
+        cible: "c",
+        details: `${i}`,
+      };
       const entree = { id: `id-${(i * 7) % 10}`, ...contenu, hash_courant: empreinteEntree(contenu) };
       await base.put("journal", entree);
       precedent = entree.hash_courant;
@@ -130,31 +153,40 @@ describe("lecture par lots", () => {
     return lireJournal();
   }
 
-  it.each([1, 2, 3, 4, 100])("par lots de %i, chaque entrée est rendue une fois, dans l'ordre des clés", async (taille) => {
-    const attendu = await journalAvecEgalites();
-    const rendus: string[] = [];
-    await parcourirJournal(taille, (lot) => {
-      expect(lot.length).toBeLessThanOrEqual(taille);
-      rendus.push(...lot.map((e) => e.id));
-    });
-    expect(rendus).toEqual(attendu.map((e) => e.id).sort());
-  });
+  it.each([1, 2, 3, 4, 100])(
+    "par lots de %i, chaque entrée est rendue une fois, dans l'ordre des clés",
+    async (taille) => {
+      const attendu = await journalAvecEgalites();
+      const rendus: string[] = [];
+      await parcourirJournal(taille, (lot) => {
+        expect(lot.length).toBeLessThanOrEqual(taille);
+        rendus.push(...lot.map((e) => e.id));
+      });
+      expect(rendus).toEqual(attendu.map((e) => e.id).sort());
+    },
+  );
 
-  it.each([1, 2, 3, 4, 100])("par lots de %i, la vérification suit l'ordre de l'index, égalités comprises", async (taille) => {
-    // Written in an order that is neither the key order nor, within a stamp, the index order.
-    const dansLOrdreDeLIndex = verifierChaine(await journalAvecEgalites());
-    expect(dansLOrdreDeLIndex).toMatchObject({ intact: false, total: 10 });
-    expect(await verifierJournal(taille)).toEqual(dansLOrdreDeLIndex);
-  });
+  it.each([1, 2, 3, 4, 100])(
+    "par lots de %i, la vérification suit l'ordre de l'index, égalités comprises",
+    async (taille) => {
+      // Written in an order that is neither the key order nor, within a stamp, the index order.
+      const dansLOrdreDeLIndex = verifierChaine(await journalAvecEgalites());
+      expect(dansLOrdreDeLIndex).toMatchObject({ intact: false, total: 10 });
+      expect(await verifierJournal(taille)).toEqual(dansLOrdreDeLIndex);
+    },
+  );
 
-  it.each([1, 3, 5000])("la vérification par lots de %i donne le même résultat que sur la liste entière", async (taille) => {
-    const horloge = vi.spyOn(horlogeStockage, "maintenantMs");
-    for (let i = 0; i < 7; i++) horloge.mockReturnValueOnce(1_800_000_000_000 + 10 * i);
-    const entrees = await journalDe(7);
-    expect(await verifierJournal(taille)).toEqual({ intact: true, total: 7 });
-    await (await ouvrirBase()).put("journal", { ...entrees[4], cible: "autre" });
-    expect(await verifierJournal(taille)).toEqual({ intact: false, total: 7, anomalieIndex: 4 });
-  });
+  it.each([1, 3, 5000])(
+    "la vérification par lots de %i donne le même résultat que sur la liste entière",
+    async (taille) => {
+      const horloge = vi.spyOn(horlogeStockage, "maintenantMs");
+      for (let i = 0; i < 7; i++) horloge.mockReturnValueOnce(1_800_000_000_000 + 10 * i);
+      const entrees = await journalDe(7);
+      expect(await verifierJournal(taille)).toEqual({ intact: true, total: 7 });
+      await (await ouvrirBase()).put("journal", { ...entrees[4], cible: "autre" });
+      expect(await verifierJournal(taille)).toEqual({ intact: false, total: 7, anomalieIndex: 4 });
+    },
+  );
 
   /** A valid chain of 7 entries whose ids run against their stamps, so key order is the reverse of stamp order. */
   async function journalAReboursDesCles(): Promise<EntreeJournal[]> {
@@ -162,7 +194,14 @@ describe("lecture par lots", () => {
     let precedent = EMPREINTE_INITIALE;
     const entrees: EntreeJournal[] = [];
     for (let i = 0; i < 7; i++) {
-      const contenu = { hash_precedent: precedent, horodatage: new Date(1_800_000_000_000 + i).toISOString(), utilisateur: "u", action: "A", cible: "c", details: `${i}` };
+      const contenu = {
+        hash_precedent: precedent,
+        horodatage: new Date(1_800_000_000_000 + i).toISOString(),
+        utilisateur: "u",
+        action: "A",
+        cible: "c",
+        details: `${i}`,
+      };
       const entree = { id: `id-${9 - i}`, ...contenu, hash_courant: empreinteEntree(contenu) };
       await base.put("journal", entree);
       entrees.push(entree);
@@ -176,18 +215,29 @@ describe("lecture par lots", () => {
     ["première entrée modifiée", (e) => ({ ...e[0], details: "x" }), { intact: false, total: 7, anomalieIndex: 0 }],
     ["entrée 4 modifiée", (e) => ({ ...e[4], cible: "x" }), { intact: false, total: 7, anomalieIndex: 4 }],
     ["dernière entrée modifiée", (e) => ({ ...e[6], utilisateur: "x" }), { intact: false, total: 7, anomalieIndex: 6 }],
-    ["horodatage de l'entrée 3 qui n'est plus un texte", (e) => ({ ...e[3], horodatage: 5 }), { intact: false, total: 7, anomalieIndex: 0 }],
-  ])("lu dans l'ordre des clés, le journal est vérifié dans l'ordre des horodatages : %s", async (_cas, alteration, attendu) => {
-    const entrees = await journalAReboursDesCles();
-    const modifiee = alteration(entrees);
-    if (modifiee) await (await ouvrirBase()).put("journal", modifiee);
-    for (const taille of [1, 2, 3, 7, 5000]) expect(await verifierJournal(taille)).toEqual(attendu);
-  });
+    [
+      "horodatage de l'entrée 3 qui n'est plus un texte",
+      (e) => ({ ...e[3], horodatage: 5 }),
+      { intact: false, total: 7, anomalieIndex: 0 },
+    ],
+  ])(
+    "lu dans l'ordre des clés, le journal est vérifié dans l'ordre des horodatages : %s",
+    async (_cas, alteration, attendu) => {
+      const entrees = await journalAReboursDesCles();
+      const modifiee = alteration(entrees);
+      if (modifiee) await (await ouvrirBase()).put("journal", modifiee);
+      for (const taille of [1, 2, 3, 7, 5000]) expect(await verifierJournal(taille)).toEqual(attendu);
+    },
+  );
 
   it("reports its progress after each lot, against the journal's size", async () => {
     await journalDe(7);
     const progres: [number, number][] = [];
     await verifierJournal(3, (verifiees, total) => progres.push([verifiees, total]));
-    expect(progres).toEqual([[3, 7], [6, 7], [7, 7]]);
+    expect(progres).toEqual([
+      [3, 7],
+      [6, 7],
+      [7, 7],
+    ]);
   });
 });

@@ -56,7 +56,11 @@ describe("réglage effectif d'une cellule", () => {
 
     expect(reglageCellule(prefs, "r1", "nom_client", "texte")).toEqual({ h: "right", v: "middle", pad: "compact" });
     expect(reglageCellule(prefs, "r2", "nom_client", "texte")).toEqual({ h: "center", v: "middle", pad: "compact" });
-    expect(reglageCellule(prefs, LIGNE_ENTETE, "montant", "montant")).toEqual({ h: "right", v: "middle", pad: "confort" });
+    expect(reglageCellule(prefs, LIGNE_ENTETE, "montant", "montant")).toEqual({
+      h: "right",
+      v: "middle",
+      pad: "confort",
+    });
   });
 
   it("fusionne les clés données sur le réglage existant", () => {
@@ -122,7 +126,11 @@ describe("stockage des préférences", () => {
         throw new Error("QuotaExceededError");
       },
     };
-    const prefs = enregistrerPreferencesTableau("module1", { densiteGlobale: "confort", colonnes: { a: { h: "x" } } }, magasin);
+    const prefs = enregistrerPreferencesTableau(
+      "module1",
+      { densiteGlobale: "confort", colonnes: { a: { h: "x" } } },
+      magasin,
+    );
     expect(prefs).toEqual({ densiteGlobale: "confort", colonnes: {}, cellules: {} });
   });
 

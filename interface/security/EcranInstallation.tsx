@@ -102,10 +102,16 @@ export function EcranInstallation({ onTermine }: { onTermine: (compte: Compte, s
           <h1 class="securite-titre">{APPLICATION.nom}</h1>
           <p class="securite-sous-titre">Initialisation de l'appareil maître</p>
           <ol class="securite-etapes" aria-label="Étapes">
-            <li class={brouillon.etape === 1 ? "securite-etape-courante" : ""} aria-current={brouillon.etape === 1 ? "step" : undefined}>
+            <li
+              class={brouillon.etape === 1 ? "securite-etape-courante" : ""}
+              aria-current={brouillon.etape === 1 ? "step" : undefined}
+            >
               Compte
             </li>
-            <li class={brouillon.etape === 2 ? "securite-etape-courante" : ""} aria-current={brouillon.etape === 2 ? "step" : undefined}>
+            <li
+              class={brouillon.etape === 2 ? "securite-etape-courante" : ""}
+              aria-current={brouillon.etape === 2 ? "step" : undefined}
+            >
               Structure
             </li>
           </ol>
@@ -145,7 +151,11 @@ export function EcranInstallation({ onTermine }: { onTermine: (compte: Compte, s
                 </div>
                 <div class="securite-champ">
                   <label for="champ-pays">Pays et devise (CFA / RDC hors ligne) *</label>
-                  <select id="champ-pays" value={brouillon.paysCode} onChange={(e) => modifier({ paysCode: e.currentTarget.value })}>
+                  <select
+                    id="champ-pays"
+                    value={brouillon.paysCode}
+                    onChange={(e) => modifier({ paysCode: e.currentTarget.value })}
+                  >
                     {PAYS.map((p) => (
                       <option key={p.code} value={p.code}>
                         {libelleChoixPays(p)}
@@ -158,11 +168,22 @@ export function EcranInstallation({ onTermine }: { onTermine: (compte: Compte, s
               <>
                 <div class="securite-champ">
                   <label for="champ-nom-structure">Nom de votre structure</label>
-                  <input ref={premierChampEtape2} id="champ-nom-structure" type="text" autocomplete="organization" {...texte("nomOrganisme")} />
+                  <input
+                    ref={premierChampEtape2}
+                    id="champ-nom-structure"
+                    type="text"
+                    autocomplete="organization"
+                    {...texte("nomOrganisme")}
+                  />
                 </div>
                 <div class="securite-champ">
                   <label for="champ-ville-signature">Ville de signature</label>
-                  <input id="champ-ville-signature" type="text" autocomplete="address-level2" {...texte("villeSignature")} />
+                  <input
+                    id="champ-ville-signature"
+                    type="text"
+                    autocomplete="address-level2"
+                    {...texte("villeSignature")}
+                  />
                 </div>
                 <div class="securite-champ">
                   <label for="champ-signataire-nom">Nom complet du signataire</label>
@@ -170,7 +191,12 @@ export function EcranInstallation({ onTermine }: { onTermine: (compte: Compte, s
                 </div>
                 <div class="securite-champ">
                   <label for="champ-signataire-fonction">Fonction du signataire</label>
-                  <input id="champ-signataire-fonction" type="text" autocomplete="organization-title" {...texte("signataireFonction")} />
+                  <input
+                    id="champ-signataire-fonction"
+                    type="text"
+                    autocomplete="organization-title"
+                    {...texte("signataireFonction")}
+                  />
                 </div>
               </>
             )}

@@ -143,7 +143,12 @@ export function EcranVerrouillage({
             </p>
           )}
 
-          <button id="bouton-deverrouiller" type="submit" class="zivaro-bouton zivaro-bouton-primaire securite-bouton-large" disabled={verification}>
+          <button
+            id="bouton-deverrouiller"
+            type="submit"
+            class="zivaro-bouton zivaro-bouton-primaire securite-bouton-large"
+            disabled={verification}
+          >
             <Icone nom="cadenas" taille={18} />
             {verification ? "Vérification..." : "Déverrouiller l'application"}
           </button>

@@ -19,7 +19,11 @@ describe("brouillon de l'installation", () => {
       JSON.stringify({ etape: "2", identifiant: "Awa", nomOrganisme: 7, paysCode: "SN", villeSignature: null }),
       { ...brouillonInitial(), identifiant: "Awa", paysCode: "SN" },
     ],
-    ["étape 2", JSON.stringify({ etape: 2, signataireNom: "Awa Diop" }), { ...brouillonInitial(), etape: 2, signataireNom: "Awa Diop" }],
+    [
+      "étape 2",
+      JSON.stringify({ etape: 2, signataireNom: "Awa Diop" }),
+      { ...brouillonInitial(), etape: 2, signataireNom: "Awa Diop" },
+    ],
     ["étape inconnue lue comme 1", JSON.stringify({ etape: 9 }), brouillonInitial()],
   ])("%s", (_cas, json, attendu) => {
     expect(analyserBrouillon(json)).toEqual(attendu);

@@ -23,7 +23,14 @@ export function brouillonInitial(): BrouillonInstallation {
   };
 }
 
-const TEXTES = ["identifiant", "nomOrganisme", "paysCode", "villeSignature", "signataireNom", "signataireFonction"] as const;
+const TEXTES = [
+  "identifiant",
+  "nomOrganisme",
+  "paysCode",
+  "villeSignature",
+  "signataireNom",
+  "signataireFonction",
+] as const;
 
 /** The stored draft over the initial entries, each taken only with its expected type. */
 export function analyserBrouillon(json: string | null): BrouillonInstallation {

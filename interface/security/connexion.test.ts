@@ -7,7 +7,17 @@ import { RAISONS_VERROUILLAGE } from "./verrouillage";
 const SEL = "00112233445566778899aabbccddeeff";
 
 function compte(id: string, identifiant: string, actif = true): Compte {
-  return { id, identifiant, nom_affiche: identifiant, nom_complet: identifiant, role: "lecteur", sel_hex: SEL, pin_hash_hex: "", actif, cree_le: "2026-01-01T00:00:00.000Z" };
+  return {
+    id,
+    identifiant,
+    nom_affiche: identifiant,
+    nom_complet: identifiant,
+    role: "lecteur",
+    sel_hex: SEL,
+    pin_hash_hex: "",
+    actif,
+    cree_le: "2026-01-01T00:00:00.000Z",
+  };
 }
 
 const comptes = [compte("a", "Proprietaire"), compte("b", "awa"), compte("c", "revoque", false)];
@@ -37,7 +47,10 @@ describe("connecterParPin", () => {
 
   it("refuse un sel endommagé comme un PIN incorrect", async () => {
     const abime = { ...comptes[1]!, sel_hex: "pas-hex" };
-    expect(await connecterParPin("awa", "123456", [abime])).toMatchObject({ ok: false, message: "Code PIN incorrect. Veuillez réessayer." });
+    expect(await connecterParPin("awa", "123456", [abime])).toMatchObject({
+      ok: false,
+      message: "Code PIN incorrect. Veuillez réessayer.",
+    });
   });
 });
 

@@ -13,7 +13,11 @@ function refus(message: string, viderPin = false): ResultatConnexion {
 }
 
 /** Checks in a fixed order; the first failure answers. On success, sets the session marker. */
-export async function connecterParPin(identifiant: string, pin: string, comptes: readonly Compte[]): Promise<ResultatConnexion> {
+export async function connecterParPin(
+  identifiant: string,
+  pin: string,
+  comptes: readonly Compte[],
+): Promise<ResultatConnexion> {
   if (cleIdentifiant(identifiant) === "") return refus("Sélectionnez ou saisissez votre identifiant.");
   if (!estPinValide(pin)) return refus("Saisissez votre code PIN personnel à 6 chiffres.");
   const compte = trouverCompte(comptes, identifiant);
@@ -26,7 +30,8 @@ export async function connecterParPin(identifiant: string, pin: string, comptes:
     // A damaged salt cannot match any PIN.
     empreinte = "";
   }
-  if (empreinte === "" || empreinte !== compte.pin_hash_hex) return refus("Code PIN incorrect. Veuillez réessayer.", true);
+  if (empreinte === "" || empreinte !== compte.pin_hash_hex)
+    return refus("Code PIN incorrect. Veuillez réessayer.", true);
   ecrireSession(compte.id);
   return { ok: true, compte };
 }

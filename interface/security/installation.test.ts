@@ -5,7 +5,12 @@ import { nouvelleBaseDeTest } from "../core/stockage/baseDeTest";
 import { brouillonInitial } from "./brouillonInstallation";
 import { connecterParPin } from "./connexion";
 import type { Compte } from "./compte";
-import { construireStructure, creerProprietaire, ERREUR_PROPRIETAIRE_EXISTANT, verifierInstallation } from "./installation";
+import {
+  construireStructure,
+  creerProprietaire,
+  ERREUR_PROPRIETAIRE_EXISTANT,
+  verifierInstallation,
+} from "./installation";
 import { filtrerPin } from "./pin";
 
 beforeEach(nouvelleBaseDeTest);
@@ -24,7 +29,11 @@ describe("verifierInstallation", () => {
 
 describe("construireStructure", () => {
   it("depuis la seule étape 1 : valeurs par défaut et devise du pays", () => {
-    const { etape: _e, identifiant: _i, ...saisie } = { ...brouillonInitial(), paysCode: "CD", villeSignature: "  ", signataireFonction: "" };
+    const {
+      etape: _e,
+      identifiant: _i,
+      ...saisie
+    } = { ...brouillonInitial(), paysCode: "CD", villeSignature: "  ", signataireFonction: "" };
     expect(construireStructure(saisie)).toEqual({
       nomOrganisme: "Mon Entreprise",
       niveaux: [],
@@ -49,7 +58,13 @@ describe("construireStructure", () => {
       signataireNom: " Awa Diop ",
       signataireFonction: "Le Directeur",
     });
-    expect(s).toMatchObject({ nomOrganisme: "Clinique Espoir", devise: "FCFA", villeSignature: "Dakar", signataireNom: "Awa Diop", signataireFonction: "Le Directeur" });
+    expect(s).toMatchObject({
+      nomOrganisme: "Clinique Espoir",
+      devise: "FCFA",
+      villeSignature: "Dakar",
+      signataireNom: "Awa Diop",
+      signataireFonction: "Le Directeur",
+    });
   });
 });
 
@@ -59,7 +74,13 @@ describe("creerProprietaire", () => {
   it("écrit le compte, le profil et la ligne INITIALISATION ; la connexion accepte ensuite les minuscules", async () => {
     const compte = await creerProprietaire(" Proprietaire ", "246810", structure);
 
-    expect(compte).toMatchObject({ identifiant: "Proprietaire", nom_affiche: "Proprietaire", nom_complet: "Proprietaire", role: "proprietaire", actif: true });
+    expect(compte).toMatchObject({
+      identifiant: "Proprietaire",
+      nom_affiche: "Proprietaire",
+      nom_complet: "Proprietaire",
+      role: "proprietaire",
+      actif: true,
+    });
     expect(compte.sel_hex).toMatch(/^[0-9a-f]{32}$/);
     expect(compte.pin_hash_hex).toMatch(/^[0-9a-f]{64}$/);
     expect(await lireTable("comptes")).toEqual([compte]);
@@ -81,7 +102,9 @@ describe("creerProprietaire", () => {
     ]);
 
     expect(resultats.map((r) => r.status).sort()).toEqual(["fulfilled", "rejected"]);
-    expect(resultats.find((r) => r.status === "rejected")).toMatchObject({ reason: new Error(ERREUR_PROPRIETAIRE_EXISTANT) });
+    expect(resultats.find((r) => r.status === "rejected")).toMatchObject({
+      reason: new Error(ERREUR_PROPRIETAIRE_EXISTANT),
+    });
     expect(await lireTable("comptes")).toHaveLength(1);
     expect(await lireJournal()).toHaveLength(1);
   });
@@ -97,7 +120,9 @@ describe("creerProprietaire", () => {
   });
 
   it("refuse des saisies invalides sans rien écrire", async () => {
-    await expect(creerProprietaire("proprietaire", "12345", structure)).rejects.toThrow("Le code PIN doit comporter exactement 6 chiffres.");
+    await expect(creerProprietaire("proprietaire", "12345", structure)).rejects.toThrow(
+      "Le code PIN doit comporter exactement 6 chiffres.",
+    );
     expect(await lireTable("comptes")).toEqual([]);
   });
 });

@@ -14,7 +14,9 @@ describe("droits et libellés des rôles", () => {
     ["toString", "Lecteur", [false, false, false, false, false]],
   ])("%j → %s", (role, libelle, attendus) => {
     const d = droitsDuRole(role);
-    expect([d.peutEcrire, d.peutSupprimer, d.peutGererEquipe, d.peutGererParametres, d.peutVoirAudit]).toEqual(attendus);
+    expect([d.peutEcrire, d.peutSupprimer, d.peutGererEquipe, d.peutGererParametres, d.peutVoirAudit]).toEqual(
+      attendus,
+    );
     expect(libelleRole(role)).toBe(libelle);
   });
 });

@@ -10,10 +10,34 @@ export interface Droits {
 }
 
 const DROITS: Record<Role, Droits> = {
-  proprietaire: { peutEcrire: true, peutSupprimer: true, peutGererEquipe: true, peutGererParametres: true, peutVoirAudit: true },
-  gestionnaire: { peutEcrire: true, peutSupprimer: true, peutGererEquipe: false, peutGererParametres: false, peutVoirAudit: true },
-  operateur: { peutEcrire: true, peutSupprimer: false, peutGererEquipe: false, peutGererParametres: false, peutVoirAudit: false },
-  lecteur: { peutEcrire: false, peutSupprimer: false, peutGererEquipe: false, peutGererParametres: false, peutVoirAudit: false },
+  proprietaire: {
+    peutEcrire: true,
+    peutSupprimer: true,
+    peutGererEquipe: true,
+    peutGererParametres: true,
+    peutVoirAudit: true,
+  },
+  gestionnaire: {
+    peutEcrire: true,
+    peutSupprimer: true,
+    peutGererEquipe: false,
+    peutGererParametres: false,
+    peutVoirAudit: true,
+  },
+  operateur: {
+    peutEcrire: true,
+    peutSupprimer: false,
+    peutGererEquipe: false,
+    peutGererParametres: false,
+    peutVoirAudit: false,
+  },
+  lecteur: {
+    peutEcrire: false,
+    peutSupprimer: false,
+    peutGererEquipe: false,
+    peutGererParametres: false,
+    peutVoirAudit: false,
+  },
 };
 
 const LIBELLES: Record<Role, string> = {

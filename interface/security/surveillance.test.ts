@@ -79,16 +79,19 @@ describe("SurveillanceInactivite", () => {
     expect(b.causes.map((c) => c.cause)).toEqual(["inactivite"]);
   });
 
-  it.each([0, 1 * S, 7 * S, 14 * S])("verrouille dans les 15 s qui suivent les 15 minutes (armée à %i ms du tic)", (phaseMs) => {
-    const b = banc({ phaseMs });
-    b.surveillance.armer();
-    b.attendre(20 * MIN);
-    expect(b.causes).toHaveLength(1);
-    const ecoule = b.causes[0]!.a - phaseMs;
-    expect(ecoule).toBeGreaterThanOrEqual(15 * MIN);
-    expect(ecoule).toBeLessThan(15 * MIN + 15 * S);
-    expect(b.surveillance.armee).toBe(false);
-  });
+  it.each([0, 1 * S, 7 * S, 14 * S])(
+    "verrouille dans les 15 s qui suivent les 15 minutes (armée à %i ms du tic)",
+    (phaseMs) => {
+      const b = banc({ phaseMs });
+      b.surveillance.armer();
+      b.attendre(20 * MIN);
+      expect(b.causes).toHaveLength(1);
+      const ecoule = b.causes[0]!.a - phaseMs;
+      expect(ecoule).toBeGreaterThanOrEqual(15 * MIN);
+      expect(ecoule).toBeLessThan(15 * MIN + 15 * S);
+      expect(b.surveillance.armee).toBe(false);
+    },
+  );
 
   it("déplacer le pointeur sans appuyer ne compte pas ; un appui du pointeur compte", () => {
     const b = banc();

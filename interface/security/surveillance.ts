@@ -81,7 +81,8 @@ export class SurveillanceInactivite {
     this.noterActivite();
     this.cacheeDepuis = this.document.hidden ? this.maintenant() : null;
     if (this.armee) return;
-    for (const type of ACTIVITES) this.fenetre.addEventListener(type, this.surActivite, { capture: true, passive: true });
+    for (const type of ACTIVITES)
+      this.fenetre.addEventListener(type, this.surActivite, { capture: true, passive: true });
     this.document.addEventListener("visibilitychange", this.surVisibilite);
     this.minuterie = this.minuteries.setInterval(this.controler, this.periodeMs);
   }

@@ -91,7 +91,13 @@ export function CoquilleTravail(p: PropsCoquilleTravail) {
   useEffect(() => {
     const auRetour = () => {
       const e = courant.current;
-      switch (etapeRetour({ calendrier: calendrierOuvert(), protection: e.actionEnAttente !== null, tiroir: e.tiroirModules || e.tiroirPlus })) {
+      switch (
+        etapeRetour({
+          calendrier: calendrierOuvert(),
+          protection: e.actionEnAttente !== null,
+          tiroir: e.tiroirModules || e.tiroirPlus,
+        })
+      ) {
         case "calendrier":
           window.dispatchEvent(new Event(EVENEMENT_RETOUR_CALENDRIER));
           return;
@@ -121,7 +127,8 @@ export function CoquilleTravail(p: PropsCoquilleTravail) {
   };
 
   const route = ROUTES[etat.ecran];
-  const barreInferieureMasquee = !route.afficherBarreInferieure || (etat.ecran === "module" && etat.vueModule !== "liste");
+  const barreInferieureMasquee =
+    !route.afficherBarreInferieure || (etat.ecran === "module" && etat.vueModule !== "liste");
   const etatMenus = { ...etat, acces };
 
   return (
@@ -145,7 +152,11 @@ export function CoquilleTravail(p: PropsCoquilleTravail) {
         onVerrouiller={verrouiller}
       />
       <div class="zivaro-cadre">
-        <BarreLaterale entrees={entreesBarreLaterale(etatMenus)} repliee={etat.barreLateraleRepliee} onChoisir={choisir} />
+        <BarreLaterale
+          entrees={entreesBarreLaterale(etatMenus)}
+          repliee={etat.barreLateraleRepliee}
+          onChoisir={choisir}
+        />
         <main class="zivaro-principal" id="contenu-principal">
           {route.afficherBarreContextuelle && (
             <BarreContextuelle
@@ -174,7 +185,12 @@ export function CoquilleTravail(p: PropsCoquilleTravail) {
         />
       )}
       {etat.tiroirModules && (
-        <Tiroir titre="Menu principal" cote="gauche" onFermer={() => envoyer({ type: "fermerTiroirs" })} testId="tiroir-modules">
+        <Tiroir
+          titre="Menu principal"
+          cote="gauche"
+          onFermer={() => envoyer({ type: "fermerTiroirs" })}
+          testId="tiroir-modules"
+        >
           <SectionsMenu sections={sectionsTiroirModules(etatMenus)} onChoisir={choisir} />
           <SectionSession
             titre="Session & Affichage"

@@ -40,7 +40,6 @@ import { TableauLarge } from "./liste/TableauLarge";
 import { TableauTelephone } from "./liste/TableauTelephone";
 import { filtrerLignes, preparerLignes, TOUS, triApresClic, trierLignes } from "./liste/vueFiltree";
 
-
 export type VueEspace = "liste" | "formulaire";
 
 export interface PropsEspaceModule {

@@ -18,8 +18,8 @@ AssetsFactices::AssetsFactices(std::map<std::string, std::string> fichiers) {
     compresses_.push_back(compression::compresserBrotli(contenu));
   }
   for (std::size_t i = 0; i < chemins_.size(); ++i) {  // std::map: already sorted
-    entrees_.push_back({chemins_[i], reinterpret_cast<const unsigned char*>(compresses_[i].data()),
-                        compresses_[i].size()});
+    entrees_.push_back(
+        {chemins_[i], reinterpret_cast<const unsigned char*>(compresses_[i].data()), compresses_[i].size()});
   }
   table_ = std::make_unique<assets::TableAssets>(entrees_);
 }
@@ -54,8 +54,8 @@ ReponseBrute envoyer(std::uint16_t port, const std::string& octets, bool fermerE
   return r;
 }
 
-ReponseBrute requete(std::uint16_t port, const std::string& methode, const std::string& cible,
-                     const std::string& corps, const std::string& jeton) {
+ReponseBrute requete(std::uint16_t port, const std::string& methode, const std::string& cible, const std::string& corps,
+                     const std::string& jeton) {
   std::string octets = methode + " " + cible + " HTTP/1.1\r\nHost: 127.0.0.1\r\n";
   if (!jeton.empty()) octets += "Authorization: Bearer " + jeton + "\r\n";
   if (!corps.empty()) octets += "Content-Length: " + std::to_string(corps.size()) + "\r\n";

@@ -101,14 +101,17 @@ TEST(ConnexionWifi, ErreursDansLOrdre) {
   };
   const Cas cas[] = {
       {{{"identifiant", "inconnu"}, {"pin_hash_hex", "x"}}, 401, "Identifiant introuvable sur l'appareil maître."},
-      {{{"identifiant", "ancien"}, {"pin_hash_hex", "pin-ancien"}}, 403,
+      {{{"identifiant", "ancien"}, {"pin_hash_hex", "pin-ancien"}},
+       403,
        "Ce compte collaborateur a été révoqué par le Propriétaire."},
       {{{"identifiant", "ope"}, {"pin_hash_hex", "pin-opf"}}, 401, "Code PIN incorrect."},
       {{{"identifiant", "ope"}, {"pin_hash_hex", "pin-op"}}, 401, "Code PIN incorrect."},
       {{{"identifiant", "ope"}}, 401, "Code PIN incorrect."},
-      {{{"identifiant", "ope"}, {"pin_hash_hex", "pin-ope"}, {"mot_de_passe_hash_hex", "mdp-opf"}}, 401,
+      {{{"identifiant", "ope"}, {"pin_hash_hex", "pin-ope"}, {"mot_de_passe_hash_hex", "mdp-opf"}},
+       401,
        "Mot de passe incorrect."},
-      {{{"identifiant", "ope"}, {"pin_hash_hex", "pin-ope"}, {"mot_de_passe_hash_hex", 12}}, 401,
+      {{{"identifiant", "ope"}, {"pin_hash_hex", "pin-ope"}, {"mot_de_passe_hash_hex", 12}},
+       401,
        "Mot de passe incorrect."},
   };
   for (const auto& c : cas) {
@@ -155,8 +158,10 @@ TEST(ConnexionWifi, SuccesSessionEtVuePublique) {
                                          {"expire_le_ms", t + 86400000},
                                          {"revoquee", false}}));
   // The owner has no password: any password digest is ignored; the label defaults.
-  auto proprio = banc.post("/api/wifi/login", {{"identifiant", "PATRON"}, {"pin_hash_hex", "pin-Patron"},
-                                               {"mot_de_passe_hash_hex", "n'importe"}, {"device_label", 5}});
+  auto proprio = banc.post("/api/wifi/login", {{"identifiant", "PATRON"},
+                                               {"pin_hash_hex", "pin-Patron"},
+                                               {"mot_de_passe_hash_hex", "n'importe"},
+                                               {"device_label", 5}});
   ASSERT_EQ(proprio.code, 200);
   EXPECT_EQ(nlohmann::json::parse(banc.wifi->etatServeur())["sessions"][1]["device_label"], "Appareil collaborateur");
   EXPECT_NE(proprio.json()["token"], jeton);
@@ -169,8 +174,10 @@ TEST(ConnexionWifi, PremierAccesEtInvitationConsommee) {
   nouveau["premier_acces"] = true;
   snapshot["comptes"].push_back(nouveau);
   banc.demarrer(snapshot);
-  const nlohmann::json base = {{"identifiant", "nouveau"}, {"pin_hash_hex", "pin-nouveau"},
-                               {"mot_de_passe_hash_hex", "mdp-nouveau"}, {"code_invite", "777777"}};
+  const nlohmann::json base = {{"identifiant", "nouveau"},
+                               {"pin_hash_hex", "pin-nouveau"},
+                               {"mot_de_passe_hash_hex", "mdp-nouveau"},
+                               {"code_invite", "777777"}};
   auto sans = banc.post("/api/wifi/login", base);
   EXPECT_EQ(sans.code, 400);
   EXPECT_EQ(sans.json()["erreur"],
@@ -196,7 +203,9 @@ TEST(ConnexionWifi, PremierAccesEtInvitationConsommee) {
   EXPECT_TRUE(suivant["comptes_maj"].is_null());
   EXPECT_TRUE(suivant["invitations_maj"].is_null());
   // While a flag is up, a published snapshot does not overwrite the server's change.
-  banc.post("/api/wifi/login", {{"identifiant", "nouveau"}, {"pin_hash_hex", "pin2"}, {"mot_de_passe_hash_hex", "mdp2"},
+  banc.post("/api/wifi/login", {{"identifiant", "nouveau"},
+                                {"pin_hash_hex", "pin2"},
+                                {"mot_de_passe_hash_hex", "mdp2"},
                                 {"code_invite", "777777"}});
   snapshot["invitations"][0]["statut"] = "active";
   banc.wifi->majSnapshot(snapshot.dump());
@@ -236,8 +245,11 @@ TEST(SessionWifi, JetonManquantInconnuEtCompteDisparu) {
   std::filesystem::create_directories(fichier.parent_path());
   const std::uint64_t t = banc.maintenant;
   const auto session = [&](const char* token, const char* compte) {
-    return nlohmann::json{{"token", token}, {"compte_id", compte}, {"derniere_activite_ms", t},
-                          {"expire_le_ms", t + 1000}, {"revoquee", false}};
+    return nlohmann::json{{"token", token},
+                          {"compte_id", compte},
+                          {"derniere_activite_ms", t},
+                          {"expire_le_ms", t + 1000},
+                          {"revoquee", false}};
   };
   std::ofstream(fichier) << nlohmann::json({{"sessions", {session("disparu", "zz"), session("inactif", "c4")}}}).dump();
   banc.demarrer();
@@ -251,7 +263,8 @@ TEST(SessionWifi, JetonManquantInconnuEtCompteDisparu) {
   EXPECT_EQ(banc.get("/api/wifi/snapshot").json()["erreur"], "Jeton de session manquant.");
   EXPECT_EQ(banc.get("/api/wifi/snapshot", std::string(64, 'a')).json()["erreur"], "Session inconnue ou expirée.");
   // "bearer " in lower case is accepted too.
-  auto minuscule = envoyer(banc.port, "GET /api/wifi/snapshot HTTP/1.1\r\nauthorization: bearer  " + jeton + " \r\n\r\n");
+  auto minuscule =
+      envoyer(banc.port, "GET /api/wifi/snapshot HTTP/1.1\r\nauthorization: bearer  " + jeton + " \r\n\r\n");
   EXPECT_EQ(minuscule.code, 200);
   auto basic = envoyer(banc.port, "GET /api/wifi/snapshot HTTP/1.1\r\nAuthorization: Basic " + jeton + "\r\n\r\n");
   EXPECT_EQ(basic.json()["erreur"], "Jeton de session manquant.");
@@ -290,19 +303,23 @@ TEST(LimiteConnexions, CompteBloqueApresCinqEchecsPuisDoublement) {
   Banc banc;
   banc.demarrer();
   const auto essai = [&](const std::string& pin) {
-    return banc.post("/api/wifi/login", {{"identifiant", "ope"}, {"pin_hash_hex", pin}, {"mot_de_passe_hash_hex", "mdp-ope"}});
+    return banc.post("/api/wifi/login",
+                     {{"identifiant", "ope"}, {"pin_hash_hex", pin}, {"mot_de_passe_hash_hex", "mdp-ope"}});
   };
   for (int i = 0; i < 5; ++i) EXPECT_EQ(essai("faux").code, 401);
   auto bloque = essai("pin-ope");  // even the right PIN is refused while locked out
   EXPECT_EQ(bloque.code, 429);
   EXPECT_NE(bloque.entete.find("HTTP/1.1 429 Too Many Requests\r\n"), std::string::npos);
-  EXPECT_EQ(bloque.json(), nlohmann::json({{"ok", false},
-                                           {"erreur", "Trop de tentatives de connexion. Réessayez dans 30 secondes."}}));
+  EXPECT_EQ(
+      bloque.json(),
+      nlohmann::json({{"ok", false}, {"erreur", "Trop de tentatives de connexion. Réessayez dans 30 secondes."}}));
   banc.maintenant += 29001;
   EXPECT_EQ(essai("faux").json()["erreur"], "Trop de tentatives de connexion. Réessayez dans 1 secondes.");
   // Other accounts are not affected.
-  EXPECT_EQ(banc.post("/api/wifi/login", {{"identifiant", "compta.sud"}, {"pin_hash_hex", "pin-compta.sud"},
-                                          {"mot_de_passe_hash_hex", "mdp-compta.sud"}}).code,
+  EXPECT_EQ(banc.post("/api/wifi/login", {{"identifiant", "compta.sud"},
+                                          {"pin_hash_hex", "pin-compta.sud"},
+                                          {"mot_de_passe_hash_hex", "mdp-compta.sud"}})
+                .code,
             200);
   banc.maintenant += 1000;
   EXPECT_EQ(essai("faux").code, 401);  // sixth failure: 60 s

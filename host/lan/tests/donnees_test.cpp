@@ -36,11 +36,12 @@ TEST(SnapshotWifi, LectureParSession) {
   const std::string jeton = banc.connecter();
   auto r = banc.get("/api/wifi/snapshot", jeton);
   ASSERT_EQ(r.code, 200);
-  EXPECT_EQ(r.corps,
-            R"({"compte":{"actif":true,"id":"c1","identifiant":"compta.sud","nom_complet":"Nom compta.sud","premier_acces":false,"role":"gestionnaire"},)"
-            R"("ok":true,"revision":2,"structure":{"nomOrganisme":"Atelier Sud"},)"
-            R"("tables":{"clients_pme_dev":[{"cree_le":"2026-01-01T00:00:00.000Z","id":"k1","nom":"Awa","version_enregistrement":3}],"projets":[]},)"
-            R"("tombstones":[]})");
+  EXPECT_EQ(
+      r.corps,
+      R"({"compte":{"actif":true,"id":"c1","identifiant":"compta.sud","nom_complet":"Nom compta.sud","premier_acces":false,"role":"gestionnaire"},)"
+      R"("ok":true,"revision":2,"structure":{"nomOrganisme":"Atelier Sud"},)"
+      R"("tables":{"clients_pme_dev":[{"cree_le":"2026-01-01T00:00:00.000Z","id":"k1","nom":"Awa","version_enregistrement":3}],"projets":[]},)"
+      R"("tombstones":[]})");
   // Members of the wrong type leave the state alone; every applied snapshot counts.
   auto resultat = nlohmann::json::parse(banc.wifi->majSnapshot(
       R"({"app_nom":5,"structure":[],"comptes":{},"tables":[],"tombstones":"x","identifiant_paquet":null})"));
@@ -60,7 +61,8 @@ TEST(CommandesWifi, LesSixCommandesParLaTable) {
   EXPECT_TRUE(invalide.erreur.starts_with("Snapshot JSON invalide : ")) << invalide.erreur;
   EXPECT_FALSE(table.appeler("demarrer_serveur_wifi", {{"port", "47820"}, {"snapshotJson", "{}"}}).ok);
 
-  auto demarre = table.appeler("demarrer_serveur_wifi", {{"port", portLibre()}, {"snapshotJson", Banc::snapshotDeBase().dump()}});
+  auto demarre =
+      table.appeler("demarrer_serveur_wifi", {{"port", portLibre()}, {"snapshotJson", Banc::snapshotDeBase().dump()}});
   ASSERT_TRUE(demarre.ok) << demarre.erreur;
   auto statut = nlohmann::json::parse(demarre.resultat.get<std::string>());
   EXPECT_EQ(statut["revision"], 2);
@@ -71,14 +73,17 @@ TEST(CommandesWifi, LesSixCommandesParLaTable) {
   EXPECT_EQ(maj.resultat, R"({"ok":true,"revision":3})");
   auto tire = table.appeler("tirer_mutations_wifi", nlohmann::json::object());
   EXPECT_EQ(nlohmann::json::parse(tire.resultat.get<std::string>())["sessions"].size(), 1u);
-  EXPECT_TRUE(tire.resultat.get<std::string>().starts_with(R"({"comptes_maj":null,"invitations_maj":null,"mutations":[],"revision":3,"sessions":[)"));
+  EXPECT_TRUE(tire.resultat.get<std::string>().starts_with(
+      R"({"comptes_maj":null,"invitations_maj":null,"mutations":[],"revision":3,"sessions":[)"));
   auto revoque = table.appeler("revoquer_session_wifi", {{"token", jeton}});
   EXPECT_TRUE(revoque.ok);
   EXPECT_TRUE(revoque.resultat.is_null());
   auto etat = table.appeler("etat_serveur_wifi", nlohmann::json::object());
   EXPECT_EQ(nlohmann::json::parse(etat.resultat.get<std::string>())["sessions"].size(), 0u);
   EXPECT_TRUE(table.appeler("arreter_serveur_wifi", nlohmann::json::object()).resultat.is_null());
-  EXPECT_EQ(nlohmann::json::parse(table.appeler("etat_serveur_wifi", nlohmann::json::object()).resultat.get<std::string>())["actif"], false);
+  EXPECT_EQ(nlohmann::json::parse(
+                table.appeler("etat_serveur_wifi", nlohmann::json::object()).resultat.get<std::string>())["actif"],
+            false);
 }
 
 TEST(MutationWifi, ConflitPuisForceEtVersions) {
@@ -151,14 +156,22 @@ TEST(MutationWifi, RolesEtMalformees) {
   const Cas cas[] = {
       {lect, upsert("o1", {{"id", "x"}}), 403, "Rôle Lecteur : accès strictement en lecture seule."},
       {ope, suppression("o2", "k1"), 403, "Rôle Opérateur : suppression réservée au Gestionnaire ou au Propriétaire."},
-      {gest, {{"type", "upsert"}, {"table", "clients_pme_dev"}, {"record", {{"id", "x"}}}}, 400,
+      {gest,
+       {{"type", "upsert"}, {"table", "clients_pme_dev"}, {"record", {{"id", "x"}}}},
+       400,
        "Paramètres de mutation incomplets (table/op_uuid)."},
       {gest, {{"type", "upsert"}, {"op_uuid", "o3"}}, 400, "Paramètres de mutation incomplets (table/op_uuid)."},
-      {gest, {{"type", "upsert"}, {"op_uuid", "o4"}, {"table", "clients_pme_dev"}, {"record", "x"}}, 400,
+      {gest,
+       {{"type", "upsert"}, {"op_uuid", "o4"}, {"table", "clients_pme_dev"}, {"record", "x"}},
+       400,
        "Enregistrement manquant."},
-      {gest, {{"type", "upsert"}, {"op_uuid", "o5"}, {"table", "clients_pme_dev"}, {"record", {{"id", ""}}}}, 400,
+      {gest,
+       {{"type", "upsert"}, {"op_uuid", "o5"}, {"table", "clients_pme_dev"}, {"record", {{"id", ""}}}},
+       400,
        "Identifiant d'enregistrement manquant."},
-      {gest, {{"type", "delete"}, {"op_uuid", "o6"}, {"table", "clients_pme_dev"}, {"id", 3}}, 400,
+      {gest,
+       {{"type", "delete"}, {"op_uuid", "o6"}, {"table", "clients_pme_dev"}, {"id", 3}},
+       400,
        "Identifiant à supprimer manquant."},
       {gest, {{"type", "patch"}, {"op_uuid", "o7"}, {"table", "clients_pme_dev"}}, 400, "Type de mutation inconnu."},
       {"", upsert("o8", {{"id", "x"}}), 401, "Jeton de session manquant."},
@@ -211,8 +224,8 @@ TEST(MutationWifi, RejeuDeLaQueueSurUnNouveauSnapshot) {
   banc.demarrer();
   const std::string jeton = banc.connecter();
   banc.mutation(jeton, upsert("u1", {{"id", "k1"}, {"nom", "Awa modifiée"}}, 3));
-  banc.mutation(jeton,
-                {{"op_uuid", "u2"}, {"type", "upsert"}, {"table", "hebergements_domaines"}, {"record", {{"id", "n1"}}}});
+  banc.mutation(
+      jeton, {{"op_uuid", "u2"}, {"type", "upsert"}, {"table", "hebergements_domaines"}, {"record", {{"id", "n1"}}}});
   banc.mutation(jeton, suppression("d1", "k7"));
   auto snapshot = Banc::snapshotDeBase();
   snapshot["tables"]["clients_pme_dev"].push_back({{"id", "k7"}, {"nom", "supprimé sur un appareil"}});
@@ -284,7 +297,10 @@ TEST(FichierEtatWifi, FichierExpireInvalideOuAbsent) {
     f << nlohmann::json({{"applied_op_uuids", {"a", 3, "b"}},
                          {"revision", 40},
                          {"sessions",
-                          {{{"token", "t1"}, {"expire_le_ms", t + 1}, {"revoquee", false}, {"compte_id", "c1"},
+                          {{{"token", "t1"},
+                            {"expire_le_ms", t + 1},
+                            {"revoquee", false},
+                            {"compte_id", "c1"},
                             {"derniere_activite_ms", t}},
                            {{"token", "t2"}, {"expire_le_ms", t}, {"compte_id", "c1"}},
                            {{"token", "t3"}, {"expire_le_ms", t + 9}, {"revoquee", true}, {"compte_id", "c1"}}}}})
@@ -325,7 +341,7 @@ TEST(FichierEtatWifi, DedoublonnageGardeLesMilleDerniersApresUnUpsert) {
   std::ofstream(chemin) << nlohmann::json({{"applied_op_uuids", ops}}).dump();
   banc.demarrer();
   const std::string jeton = banc.connecter();
-  banc.mutation(jeton, suppression("d", "k1"));  // a delete appends without cutting: 1001 ids
+  banc.mutation(jeton, suppression("d", "k1"));       // a delete appends without cutting: 1001 ids
   banc.mutation(jeton, upsert("u", {{"id", "k2"}}));  // an upsert keeps the last 1000
   const auto applied = nlohmann::json::parse(lireFichier(chemin))["applied_op_uuids"];
   ASSERT_EQ(applied.size(), 1000u);
@@ -394,7 +410,8 @@ TEST(ConcurrenceWifi, ClientLentNeBloquePasLesAutres) {
   Banc banc;
   auto snapshot = Banc::snapshotDeBase();
   snapshot["tables"]["gros"] = nlohmann::json::array();
-  for (int i = 0; i < 4000; ++i) snapshot["tables"]["gros"].push_back({{"id", std::to_string(i)}, {"t", std::string(8000, 'x')}});
+  for (int i = 0; i < 4000; ++i)
+    snapshot["tables"]["gros"].push_back({{"id", std::to_string(i)}, {"t", std::string(8000, 'x')}});
   banc.demarrer(snapshot);
   const std::string jeton = banc.connecter();
 

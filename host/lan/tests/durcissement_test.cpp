@@ -52,8 +52,10 @@ TEST(TablesMutation, SeulesLesCinqTablesDeRegistres) {
   EXPECT_EQ(nlohmann::json::parse(std::ifstream(fichier))["applied_op_uuids"], nlohmann::json::array());
 
   // The earlier checks still come first; the refusal comes before the de-duplication.
-  EXPECT_EQ(banc.mutation(lect, ecriture("o1", "comptes"))["erreur"], "Rôle Lecteur : accès strictement en lecture seule.");
-  EXPECT_EQ(banc.mutation(gest, ecriture("", "comptes"))["erreur"], "Paramètres de mutation incomplets (table/op_uuid).");
+  EXPECT_EQ(banc.mutation(lect, ecriture("o1", "comptes"))["erreur"],
+            "Rôle Lecteur : accès strictement en lecture seule.");
+  EXPECT_EQ(banc.mutation(gest, ecriture("", "comptes"))["erreur"],
+            "Paramètres de mutation incomplets (table/op_uuid).");
   EXPECT_EQ(banc.mutation(gest, ecriture("u1", "clients_pme_dev"))["ok"], true);
   EXPECT_EQ(banc.mutation(gest, ecriture("u1", "comptes"))["erreur"], "Table de mutation non autorisée : comptes");
   for (auto table : tablesRegistres) {
@@ -139,7 +141,10 @@ TEST(OperationMutation, IdentifiantDeCentVingtHuitCaracteresAuPlus) {
     std::string op;
     int code;
   };
-  const Cas cas[] = {{std::string(128, 'a'), 200}, {std::string(129, 'a'), 400}, {e128, 200}, {e128 + "é", 400},
+  const Cas cas[] = {{std::string(128, 'a'), 200},
+                     {std::string(129, 'a'), 400},
+                     {e128, 200},
+                     {e128 + "é", 400},
                      {std::string(1 << 20, 'b'), 400}};
   for (const auto& c : cas) {
     int code = 0;
@@ -170,7 +175,8 @@ TEST(CodesInvitation, DepuisUneAdresse) {
   banc.demarrer(snapshot);
   int statut = 0;
   // A code that is found, right or not usable, never counts.
-  for (int i = 0; i < 15; ++i) EXPECT_EQ(codeDepuis(banc, "127.0.0.2", "222222", &statut), "Cette invitation a déjà été utilisée.");
+  for (int i = 0; i < 15; ++i)
+    EXPECT_EQ(codeDepuis(banc, "127.0.0.2", "222222", &statut), "Cette invitation a déjà été utilisée.");
   for (int i = 0; i < 10; ++i) {
     EXPECT_EQ(codeDepuis(banc, "127.0.0.2", std::to_string(900000 + i), &statut),
               "Code d'invitation introuvable sur l'appareil maître.");
@@ -183,12 +189,14 @@ TEST(CodesInvitation, DepuisUneAdresse) {
   EXPECT_EQ(statut, 200);
   banc.maintenant += 30000;
   codeDepuis(banc, "127.0.0.2", "000000", &statut);  // eleventh wrong code: 60 s
-  EXPECT_EQ(codeDepuis(banc, "127.0.0.2", "123456"), "Trop de tentatives de code d'invitation. Réessayez dans 60 secondes.");
+  EXPECT_EQ(codeDepuis(banc, "127.0.0.2", "123456"),
+            "Trop de tentatives de code d'invitation. Réessayez dans 60 secondes.");
   banc.maintenant += 60000;
   codeDepuis(banc, "127.0.0.2", "123456", &statut);
   EXPECT_EQ(statut, 200);
   codeDepuis(banc, "127.0.0.2", "000000");  // twelfth within the window: 120 s
-  EXPECT_EQ(codeDepuis(banc, "127.0.0.2", "123456"), "Trop de tentatives de code d'invitation. Réessayez dans 120 secondes.");
+  EXPECT_EQ(codeDepuis(banc, "127.0.0.2", "123456"),
+            "Trop de tentatives de code d'invitation. Réessayez dans 120 secondes.");
 }
 
 TEST(CodesInvitation, DepuisPlusieursAdresses) {
@@ -324,7 +332,8 @@ TEST(ClientsLents, EcheancesDeLEnteteEtDuCorps) {
   EXPECT_TRUE(entete.fermee);
   EXPECT_EQ(entete.reponse.texte, "");
   // A body that trickles is answered with what arrived once its time is up.
-  auto corps = goutteAGoutte(banc.port, "POST /api/wifi/rejoindre HTTP/1.1\r\nContent-Length: 1000\r\n\r\n{\"code\":", ' ');
+  auto corps =
+      goutteAGoutte(banc.port, "POST /api/wifi/rejoindre HTTP/1.1\r\nContent-Length: 1000\r\n\r\n{\"code\":", ' ');
   EXPECT_TRUE(corps.fermee);
   EXPECT_EQ(corps.reponse.code, 404);
   // A body's time grows with its declared length: 64 KiB at 16 KiB/s is 4.3 s in all, so

@@ -72,13 +72,15 @@ TEST(EtatType, ElementsRendusCommeIlsSontVenus) {
   EXPECT_EQ(c.roleOuOperateur(), "operateur");
   EXPECT_EQ(c.roleOuLecteur(), "lecteur");
   EXPECT_FALSE(c.actif());
-  EXPECT_EQ(c.vuePublique(), nlohmann::json({{"id", 7}, {"identifiant", "Ope"}, {"role", 3}, {"actif", "oui"}, {"couleur", "bleu"}}));
+  EXPECT_EQ(c.vuePublique(),
+            nlohmann::json({{"id", 7}, {"identifiant", "Ope"}, {"role", 3}, {"actif", "oui"}, {"couleur", "bleu"}}));
 
   Banc banc;
   auto snapshot = Banc::snapshotDeBase();
   snapshot["comptes"].push_back(compte);
   snapshot["comptes"].push_back("pas un objet");
-  snapshot["invitations"] = {{{"code", "123456"}, {"statut", "active"}, {"collaborateur_id", "c1"}, {"en_plus", {1, 2.5}}}, 42};
+  snapshot["invitations"] = {
+      {{"code", "123456"}, {"statut", "active"}, {"collaborateur_id", "c1"}, {"en_plus", {1, 2.5}}}, 42};
   banc.demarrer(snapshot);
   EXPECT_EQ(banc.post("/api/wifi/rejoindre", {{"code", "123456"}}).code, 200);
   banc.connecter();

@@ -87,8 +87,8 @@ TEST(ReponseWifi, EnteteOctetPourOctetEtInfo) {
   const std::string corps =
       R"({"app_nom":"ZIVARO Orbelle Pro","app_version":"1.0.1","mode_principal":true,"revision":2,"structure_nom":"Atelier Sud"})";
   EXPECT_EQ(r.texte, "HTTP/1.1 200 OK\r\nContent-Type: application/json; charset=utf-8\r\nContent-Length: " +
-                         std::to_string(corps.size()) +
-                         "\r\nCache-Control: no-store\r\nConnection: close\r\n\r\n" + corps);
+                         std::to_string(corps.size()) + "\r\nCache-Control: no-store\r\nConnection: close\r\n\r\n" +
+                         corps);
 
   nlohmann::json sansNom = Banc::snapshotDeBase();
   sansNom["structure"] = {{"nomOrganisme", 12}};
@@ -161,8 +161,9 @@ TEST(FichiersWifi, IndexSansHeadOuAbsent) {
 
   Banc deuxHead(Fichiers{{"/index.html", "</head></head>"}});
   deuxHead.demarrer();
-  EXPECT_EQ(deuxHead.get("/x").corps,
-            R"(<meta name="zivaro-wifi-host" content="1" /></head><meta name="zivaro-wifi-host" content="1" /></head>)");
+  EXPECT_EQ(
+      deuxHead.get("/x").corps,
+      R"(<meta name="zivaro-wifi-host" content="1" /></head><meta name="zivaro-wifi-host" content="1" /></head>)");
 
   Banc sansIndex(Fichiers{{"/app.js", "x"}});
   sansIndex.demarrer();
@@ -177,13 +178,13 @@ TEST(LectureRequete, EntetesMalformesFermesSansReponse) {
   EXPECT_EQ(envoyer(banc.port, "\r\n\r\n").texte, "");
   EXPECT_EQ(envoyer(banc.port, "GET\r\n\r\n").texte, "");
   EXPECT_EQ(envoyer(banc.port, "GET / HTTP/1.1\r\nHost: x\r\n", true).texte, "");  // head never ends
-  EXPECT_EQ(envoyer(banc.port, std::string(70000, 'a')).texte, "");              // head over 65535 bytes
+  EXPECT_EQ(envoyer(banc.port, std::string(70000, 'a')).texte, "");                // head over 65535 bytes
   // A head of just under the limit is still read.
-  EXPECT_EQ(envoyer(banc.port, "GET /api/wifi/info HTTP/1.1\r\nX: " + std::string(65000, 'a') + "\r\n\r\n").code,
-            200);
+  EXPECT_EQ(envoyer(banc.port, "GET /api/wifi/info HTTP/1.1\r\nX: " + std::string(65000, 'a') + "\r\n\r\n").code, 200);
   // Header names and values are trimmed, names compared without case, lines without ":" ignored.
-  auto r = envoyer(banc.port,
-                   "POST /api/wifi/rejoindre HTTP/1.1\nsans deux points\n  CONTENT-length :  +12 \r\n\r\n{\"code\":\"1\"}xyz");
+  auto r = envoyer(
+      banc.port,
+      "POST /api/wifi/rejoindre HTTP/1.1\nsans deux points\n  CONTENT-length :  +12 \r\n\r\n{\"code\":\"1\"}xyz");
   EXPECT_EQ(r.json()["erreur"], "Code d'invitation introuvable sur l'appareil maître.");
 }
 

@@ -36,8 +36,7 @@ std::optional<Fichier> TableAssets::servir(std::string_view chemin) const {
 }
 
 std::vector<std::pair<std::string, std::string>> entetesReponse(const Fichier& fichier) {
-  return {{"Content-Type", std::string(fichier.typeContenu)},
-          {"Content-Security-Policy", std::string(politiqueHote)}};
+  return {{"Content-Type", std::string(fichier.typeContenu)}, {"Content-Security-Policy", std::string(politiqueHote)}};
 }
 
 std::string_view typeContenu(std::string_view chemin) {

@@ -10,8 +10,8 @@
 namespace zivaro::fichiers {
 
 void enregistrerCommandesFichiers(TableCommandes& table) {
-  enregistrerCommandesFichiers(
-      table, {[] { return plateforme::dossierDocuments(); }, std::shared_ptr<plateforme::Lanceur>(plateforme::lanceurSysteme())});
+  enregistrerCommandesFichiers(table, {[] { return plateforme::dossierDocuments(); },
+                                       std::shared_ptr<plateforme::Lanceur>(plateforme::lanceurSysteme())});
 }
 
 void enregistrerCommandesFichiers(TableCommandes& table, DependancesFichiers dep) {
@@ -21,10 +21,10 @@ void enregistrerCommandesFichiers(TableCommandes& table, DependancesFichiers dep
                   {"contenuBase64", TypeArgument::Chaine},
                   {"ouvrirApres", TypeArgument::Booleen}},
                  [dep](const nlohmann::json& args) -> nlohmann::json {
-                   const auto chemin = enregistrerFichierLocal(
-                       dep.dossierDocuments(), args.at("dossierApp").get_ref<const std::string&>(),
-                       args.at("nomFichier").get_ref<const std::string&>(),
-                       args.at("contenuBase64").get_ref<const std::string&>());
+                   const auto chemin = enregistrerFichierLocal(dep.dossierDocuments(),
+                                                               args.at("dossierApp").get_ref<const std::string&>(),
+                                                               args.at("nomFichier").get_ref<const std::string&>(),
+                                                               args.at("contenuBase64").get_ref<const std::string&>());
                    if (args.at("ouvrirApres").get<bool>()) {
                      // The file is saved whatever the viewer does.
                      try {
@@ -35,18 +35,17 @@ void enregistrerCommandesFichiers(TableCommandes& table, DependancesFichiers dep
                    return plateforme::cheminAffichable(chemin);
                  }});
 
-  table.ajouter({"ouvrir_url_externe",
-                 {{"url", TypeArgument::Chaine}},
-                 [dep](const nlohmann::json& args) -> nlohmann::json {
-                   const auto& url = args.at("url").get_ref<const std::string&>();
-                   if (!adresseAutorisee(url)) throw ErreurCommande(messageAdresseRefusee);
-                   try {
-                     dep.lanceur->ouvrirAdresse(url);
-                   } catch (const std::exception& e) {
-                     throw ErreurCommande(std::string("Ouverture externe impossible : ") + e.what());
-                   }
-                   return nullptr;
-                 }});
+  table.ajouter(
+      {"ouvrir_url_externe", {{"url", TypeArgument::Chaine}}, [dep](const nlohmann::json& args) -> nlohmann::json {
+         const auto& url = args.at("url").get_ref<const std::string&>();
+         if (!adresseAutorisee(url)) throw ErreurCommande(messageAdresseRefusee);
+         try {
+           dep.lanceur->ouvrirAdresse(url);
+         } catch (const std::exception& e) {
+           throw ErreurCommande(std::string("Ouverture externe impossible : ") + e.what());
+         }
+         return nullptr;
+       }});
 }
 
 }  // namespace zivaro::fichiers

@@ -25,7 +25,8 @@ constexpr const char* scriptMesure = R"JS((() => {
 
 void imprimerInstant(const char* nom) {
   const auto ms =
-      std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+      std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+          .count();
   std::printf("%s=%lld\n", nom, static_cast<long long>(ms));
   std::fflush(stdout);
 }
@@ -45,8 +46,9 @@ void enregistrerCommandesMesure(TableCommandes& table) {
 }
 
 void injecterMesureDemarrage(WebKitUserContentManager* contenu) {
-  g_autoptr(WebKitUserScript) script = webkit_user_script_new(
-      scriptMesure, WEBKIT_USER_CONTENT_INJECT_TOP_FRAME, WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
+  g_autoptr(WebKitUserScript) script =
+      webkit_user_script_new(scriptMesure, WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+                             WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
   webkit_user_content_manager_add_script(contenu, script);
 }
 

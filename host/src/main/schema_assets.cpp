@@ -28,8 +28,8 @@ void repondre(WebKitURISchemeRequest* requete, gpointer donnees) {
   }
   std::string type(fichier->typeContenu);
   auto* contenu = new std::string(std::move(fichier->contenu));
-  g_autoptr(GBytes) octets = g_bytes_new_with_free_func(contenu->data(), contenu->size(),
-                                                        [](gpointer p) { delete static_cast<std::string*>(p); }, contenu);
+  g_autoptr(GBytes) octets = g_bytes_new_with_free_func(
+      contenu->data(), contenu->size(), [](gpointer p) { delete static_cast<std::string*>(p); }, contenu);
   g_autoptr(GInputStream) flux = g_memory_input_stream_new_from_bytes(octets);
   g_autoptr(WebKitURISchemeResponse) reponse =
       webkit_uri_scheme_response_new(flux, static_cast<gint64>(g_bytes_get_size(octets)));

@@ -8,9 +8,9 @@ WebKitWebView* creerVue(WebKitWebContext* web, WebKitUserContentManager* contenu
   // "Inspect Element") would hand the page's storage, session marker included, to
   // whoever sits at a locked window.
   webkit_settings_set_enable_developer_extras(reglages, FALSE);
-  return WEBKIT_WEB_VIEW(g_object_ref_sink(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", web, "user-content-manager",
-                                                        contenu, "settings", reglages, "is-controlled-by-automation",
-                                                        automatisation, nullptr)));
+  return WEBKIT_WEB_VIEW(
+      g_object_ref_sink(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", web, "user-content-manager", contenu,
+                                     "settings", reglages, "is-controlled-by-automation", automatisation, nullptr)));
 }
 
 }  // namespace zivaro

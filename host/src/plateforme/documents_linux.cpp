@@ -16,12 +16,12 @@ std::optional<std::filesystem::path> absolu(const std::optional<std::filesystem:
 
 SourcesDocuments sourcesSysteme() {
   return {
-      [] () -> std::optional<std::filesystem::path> {
+      []() -> std::optional<std::filesystem::path> {
         const char* d = g_get_user_special_dir(G_USER_DIRECTORY_DOCUMENTS);
         if (d && *d) return std::filesystem::path(d);
         return std::nullopt;
       },
-      [] () -> std::optional<std::filesystem::path> {
+      []() -> std::optional<std::filesystem::path> {
         const char* h = std::getenv("HOME");
         if (h && *h) return std::filesystem::path(h);
         return std::nullopt;

@@ -1,6 +1,6 @@
 /** What a register and its fields are made of: the shapes every catalogue entry follows. */
 
-export type TypeChamp = 'texte' | 'date' | 'select' | 'entier' | 'montant' | 'calcule' | 'statut' | 'textarea';
+export type TypeChamp = "texte" | "date" | "select" | "entier" | "montant" | "calcule" | "statut" | "textarea";
 
 /** Field values of one record, by field key (the store adds its metadata beside them). */
 export type ValeursFiche = Readonly<Record<string, unknown>>;
@@ -36,11 +36,11 @@ export interface DefinitionIndicateur {
 export interface DefinitionDocument {
   readonly id: string;
   readonly nom: string;
-  readonly format: 'A4';
+  readonly format: "A4";
   readonly signable: true;
 }
 
-export type SensTri = 'asc' | 'desc';
+export type SensTri = "asc" | "desc";
 
 /** Sample values by field key; computed fields are absent and worked out when samples are generated. */
 export type ExempleFiche = Readonly<Record<string, string | number>>;

@@ -17,7 +17,11 @@ describe("disposition de la base", () => {
       ["offres_services_dev", "id", [...meta, "code_offre", "intitule_offre", "categorie", "delai_livraison"]],
       ["hebergements_domaines", "id", [...meta, "code_service", "date_echeance", "nom_client", "domaine_service"]],
       ["clients_pme_dev", "id", [...meta, "code_client", "nom_organisation", "type_structure", "interlocuteur"]],
-      ["caisse_freelance_dev", "id", [...meta, "numero_piece", "date_operation", "type_operation", "libelle_operation"]],
+      [
+        "caisse_freelance_dev",
+        "id",
+        [...meta, "numero_piece", "date_operation", "type_operation", "libelle_operation"],
+      ],
     ]);
   });
 
@@ -35,7 +39,11 @@ describe("disposition de la base", () => {
     const base = await ouvrirBase();
     expect([base.name, base.version]).toEqual(["zivaro_com_zivaro_orbelle", 1]);
     expect(NOM_BASE).toBe("zivaro_com_zivaro_orbelle");
-    expect([...base.objectStoreNames].sort()).toEqual(dispositionBase(MODULES).map((t) => t.nom).sort());
+    expect([...base.objectStoreNames].sort()).toEqual(
+      dispositionBase(MODULES)
+        .map((t) => t.nom)
+        .sort(),
+    );
     const tx = base.transaction("caisse_freelance_dev");
     expect(tx.store.keyPath).toBe("id");
     expect([...tx.store.indexNames].sort()).toEqual(dispositionTableModule(MODULES[4]!).index.sort());

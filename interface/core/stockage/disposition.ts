@@ -15,10 +15,7 @@ export const TABLES_SYSTEME: readonly DispositionTable[] = [
 ];
 
 /** Module table: `id`, the metadata indexes, then the first four list columns. */
-export function dispositionTableModule(module: {
-  table: string;
-  colonnes: readonly string[];
-}): DispositionTable {
+export function dispositionTableModule(module: { table: string; colonnes: readonly string[] }): DispositionTable {
   const noms = ["cree_le", "est_exemple", "est_formation", ...module.colonnes.slice(0, 4)];
   const index = [...new Set(noms.filter((nom) => nom !== ""))];
   return { nom: module.table, cle: "id", index };

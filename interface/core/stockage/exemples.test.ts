@@ -20,7 +20,9 @@ describe("genererExemples", () => {
     expect(await details("GENERATION_EXEMPLES")).toEqual(["tous_modules nb=15", "tous_modules nb=0"]);
 
     for (const module of MODULES) {
-      expect((await lireTable(module.table)).map((f) => f.id).sort()).toEqual([1, 2, 3].map((n) => `ex-${module.id}-${n}`));
+      expect((await lireTable(module.table)).map((f) => f.id).sort()).toEqual(
+        [1, 2, 3].map((n) => `ex-${module.id}-${n}`),
+      );
     }
     const fiche = await lireEnregistrement("projets_freelance", "ex-module1-1");
     expect(fiche).toMatchObject({
@@ -46,11 +48,18 @@ describe("genererExemples", () => {
 describe("effacerExemples", () => {
   it("garde les fiches réelles et les exemples modifiés, sans tombstone", async () => {
     await genererExemples("u");
-    await enregistrerFiche("offres_services_dev", { id: "ex-module2-1", est_exemple: false, intitule_offre: "modifiée" }, "u");
+    await enregistrerFiche(
+      "offres_services_dev",
+      { id: "ex-module2-1", est_exemple: false, intitule_offre: "modifiée" },
+      "u",
+    );
     await enregistrerFiche("offres_services_dev", { est_exemple: false, intitule_offre: "réelle" }, "u");
 
     expect(await effacerExemples("u")).toBe(14);
-    expect((await lireTable("offres_services_dev")).map((f) => f.intitule_offre).sort()).toEqual(["modifiée", "réelle"]);
+    expect((await lireTable("offres_services_dev")).map((f) => f.intitule_offre).sort()).toEqual([
+      "modifiée",
+      "réelle",
+    ]);
     expect(await lireTombstones()).toEqual([]);
     expect(await effacerExemples("u")).toBe(0);
     expect(await details("EFFACEMENT_EXEMPLES")).toEqual(["tous_modules nb=14", "tous_modules nb=0"]);

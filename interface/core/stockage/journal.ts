@@ -60,9 +60,7 @@ export function ajouterJournal(
   cible: string,
   details: string,
 ): Promise<EntreeJournal> {
-  return dansTransaction(["journal"], (tx) =>
-    ajouterJournalDans(tx, utilisateur, action, cible, details),
-  );
+  return dansTransaction(["journal"], (tx) => ajouterJournalDans(tx, utilisateur, action, cible, details));
 }
 
 /** The whole journal in `horodatage` order. */
@@ -114,16 +112,26 @@ export type ProgresVerification = (verifiees: number, total: number) => void;
  * arrives, while the next lot is read; once all are in, the links are walked
  * in stamp order. The count comes from the same read transaction.
  */
-export async function verifierJournal(tailleLot = 5000, auProgres?: ProgresVerification): Promise<ResultatVerification> {
+export async function verifierJournal(
+  tailleLot = 5000,
+  auProgres?: ProgresVerification,
+): Promise<ResultatVerification> {
   const magasin = (await ouvrirBase()).transaction("journal").store;
   // Same transaction, requests answered in order: the count is known before the first lot.
   const total = magasin.count();
   let totalConnu = 0;
-  void total.then((n) => (totalConnu = n), () => undefined);
+  void total.then(
+    (n) => (totalConnu = n),
+    () => undefined,
+  );
   const maillons: Maillon[] = [];
-  await parcourirJournal(tailleLot, (lot) => {
-    for (const entree of lot) maillons.push(maillon(entree));
-    auProgres?.(maillons.length, totalConnu);
-  }, magasin);
+  await parcourirJournal(
+    tailleLot,
+    (lot) => {
+      for (const entree of lot) maillons.push(maillon(entree));
+      auProgres?.(maillons.length, totalConnu);
+    },
+    magasin,
+  );
   return verifierMaillons(maillons);
 }

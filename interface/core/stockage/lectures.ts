@@ -6,7 +6,10 @@ export async function lireTable<T = Record<string, unknown>>(table: string): Pro
   return (await (await ouvrirBase()).getAll(table)) as T[];
 }
 
-export async function lireEnregistrement<T = Record<string, unknown>>(table: string, cle: string): Promise<T | undefined> {
+export async function lireEnregistrement<T = Record<string, unknown>>(
+  table: string,
+  cle: string,
+): Promise<T | undefined> {
   return (await (await ouvrirBase()).get(table, cle)) as T | undefined;
 }
 

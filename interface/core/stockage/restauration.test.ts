@@ -7,7 +7,13 @@ import { ecrireEnregistrement, ecrireParametre, lireParametre, lireTable } from 
 import { restaurerBase } from "./restauration";
 import { lireTombstones } from "./tombstones";
 
-const MODULE_TABLES = ["projets_freelance", "offres_services_dev", "hebergements_domaines", "clients_pme_dev", "caisse_freelance_dev"];
+const MODULE_TABLES = [
+  "projets_freelance",
+  "offres_services_dev",
+  "hebergements_domaines",
+  "clients_pme_dev",
+  "caisse_freelance_dev",
+];
 
 beforeEach(async () => {
   await nouvelleBaseDeTest();
@@ -18,17 +24,31 @@ beforeEach(async () => {
 });
 
 async function etat(): Promise<unknown> {
-  const tables = await Promise.all([...MODULE_TABLES, "comptes", "journal", "meta", "parametres"].map((t) => lireTable(t)));
+  const tables = await Promise.all(
+    [...MODULE_TABLES, "comptes", "journal", "meta", "parametres"].map((t) => lireTable(t)),
+  );
   return tables;
 }
 
 describe("restaurerBase", () => {
   it("ne remplace que les tables présentes comme listes, telles quelles", async () => {
-    const sauvegardee = { id: "s1", intitule_offre: "Pack", op_uuid: "op-s", version_enregistrement: 9, cree_le: "2020-01-01T00:00:00.000Z", autre: [1] };
+    const sauvegardee = {
+      id: "s1",
+      intitule_offre: "Pack",
+      op_uuid: "op-s",
+      version_enregistrement: 9,
+      cree_le: "2020-01-01T00:00:00.000Z",
+      autre: [1],
+    };
     const avant = await Promise.all(MODULE_TABLES.map((t) => lireTable(t)));
 
     const resultat = await restaurerBase(
-      { application: "x", offres_services_dev: [sauvegardee], projets_freelance: "pas une liste", structure: { nomOrganisme: "Après" } },
+      {
+        application: "x",
+        offres_services_dev: [sauvegardee],
+        projets_freelance: "pas une liste",
+        structure: { nomOrganisme: "Après" },
+      },
       "awa",
     );
 
@@ -41,20 +61,35 @@ describe("restaurerBase", () => {
     expect(await lireTable("comptes")).toHaveLength(1);
     expect(await lireTombstones()).toHaveLength(1);
     const ligne = (await lireJournal()).at(-1)!;
-    expect([ligne.utilisateur, ligne.action, ligne.cible, ligne.details]).toEqual(["awa", "RESTAURATION_SAUVEGARDE", "base_locale", "tables=1;lignes=1"]);
+    expect([ligne.utilisateur, ligne.action, ligne.cible, ligne.details]).toEqual([
+      "awa",
+      "RESTAURATION_SAUVEGARDE",
+      "base_locale",
+      "tables=1;lignes=1",
+    ]);
     expect((await verifierJournal()).intact).toBe(true);
   });
 
   it("sans profil ni table, journalise zéro et rend structure nulle", async () => {
-    expect(await restaurerBase({ structure: [1] }, "u")).toEqual({ tablesRestaurees: 0, lignesRestaurees: 0, structure: null });
+    expect(await restaurerBase({ structure: [1] }, "u")).toEqual({
+      tablesRestaurees: 0,
+      lignesRestaurees: 0,
+      structure: null,
+    });
     expect(await lireParametre("structure")).toEqual({ nomOrganisme: "Avant" });
     expect((await lireJournal()).at(-1)!.details).toBe("tables=0;lignes=0");
   });
 
   it.each([
-    ["une fiche sans identifiant dans la deuxième table", { projets_freelance: [{ id: "n1" }], offres_services_dev: [{ id: "n2" }, { nom: "sans id" }] }],
+    [
+      "une fiche sans identifiant dans la deuxième table",
+      { projets_freelance: [{ id: "n1" }], offres_services_dev: [{ id: "n2" }, { nom: "sans id" }] },
+    ],
     ["une valeur qui n'est pas une fiche", { projets_freelance: [{ id: "n1" }], caisse_freelance_dev: [42] }],
-    ["une valeur impossible à stocker", { projets_freelance: [{ id: "n1" }], clients_pme_dev: [{ id: "n3", f: () => 1 }] }],
+    [
+      "une valeur impossible à stocker",
+      { projets_freelance: [{ id: "n1" }], clients_pme_dev: [{ id: "n3", f: () => 1 }] },
+    ],
   ])("un échec à mi-chemin (%s) ne change rien", async (_cas, contenu) => {
     const avant = await etat();
     await expect(restaurerBase({ ...contenu, structure: { nomOrganisme: "Après" } }, "u")).rejects.toThrow();

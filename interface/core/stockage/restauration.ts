@@ -35,7 +35,13 @@ export async function restaurerBase(contenu: unknown, utilisateur: string): Prom
       lignes += fiches.length;
     }
     if (structure) await tx.objectStore("parametres").put({ cle: "structure", valeur: structure });
-    await ajouterJournalDans(tx, utilisateur, "RESTAURATION_SAUVEGARDE", "base_locale", `tables=${listes.length};lignes=${lignes}`);
+    await ajouterJournalDans(
+      tx,
+      utilisateur,
+      "RESTAURATION_SAUVEGARDE",
+      "base_locale",
+      `tables=${listes.length};lignes=${lignes}`,
+    );
     return { tablesRestaurees: listes.length, lignesRestaurees: lignes, structure };
   });
 }

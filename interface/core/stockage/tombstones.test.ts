@@ -7,7 +7,12 @@ import { appliquerTombstones, fusionnerTombstones, lireTombstones, CLE_TOMBSTONE
 
 beforeEach(nouvelleBaseDeTest);
 
-const t = (table: string, id: string, deleted_at = "2026-01-01T00:00:00.000Z") => ({ table, id, deleted_at, deleted_by: "u" });
+const t = (table: string, id: string, deleted_at = "2026-01-01T00:00:00.000Z") => ({
+  table,
+  id,
+  deleted_at,
+  deleted_by: "u",
+});
 
 describe("lireTombstones", () => {
   it.each([
@@ -30,7 +35,12 @@ describe("fusionnerTombstones", () => {
     await fusionnerTombstones([t("p", "a"), t("p", "b")]);
     const fusion = await fusionnerTombstones([t("p", "c"), t("p", "a", "2026-02-01T00:00:00.000Z"), t("q", "b")]);
 
-    expect(fusion.map((x) => `${x.table}|${x.id}|${x.deleted_at.slice(5, 7)}`)).toEqual(["p|a|02", "p|b|01", "p|c|01", "q|b|01"]);
+    expect(fusion.map((x) => `${x.table}|${x.id}|${x.deleted_at.slice(5, 7)}`)).toEqual([
+      "p|a|02",
+      "p|b|01",
+      "p|c|01",
+      "q|b|01",
+    ]);
     expect(await lireTombstones()).toEqual(fusion);
   });
 });
@@ -39,14 +49,24 @@ describe("appliquerTombstones", () => {
   it("supprime les fiches nommées, fusionne toute la liste et journalise le nombre supprimé", async () => {
     await enregistrerFiche("projets_freelance", { id: "a" }, "u");
     await enregistrerFiche("clients_pme_dev", { id: "b" }, "u");
-    const recus = [t("projets_freelance", "a"), t("comptes", "b"), t("clients_pme_dev", ""), t("clients_pme_dev", "absent")];
+    const recus = [
+      t("projets_freelance", "a"),
+      t("comptes", "b"),
+      t("clients_pme_dev", ""),
+      t("clients_pme_dev", "absent"),
+    ];
 
     expect(await appliquerTombstones(recus, "sync")).toBe(1);
     expect(await lireTable("projets_freelance")).toEqual([]);
     expect((await lireTable("clients_pme_dev")).map((f) => f.id)).toEqual(["b"]);
     expect(await lireTombstones()).toEqual(recus);
     const derniere = (await lireJournal()).at(-1)!;
-    expect([derniere.utilisateur, derniere.action, derniere.cible, derniere.details]).toEqual(["sync", "SYNC_TOMBSTONES", "sync_locale", "nb=1"]);
+    expect([derniere.utilisateur, derniere.action, derniere.cible, derniere.details]).toEqual([
+      "sync",
+      "SYNC_TOMBSTONES",
+      "sync_locale",
+      "nb=1",
+    ]);
   });
 
   it("sans suppression, pas de ligne ; liste vide, rien du tout", async () => {

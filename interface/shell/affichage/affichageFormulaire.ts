@@ -59,10 +59,17 @@ export function lireAffichageFormulaire(
   }
 }
 
-function personnaliseStocke(cle: string, compteId: string | null, magasin: ReturnType<typeof magasinParDefaut>): boolean {
+function personnaliseStocke(
+  cle: string,
+  compteId: string | null,
+  magasin: ReturnType<typeof magasinParDefaut>,
+): boolean {
   try {
     const texte = lireCompteOuGlobal(magasin, cle, compteId);
-    return texte !== null && (JSON.parse(texte) as { personnaliseParUtilisateur?: unknown }).personnaliseParUtilisateur === true;
+    return (
+      texte !== null &&
+      (JSON.parse(texte) as { personnaliseParUtilisateur?: unknown }).personnaliseParUtilisateur === true
+    );
   } catch {
     return false;
   }

@@ -56,10 +56,12 @@ export function ajusterTitre(element: HTMLElement, bornes: BornesTitre = BORNES_
     element.style.fontSize = `${etat.taillePx}px`;
     element.style.letterSpacing = etat.espacementEm === 0 ? "normal" : `${etat.espacementEm}em`;
   };
-  poser(ajuster(bornes, (etat) => {
-    poser(etat);
-    return element.scrollWidth - element.clientWidth > 0.5;
-  }));
+  poser(
+    ajuster(bornes, (etat) => {
+      poser(etat);
+      return element.scrollWidth - element.clientWidth > 0.5;
+    }),
+  );
 }
 
 /** Outside phone layouts the title takes its size from the style sheet. */

@@ -1,7 +1,10 @@
 import type { Magasin } from "./preferences";
 
 /** In-memory preference store for tests; `casse` makes every access throw. */
-export function fauxMagasin(initial: Record<string, string> = {}, casse = false): Magasin & { donnees: Map<string, string> } {
+export function fauxMagasin(
+  initial: Record<string, string> = {},
+  casse = false,
+): Magasin & { donnees: Map<string, string> } {
   const donnees = new Map(Object.entries(initial));
   const verifier = () => {
     if (casse) throw new Error("QuotaExceededError");

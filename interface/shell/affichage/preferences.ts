@@ -21,7 +21,12 @@ export function lire(magasin: Magasin | null, cle: string): string | null {
 }
 
 /** Writes under the global key and, with an account, under the account's key. */
-export function ecrireGlobalEtCompte(magasin: Magasin | null, cle: string, compteId: string | null, valeur: string): void {
+export function ecrireGlobalEtCompte(
+  magasin: Magasin | null,
+  cle: string,
+  compteId: string | null,
+  valeur: string,
+): void {
   try {
     magasin?.setItem(cle, valeur);
     if (compteId) magasin?.setItem(`${cle}-${compteId}`, valeur);

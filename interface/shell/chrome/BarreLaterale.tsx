@@ -12,7 +12,10 @@ export function BarreLaterale({
   onChoisir: (e: EntreeMenu) => void;
 }) {
   return (
-    <nav class={repliee ? "zivaro-laterale zivaro-laterale-repliee" : "zivaro-laterale"} aria-label="Navigation latérale">
+    <nav
+      class={repliee ? "zivaro-laterale zivaro-laterale-repliee" : "zivaro-laterale"}
+      aria-label="Navigation latérale"
+    >
       {entrees.map((e) => (
         <button
           key={e.cle}

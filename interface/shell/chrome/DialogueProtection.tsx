@@ -3,7 +3,12 @@ import { Dialogue } from "../ui/Dialogue";
 /** Asked when a navigation would leave a form with unsaved edits. */
 export function DialogueProtection({ onContinuer, onQuitter }: { onContinuer: () => void; onQuitter: () => void }) {
   return (
-    <Dialogue titre="Modifications non enregistrées" role="alertdialog" onFermer={onContinuer} testId="dialogue-protection">
+    <Dialogue
+      titre="Modifications non enregistrées"
+      role="alertdialog"
+      onFermer={onContinuer}
+      testId="dialogue-protection"
+    >
       <p>
         Un formulaire en cours comporte des modifications non enregistrées. Voulez-vous rester sur ce formulaire ou
         quitter sans enregistrer ?

@@ -62,7 +62,13 @@ function BoutonEntete({
   "aria-haspopup"?: "dialog";
 }) {
   return (
-    <button type="button" class={`zivaro-entete-bouton ${classe}`} aria-label={libelle} title={infobulle ?? libelle} {...reste}>
+    <button
+      type="button"
+      class={`zivaro-entete-bouton ${classe}`}
+      aria-label={libelle}
+      title={infobulle ?? libelle}
+      {...reste}
+    >
       <Icone nom={icone} taille={22} />
       {texte}
     </button>
@@ -120,7 +126,12 @@ export function EnTete(p: PropsEnTete) {
           onClick={p.onBasculerTheme}
         />
         {p.parametresPermis && (
-          <BoutonEntete icone="parametres" libelle="Paramètres" classe="zivaro-pas-telephone" onClick={p.onParametres} />
+          <BoutonEntete
+            icone="parametres"
+            libelle="Paramètres"
+            classe="zivaro-pas-telephone"
+            onClick={p.onParametres}
+          />
         )}
         {p.estSecondaire ? (
           <BoutonEntete

@@ -3,7 +3,10 @@ import { droitsDuRole } from "../../security/roles";
 import { ETAT_INITIAL } from "../navigation/etatCoquille";
 import { entreesBarreInferieure, entreesBarreLaterale, sectionsTiroirModules, sectionsTiroirPlus } from "./entreesMenu";
 
-const etat = (role: string, estSecondaire = false) => ({ ...ETAT_INITIAL, acces: { droits: droitsDuRole(role), estSecondaire } });
+const etat = (role: string, estSecondaire = false) => ({
+  ...ETAT_INITIAL,
+  acces: { droits: droitsDuRole(role), estSecondaire },
+});
 const outils = (sections: { titre: string; entrees: readonly { libelle: string }[] }[]) =>
   sections.find((s) => s.titre === "Administration & Outils")!.entrees.map((e) => e.libelle);
 
@@ -17,7 +20,11 @@ describe("menus per role", () => {
     const e = etat(role, secondaire);
     expect(outils(sectionsTiroirModules(e))).toEqual([...tiroir, "Aide interactive", "À propos"]);
     expect(outils(sectionsTiroirPlus(e))).toEqual([...plus, "Aide", "À propos"]);
-    expect(entreesBarreLaterale(e).map((x) => x.libelle).filter((l) => !l.includes(" "))).toEqual(["Accueil", ...laterale, "Aide"]);
+    expect(
+      entreesBarreLaterale(e)
+        .map((x) => x.libelle)
+        .filter((l) => !l.includes(" ")),
+    ).toEqual(["Accueil", ...laterale, "Aide"]);
   });
 
   it("the sidebar never offers the settings screen, even when it exists", () => {
@@ -26,7 +33,11 @@ describe("menus per role", () => {
 
   it("the bottom bar holds modules 1–3 by short name; the Plus drawer modules 4–5; the current module is active", () => {
     const e = { ...etat("lecteur"), ecran: "module" as const, moduleId: "module2" };
-    expect(entreesBarreInferieure(e).map((x) => [x.cle, x.actif])).toEqual([["module1", false], ["module2", true], ["module3", false]]);
+    expect(entreesBarreInferieure(e).map((x) => [x.cle, x.actif])).toEqual([
+      ["module1", false],
+      ["module2", true],
+      ["module3", false],
+    ]);
     expect(entreesBarreInferieure(e)[0]!.libelleCourt).toBe("Projets & Devis");
     expect(sectionsTiroirPlus(e)[0]!.entrees.map((x) => x.cle)).toEqual(["module4", "module5"]);
   });

@@ -73,7 +73,13 @@ export function Accueil(p: PropsAccueil) {
       )}
       <div class="zivaro-actions">
         {total === 0 && p.peutChargerExemples && (
-          <button type="button" class="zivaro-bouton zivaro-bouton-primaire" disabled={occupe} aria-busy={occupe} onClick={chargerExemples}>
+          <button
+            type="button"
+            class="zivaro-bouton zivaro-bouton-primaire"
+            disabled={occupe}
+            aria-busy={occupe}
+            onClick={chargerExemples}
+          >
             {occupe ? "Chargement des exemples…" : "Charger des exemples (5 modules)"}
           </button>
         )}

@@ -15,7 +15,13 @@ export function creerHoteAndroid(natif: ZivaroNative, repli: Hote): Hote {
   if (natif.saveFile) {
     hote.enregistrer = async (nomFichier, typeContenu, contenuBase64, ouvrirApres) => {
       try {
-        const chemin = await natif.saveFile!(nomFichier, typeContenu, contenuBase64, nomDossierApplication, ouvrirApres);
+        const chemin = await natif.saveFile!(
+          nomFichier,
+          typeContenu,
+          contenuBase64,
+          nomDossierApplication,
+          ouvrirApres,
+        );
         return fichierEnregistre(String(chemin ?? ""));
       } catch (e) {
         return { ok: false, message: `Échec d'enregistrement Android : ${texteErreur(e)}` };

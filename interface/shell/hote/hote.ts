@@ -5,7 +5,12 @@ export type Orientation = "portrait" | "landscape";
 // What the place the interface runs in can do for it. Each implementation does
 // what its platform does and hands the rest to the next route; none throws.
 export interface Hote {
-  enregistrer(nomFichier: string, typeContenu: string, contenuBase64: string, ouvrirApres: boolean): Promise<ResultatFichier>;
+  enregistrer(
+    nomFichier: string,
+    typeContenu: string,
+    contenuBase64: string,
+    ouvrirApres: boolean,
+  ): Promise<ResultatFichier>;
   imprimer(pdfBase64: string, html: string, nomTravail: string, orientation: Orientation): Promise<ResultatOperation>;
   // Only where the system has a share sheet; elsewhere the document is saved for
   // the user to share by hand.

@@ -54,7 +54,13 @@ describe("imprimerDocument ailleurs (hôte de bureau compris)", () => {
     expect(invoke).not.toHaveBeenCalled();
     const [cadre] = crees;
     expect(cadre!.balise).toBe("iframe");
-    expect(cadre!.style).toMatchObject({ position: "fixed", width: "0", height: "0", border: "0", visibility: "hidden" });
+    expect(cadre!.style).toMatchObject({
+      position: "fixed",
+      width: "0",
+      height: "0",
+      border: "0",
+      visibility: "hidden",
+    });
     expect(body.appendChild).toHaveBeenCalledWith(cadre);
     expect(ecrit).toEqual(["<h1>Devis</h1>"]);
     vi.advanceTimersByTime(179);

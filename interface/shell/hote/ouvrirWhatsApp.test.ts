@@ -67,7 +67,8 @@ describe("ouvrirWhatsApp", () => {
     retirerHotes();
     const seule = installerFenetre();
     await ouvrirWhatsApp("Bonjour Ama", "+242 06 111 22 33");
-    for (const f of [fenetre, seule]) expect(f.open).toHaveBeenCalledWith(URL_ATTENDUE, "_blank", "noopener,noreferrer");
+    for (const f of [fenetre, seule])
+      expect(f.open).toHaveBeenCalledWith(URL_ATTENDUE, "_blank", "noopener,noreferrer");
   });
 
   it("réussit même quand aucune voie ne marche", async () => {

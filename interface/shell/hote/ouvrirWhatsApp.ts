@@ -15,7 +15,10 @@ export function lienWhatsApp(message: string, numero: string): string {
 
 // Opens WhatsApp with a prepared message. Each route that fails hands over to the
 // next; the user is always told to press Send.
-export async function ouvrirWhatsApp(message: string, numero: string = NUMERO_WHATSAPP_DEFAUT): Promise<ResultatWhatsApp> {
+export async function ouvrirWhatsApp(
+  message: string,
+  numero: string = NUMERO_WHATSAPP_DEFAUT,
+): Promise<ResultatWhatsApp> {
   const url = lienWhatsApp(message, numero);
   await hoteActif().ouvrirLien(url);
   return { ok: true, url, message: "WhatsApp s'est ouvert avec votre message : appuyez sur Envoyer dans WhatsApp." };

@@ -4,7 +4,8 @@ import { ETAT_INITIAL, reduireCoquille, type ActionCoquille, type EtatCoquille }
 import { etapeRetour } from "./retour";
 
 const acces = (role: string, estSecondaire = false) => ({ droits: droitsDuRole(role), estSecondaire });
-const suite = (actions: ActionCoquille[], depart: EtatCoquille = ETAT_INITIAL) => actions.reduce(reduireCoquille, depart);
+const suite = (actions: ActionCoquille[], depart: EtatCoquille = ETAT_INITIAL) =>
+  actions.reduce(reduireCoquille, depart);
 const connecte = (role = "proprietaire", compteId = "A") =>
   suite([{ type: "deverrouiller", compteId, acces: acces(role) }]);
 
@@ -21,31 +22,59 @@ describe("navigate", () => {
   });
 
   it("going home clears the history", () => {
-    const etat = suite([{ type: "naviguer", ecran: "aide" }, { type: "naviguer", ecran: "accueil" }], connecte());
+    const etat = suite(
+      [
+        { type: "naviguer", ecran: "aide" },
+        { type: "naviguer", ecran: "accueil" },
+      ],
+      connecte(),
+    );
     expect(etat.historique).toEqual([]);
   });
 });
 
 describe("guard on a dirty form", () => {
-  const sale = suite([{ type: "ouvrirModule", moduleId: "module1" }, { type: "vueModule", vue: "formulaire" }, { type: "sale", sale: true }], connecte());
+  const sale = suite(
+    [
+      { type: "ouvrirModule", moduleId: "module1" },
+      { type: "vueModule", vue: "formulaire" },
+      { type: "sale", sale: true },
+    ],
+    connecte(),
+  );
   const retenu = reduireCoquille(sale, { type: "naviguer", ecran: "aide" });
 
   it("holds the navigation back and keeps the form", () => {
     expect(retenu).toMatchObject({ ecran: "module", vueModule: "formulaire", actionEnAttente: { ecran: "aide" } });
-    expect(reduireCoquille(retenu, { type: "continuerSaisie" })).toMatchObject({ ecran: "module", sale: true, actionEnAttente: null });
+    expect(reduireCoquille(retenu, { type: "continuerSaisie" })).toMatchObject({
+      ecran: "module",
+      sale: true,
+      actionEnAttente: null,
+    });
   });
 
   it("leaving without saving runs it and drops the dirty flag", () => {
-    expect(reduireCoquille(retenu, { type: "quitterSansEnregistrer" })).toMatchObject({ ecran: "aide", sale: false, actionEnAttente: null });
+    expect(reduireCoquille(retenu, { type: "quitterSansEnregistrer" })).toMatchObject({
+      ecran: "aide",
+      sale: false,
+      actionEnAttente: null,
+    });
   });
 
   it("a lock drops the pending action and the dirty flag", () => {
-    expect(reduireCoquille(retenu, { type: "verrouiller" })).toMatchObject({ actionEnAttente: null, sale: false, tiroirPlus: false });
+    expect(reduireCoquille(retenu, { type: "verrouiller" })).toMatchObject({
+      actionEnAttente: null,
+      sale: false,
+      tiroirPlus: false,
+    });
   });
 });
 
 describe("unlock", () => {
-  const parcours = suite([{ type: "naviguer", ecran: "journal" }, { type: "naviguer", ecran: "aide" }, { type: "verrouiller" }], connecte("proprietaire", "A"));
+  const parcours = suite(
+    [{ type: "naviguer", ecran: "journal" }, { type: "naviguer", ecran: "aide" }, { type: "verrouiller" }],
+    connecte("proprietaire", "A"),
+  );
 
   it("the same account lands home and keeps its history", () => {
     const etat = reduireCoquille(parcours, { type: "deverrouiller", compteId: "A", acces: acces("proprietaire") });
@@ -70,7 +99,11 @@ describe("back", () => {
 
   it("pops to the previous module and selects it", () => {
     const etat = suite(
-      [{ type: "ouvrirModule", moduleId: "module2" }, { type: "ouvrirModule", moduleId: "module4" }, { type: "retour" }],
+      [
+        { type: "ouvrirModule", moduleId: "module2" },
+        { type: "ouvrirModule", moduleId: "module4" },
+        { type: "retour" },
+      ],
       connecte(),
     );
     expect(etat).toMatchObject({ ecran: "module", moduleId: "module2", historique: [{ ecran: "accueil" }] });

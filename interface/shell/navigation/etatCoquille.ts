@@ -137,7 +137,14 @@ export function reduireCoquille(etat: EtatCoquille, action: ActionCoquille): Eta
       return { ...etat, barreLateraleRepliee: !etat.barreLateraleRepliee };
     case "verrouiller":
       // The form being filled is abandoned: nothing of it may greet whoever unlocks.
-      return { ...etat, actionEnAttente: null, sale: false, vueModule: "liste", tiroirModules: false, tiroirPlus: false };
+      return {
+        ...etat,
+        actionEnAttente: null,
+        sale: false,
+        vueModule: "liste",
+        tiroirModules: false,
+        tiroirPlus: false,
+      };
     case "deverrouiller": {
       // Another account must not step back into screens of the one before.
       const memeCompte = action.compteId === etat.compteId;

@@ -34,7 +34,13 @@ describe("history push", () => {
 describe("back resolution", () => {
   it.each<[string, EntreeNavigation[], EntreeNavigation, EntreeNavigation | null, number]>([
     ["pops the last entry", [{ ecran: "accueil" }, { ecran: "aide" }], { ecran: "apropos" }, { ecran: "aide" }, 1],
-    ["drops a sub-section first", [], { ecran: "module", moduleId: "m2", sousRubrique: "s" }, { ecran: "module", moduleId: "m2" }, 0],
+    [
+      "drops a sub-section first",
+      [],
+      { ecran: "module", moduleId: "m2", sousRubrique: "s" },
+      { ecran: "module", moduleId: "m2" },
+      0,
+    ],
     ["leads home from any other screen", [], { ecran: "journal" }, { ecran: "accueil" }, 0],
     ["does nothing on the bare home screen", [], { ecran: "accueil" }, null, 0],
   ])("%s", (_cas, historique, courante, precedente, reste) => {

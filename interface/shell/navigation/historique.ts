@@ -11,7 +11,11 @@ export const TAILLE_HISTORIQUE = 40;
 
 /** Equal when screen, module and sub-section match, a missing value counting as "". */
 export function entreesEgales(a: EntreeNavigation, b: EntreeNavigation): boolean {
-  return a.ecran === b.ecran && (a.moduleId ?? "") === (b.moduleId ?? "") && (a.sousRubrique ?? "") === (b.sousRubrique ?? "");
+  return (
+    a.ecran === b.ecran &&
+    (a.moduleId ?? "") === (b.moduleId ?? "") &&
+    (a.sousRubrique ?? "") === (b.sousRubrique ?? "")
+  );
 }
 
 /** Pushes the current entry before going to `cible`; unchanged when they are equal. */

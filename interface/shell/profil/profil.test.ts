@@ -15,11 +15,20 @@ afterEach(() => {
 describe("chargerProfil", () => {
   it("donne les valeurs par défaut sans profil enregistré", async () => {
     expect(await chargerProfil()).toEqual(structureParDefaut());
-    expect(structureParDefaut()).toMatchObject({ paysCode: "CG", devise: "FCFA", mentionsDroite: "République du Congo\nDevise : FCFA (XAF)" });
+    expect(structureParDefaut()).toMatchObject({
+      paysCode: "CG",
+      devise: "FCFA",
+      mentionsDroite: "République du Congo\nDevise : FCFA (XAF)",
+    });
   });
 
   it("complète un profil partiel et ignore les champs du mauvais type", async () => {
-    await ecrireParametre("structure", { nomOrganisme: "Clinique", devise: 12, niveaux: ["Agrément 7", 3], logoDataUrl: "data:image/png;base64,AA==" });
+    await ecrireParametre("structure", {
+      nomOrganisme: "Clinique",
+      devise: 12,
+      niveaux: ["Agrément 7", 3],
+      logoDataUrl: "data:image/png;base64,AA==",
+    });
     expect(await chargerProfil()).toEqual({
       ...structureParDefaut(),
       nomOrganisme: "Clinique",
@@ -32,7 +41,11 @@ describe("chargerProfil", () => {
 describe("enregistrerProfil", () => {
   it("écrit le profil et journalise MAJ_PARAMETRES, sous « proprietaire » sans compte", async () => {
     const structure = { ...structureParDefaut(), nomOrganisme: "Atelier" };
-    expect(await enregistrerProfil(structure, undefined)).toEqual({ ok: true, structure, message: "Identité et préférences documentaires enregistrées." });
+    expect(await enregistrerProfil(structure, undefined)).toEqual({
+      ok: true,
+      structure,
+      message: "Identité et préférences documentaires enregistrées.",
+    });
     expect(await lireParametre("structure")).toEqual(structure);
     await enregistrerProfil(structure, "awa", "Autre message.");
     expect((await lireJournal()).map((e) => [e.utilisateur, e.action, e.cible, e.details])).toEqual([
@@ -64,7 +77,12 @@ describe("appliquerPays", () => {
     ["XX", "FCFA", "République du Congo\nDevise : FCFA (XAF)"],
   ])("%s", (code, devise, mentionsDroite) => {
     const avant = { ...structureParDefaut(), mentionsDroite: "Mentions tapées" };
-    expect(appliquerPays(avant, code)).toEqual({ ...avant, paysCode: code === "XX" ? "CG" : code, devise, mentionsDroite });
+    expect(appliquerPays(avant, code)).toEqual({
+      ...avant,
+      paysCode: code === "XX" ? "CG" : code,
+      devise,
+      mentionsDroite,
+    });
   });
 });
 
@@ -92,14 +110,29 @@ describe("importerImage", () => {
 
   it("enregistre l'image et coche son drapeau", async () => {
     vi.stubGlobal("FileReader", lecteur("data:image/png;base64,iVBOR"));
-    const resultat = await importerImage(structureParDefaut(), new Blob(["x"]), "signatureDataUrl", "apposerSignature", "proprietaire");
+    const resultat = await importerImage(
+      structureParDefaut(),
+      new Blob(["x"]),
+      "signatureDataUrl",
+      "apposerSignature",
+      "proprietaire",
+    );
     expect(resultat).toMatchObject({ ok: true, message: "Visuel importé et activé pour vos documents A4." });
-    expect(await chargerProfil()).toMatchObject({ signatureDataUrl: "data:image/png;base64,iVBOR", apposerSignature: true });
+    expect(await chargerProfil()).toMatchObject({
+      signatureDataUrl: "data:image/png;base64,iVBOR",
+      apposerSignature: true,
+    });
   });
 
   it("un fichier illisible ne change rien", async () => {
     vi.stubGlobal("FileReader", lecteur(null));
-    const resultat = await importerImage(structureParDefaut(), new Blob(["x"]), "logoDataUrl", "afficherLogo", "proprietaire");
+    const resultat = await importerImage(
+      structureParDefaut(),
+      new Blob(["x"]),
+      "logoDataUrl",
+      "afficherLogo",
+      "proprietaire",
+    );
     expect(resultat).toEqual({ ok: false, message: "Impossible de charger ce fichier image." });
     expect(await lireParametre("structure")).toBeUndefined();
     expect(await lireJournal()).toEqual([]);

@@ -31,7 +31,13 @@ export async function enregistrerProfil(
   try {
     await dansTransaction(["parametres", "journal"], async (tx) => {
       await tx.objectStore("parametres").put({ cle: CLE_STRUCTURE, valeur: aEcrire });
-      await ajouterJournalDans(tx, utilisateur || "proprietaire", "MAJ_PARAMETRES", CLE_STRUCTURE, aEcrire.nomOrganisme);
+      await ajouterJournalDans(
+        tx,
+        utilisateur || "proprietaire",
+        "MAJ_PARAMETRES",
+        CLE_STRUCTURE,
+        aEcrire.nomOrganisme,
+      );
     });
     return { ok: true, structure: aEcrire, message };
   } catch (erreur) {

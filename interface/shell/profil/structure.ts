@@ -50,11 +50,15 @@ export function completerStructure(valeur: unknown): Structure {
   const defauts = structureParDefaut();
   if (typeof valeur !== "object" || valeur === null || Array.isArray(valeur)) return defauts;
   const stockee = valeur as Record<string, unknown>;
-  const texte = (cle: keyof Structure, defaut: string) => (typeof stockee[cle] === "string" ? (stockee[cle] as string) : defaut);
-  const booleen = (cle: keyof Structure, defaut: boolean) => (typeof stockee[cle] === "boolean" ? (stockee[cle] as boolean) : defaut);
+  const texte = (cle: keyof Structure, defaut: string) =>
+    typeof stockee[cle] === "string" ? (stockee[cle] as string) : defaut;
+  const booleen = (cle: keyof Structure, defaut: boolean) =>
+    typeof stockee[cle] === "boolean" ? (stockee[cle] as boolean) : defaut;
   const structure: Structure = {
     nomOrganisme: texte("nomOrganisme", defauts.nomOrganisme),
-    niveaux: Array.isArray(stockee.niveaux) ? stockee.niveaux.filter((l): l is string => typeof l === "string") : defauts.niveaux,
+    niveaux: Array.isArray(stockee.niveaux)
+      ? stockee.niveaux.filter((l): l is string => typeof l === "string")
+      : defauts.niveaux,
     paysCode: texte("paysCode", defauts.paysCode),
     devise: texte("devise", defauts.devise),
     mentionsDroite: texte("mentionsDroite", defauts.mentionsDroite),

@@ -11,9 +11,7 @@ TEST(Brotli, AllerRetourALOctetPres) {
   std::string binaire;
   for (int i = 0; i < 256; ++i) binaire += static_cast<char>(i);
   const std::string cas[] = {
-      "",
-      "<html lang=\"fr\">Devis n°1 — été</html>",
-      binaire,
+      "", "<html lang=\"fr\">Devis n°1 — été</html>", binaire,
       std::string(200'000, 'z'),  // several passes through the decoder's buffer
   };
   for (const auto& brut : cas) {

@@ -12,14 +12,14 @@ TEST(DecoderBase64Souple, AccepteLesFormesQueLaPageEnvoie) {
   } cas[] = {
       {"", ""},
       {"QQ==", "A"},
-      {"QQ", "A"},                       // padding optional
+      {"QQ", "A"},  // padding optional
       {"QUI=", "AB"},
       {"QUJD", "ABC"},
-      {"Q", ""},                         // six bits make no byte
+      {"Q", ""},  // six bits make no byte
       {"QUJDRA", "ABCD"},
-      {"QUJD\r\nREVG\r\n", "ABCDEF"},    // broken over lines
+      {"QUJD\r\nREVG\r\n", "ABCDEF"},  // broken over lines
       {" Q U\tJ\fD ", "ABC"},
-      {"QQ==garbage!!", "A"},            // nothing after "=" is read
+      {"QQ==garbage!!", "A"},  // nothing after "=" is read
       {"=QUJD", ""},
       {"+/+/", "\xfb\xff\xbf"},
       {"AP8A", std::string("\x00\xff\x00", 3)},

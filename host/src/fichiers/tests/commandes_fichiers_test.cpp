@@ -42,7 +42,8 @@ std::string lire(const fs::path& chemin) {
 class CommandesFichiers : public ::testing::Test {
  protected:
   void SetUp() override {
-    documents_ = test::maisonTest() / ("Documents-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    documents_ = test::maisonTest() /
+                 ("Documents-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(documents_);
     enregistrerCommandesFichiers(table_, {[this] { return documents_; }, lanceur_});
   }
@@ -50,8 +51,9 @@ class CommandesFichiers : public ::testing::Test {
 
   Reponse enregistrer(const std::string& dossier, const std::string& nom, const std::string& base64,
                       bool ouvrir = false) {
-    return table_.appeler("enregistrer_fichier_local",
-                          {{"dossierApp", dossier}, {"nomFichier", nom}, {"contenuBase64", base64}, {"ouvrirApres", ouvrir}});
+    return table_.appeler(
+        "enregistrer_fichier_local",
+        {{"dossierApp", dossier}, {"nomFichier", nom}, {"contenuBase64", base64}, {"ouvrirApres", ouvrir}});
   }
   Reponse ouvrir(const std::string& url) { return table_.appeler("ouvrir_url_externe", {{"url", url}}); }
 
@@ -79,7 +81,7 @@ TEST_F(CommandesFichiers, NettoieLeDossierEtLeNom) {
 
 TEST_F(CommandesFichiers, UnSecondEnregistrementRemplaceLePremier) {
   ASSERT_TRUE(enregistrer("Z", "f.json", "eyJhIjoiYmVhdWNvdXAgcGx1cyBsb25nIn0=").ok);  // {"a":"beaucoup plus long"}
-  ASSERT_TRUE(enregistrer("Z", "f.json", "e30=").ok);                                 // {}
+  ASSERT_TRUE(enregistrer("Z", "f.json", "e30=").ok);                                  // {}
   EXPECT_EQ(lire(documents_ / "Z" / "f.json"), "{}");
 }
 
@@ -94,9 +96,11 @@ TEST_F(CommandesFichiers, UnBase64InvalideNeLaisseNiDossierNiFichier) {
 }
 
 TEST_F(CommandesFichiers, ArgumentsManquantsOuMalTypesRefusesAvantToute) {
-  auto sans = table_.appeler("enregistrer_fichier_local", {{"dossierApp", "Z"}, {"nomFichier", "f"}, {"contenuBase64", "QQ"}});
-  auto chaine = table_.appeler("enregistrer_fichier_local",
-                               {{"dossierApp", "Z"}, {"nomFichier", "f"}, {"contenuBase64", "QQ"}, {"ouvrirApres", "true"}});
+  auto sans =
+      table_.appeler("enregistrer_fichier_local", {{"dossierApp", "Z"}, {"nomFichier", "f"}, {"contenuBase64", "QQ"}});
+  auto chaine =
+      table_.appeler("enregistrer_fichier_local",
+                     {{"dossierApp", "Z"}, {"nomFichier", "f"}, {"contenuBase64", "QQ"}, {"ouvrirApres", "true"}});
   EXPECT_FALSE(sans.ok);
   EXPECT_FALSE(chaine.ok);
   EXPECT_NE(chaine.erreur.find("ouvrirApres"), std::string::npos);

@@ -57,10 +57,9 @@ TEST(DossierDonneesLocales, OrdreDesVariables) {
     Variable local("LOCALAPPDATA", c.localAppData);
     Variable xdg("XDG_DATA_HOME", c.xdgDataHome);
     Variable maison("HOME", c.home);
-    EXPECT_EQ(dossierDonneesLocales(), c.attendu)
-        << "LOCALAPPDATA=" << (c.localAppData ? c.localAppData : "(absent)")
-        << " XDG_DATA_HOME=" << (c.xdgDataHome ? c.xdgDataHome : "(absent)")
-        << " HOME=" << (c.home ? c.home : "(absent)");
+    EXPECT_EQ(dossierDonneesLocales(), c.attendu) << "LOCALAPPDATA=" << (c.localAppData ? c.localAppData : "(absent)")
+                                                  << " XDG_DATA_HOME=" << (c.xdgDataHome ? c.xdgDataHome : "(absent)")
+                                                  << " HOME=" << (c.home ? c.home : "(absent)");
   }
 }
 

@@ -81,7 +81,8 @@ TEST_F(LanceurGio, LeFichierArriveParSonCheminExact) {
 TEST_F(LanceurGio, SansGestionnaireLEchecPorteLeTexteDuSysteme) {
   const char* adresse = "zivaro-inconnu://rien";
   g_autoptr(GError) systeme = nullptr;
-  ASSERT_FALSE(g_app_info_launch_default_for_uri(adresse, nullptr, &systeme)) << "aucun gestionnaire ne devrait exister";
+  ASSERT_FALSE(g_app_info_launch_default_for_uri(adresse, nullptr, &systeme))
+      << "aucun gestionnaire ne devrait exister";
   ASSERT_NE(systeme, nullptr);
   try {
     lanceur_->ouvrirAdresse(adresse);

@@ -33,7 +33,8 @@ function PageModule({ module, onOuvrir }: { module: Module; onOuvrir: () => void
     <section class="zivaro-carte">
       <h3>Module : {module.nom}</h3>
       <p>
-        Objet géré : <strong>{module.objetCentral}</strong> · Document associé : <strong>{documentAssocie(module)}</strong>.
+        Objet géré : <strong>{module.objetCentral}</strong> · Document associé :{" "}
+        <strong>{documentAssocie(module)}</strong>.
       </p>
       <ol class="zivaro-etapes">
         <li>

@@ -7,7 +7,13 @@ export function EcranAPropos() {
     <div class="zivaro-ecran" data-testid="ecran-apropos">
       <div class="zivaro-carte zivaro-apropos">
         <div class="zivaro-apropos-tete">
-          <img src="/favicon.svg" class="zivaro-apropos-logo" width={58} height={58} alt={`Logo HDR ${APPLICATION.nom}`} />
+          <img
+            src="/favicon.svg"
+            class="zivaro-apropos-logo"
+            width={58}
+            height={58}
+            alt={`Logo HDR ${APPLICATION.nom}`}
+          />
           <span class="zivaro-puce-blanche zivaro-apropos-editeur">
             <img src={EDITEUR.logo} height={40} alt="Logo officiel ZIVARO" />
           </span>
@@ -32,7 +38,11 @@ export function EcranAPropos() {
             <div class="zivaro-editeur-pour">POUR {EDITEUR.nom}</div>
             <div class="zivaro-editeur-titre">{EDITEUR.titreSignataire}</div>
             <div class="zivaro-editeur-images">
-              <img src={EDITEUR.signature} class="zivaro-editeur-img-signature" alt="Signature officielle du Manager ZIVARO" />
+              <img
+                src={EDITEUR.signature}
+                class="zivaro-editeur-img-signature"
+                alt="Signature officielle du Manager ZIVARO"
+              />
               <img src={EDITEUR.cachet} width={98} height={98} alt="Cachet circulaire officiel ZIVARO" />
             </div>
             <div class="zivaro-editeur-trait" />
