@@ -183,6 +183,39 @@ test.describe("bureau", () => {
     await expect(client(page)).toHaveValue("Pharmacie du Marché");
   });
 
+  test("s'entraîner sur ce formulaire : fiches d'entraînement à part, jamais comptées, puis retour au mode opérationnel", async ({
+    page,
+  }) => {
+    await installer(page);
+    await ouvrirProjets(page);
+    await ajouter(page).click();
+    await remplir(page, "Boutique réelle");
+    await enregistrer(page).click();
+    await expect(lignes(page)).toHaveCount(1);
+
+    await ajouter(page).click();
+    await page.getByRole("button", { name: "S'entraîner sur ce formulaire" }).click();
+    await expect(page.getByText("Mode formation — Données fictives isolées")).toBeVisible();
+    // The module reopens on its training records: none yet, and the real one is not shown.
+    await expect(page.getByText("Boutique réelle")).toHaveCount(0);
+    await ajouter(page).click();
+    await expect(page.getByRole("button", { name: "S'entraîner sur ce formulaire" })).toHaveCount(0);
+    await remplir(page, "Client fictif");
+    await enregistrer(page).click();
+    await expect(lignes(page)).toHaveCount(1);
+    await expect(lignes(page).first()).toContainText("Client fictif");
+
+    await page.getByRole("button", { name: "Revenir au mode opérationnel" }).click();
+    await expect(page.getByText("Mode formation — Données fictives isolées")).toHaveCount(0);
+    await expect(lignes(page)).toHaveCount(1);
+    await expect(lignes(page).first()).toContainText("Boutique réelle");
+    await page
+      .getByRole("navigation", { name: "Navigation latérale" })
+      .getByRole("button", { name: "Accueil" })
+      .click();
+    await expect(page.getByText("Total enregistrements").locator("..")).toHaveText(/^Total enregistrements\s*1$/);
+  });
+
   test("un opérateur ne voit aucune suppression, un lecteur aucune création", async ({ page }) => {
     await installer(page);
     await ouvrirProjets(page);

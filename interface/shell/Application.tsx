@@ -36,6 +36,8 @@ export function Application() {
   const [comptes, setComptes] = useState<readonly Compte[]>([]);
   const [structure, setStructure] = useState<Structure>(structureParDefaut);
   const [etat, envoyer] = useEtatCoquille();
+  // Training records are kept apart; the mode does not change the screen.
+  const [formation, setFormation] = useState(false);
 
   const verrouiller = useCallback((raison: string) => {
     effacerSession();
@@ -113,6 +115,9 @@ export function Application() {
           compte={face.compte}
           structure={structure}
           onVerrouiller={() => verrouiller(RAISONS_VERROUILLAGE.manuel)}
+          formation={formation}
+          onEntrainer={() => setFormation(true)}
+          onQuitterFormation={() => setFormation(false)}
         />
       );
   }

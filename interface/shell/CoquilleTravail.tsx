@@ -51,6 +51,8 @@ export interface PropsCoquilleTravail {
   lireTable?: LecteurTable;
   formation?: boolean;
   onQuitterFormation?: () => void;
+  /** "S'entraîner sur ce formulaire": training mode on, for the current module. */
+  onEntrainer?: () => void;
   /** Manual lock on the principal, LAN sign-out on a secondary device. */
   onVerrouiller: () => void;
 }
@@ -258,6 +260,7 @@ function Corps(
           onSale={(sale) => envoyer({ type: "sale", sale })}
           onVue={(vue) => envoyer({ type: "vueModule", vue })}
           onDonneesChangees={p.recompter}
+          onEntrainer={p.onEntrainer}
         />
       );
     case "journal":
