@@ -10,7 +10,8 @@ test("l'interface construite charge dans Chromium et fait un aller-retour réel 
   await hote.brancher(page);
   await page.goto("/");
   await expect(page).toHaveTitle("ZIVARO Orbelle Pro — Application hors ligne ZIVARO");
-  await expect(page.locator("#root")).toHaveText("Chargement de ZIVARO Orbelle Pro...");
+  // The interface started: its loading face or its first screen.
+  await expect(page.locator("#root")).toContainText("ZIVARO Orbelle Pro");
 
   const r = await page.evaluate(async () => {
     const h = (window as unknown as { __ZIVARO_HOTE__: { invoke(c: string, a?: unknown): Promise<unknown> } })

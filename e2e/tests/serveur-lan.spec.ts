@@ -28,7 +28,8 @@ test("le serveur LAN démarré par le pont sert l'interface marquée et ses rout
     await page.goto(`${base}/rejoindre-equipe/ABC123`);
     await expect(page).toHaveTitle("ZIVARO Orbelle Pro — Application hors ligne ZIVARO");
     await expect(page.locator('meta[name="zivaro-wifi-host"]')).toHaveAttribute("content", "1");
-    await expect(page.locator("#root")).toHaveText("Chargement de ZIVARO Orbelle Pro...");
+    // The interface started: its loading face or its first screen.
+    await expect(page.locator("#root")).toContainText("ZIVARO Orbelle Pro");
 
     const info = await page.evaluate(async () => (await fetch("/api/wifi/info")).json());
     expect(info).toMatchObject({ mode_principal: true, app_nom: "ZIVARO Orbelle Pro", structure_nom: "Atelier Kossi" });
