@@ -1,7 +1,7 @@
 // The built interface as a person meets it: first start, set-up, home, reload, a new
 // window, lock and unlock, at phone, tablet and desktop sizes, on Chromium's own store.
 import { expect, test, type Page } from "@playwright/test";
-import { pbkdf2Sync, randomBytes, randomUUID } from "node:crypto";
+import { ajouterCompte, compte } from "../outils/comptes";
 
 const TAILLES = [
   { nom: "téléphone", viewport: { width: 390, height: 844 }, hasTouch: true, isMobile: true },
@@ -12,39 +12,6 @@ const CAPTURES = new URL("../../build/captures/", import.meta.url).pathname;
 
 async function capturer(page: Page, nom: string): Promise<void> {
   await page.screenshot({ path: `${CAPTURES}${nom}.png` });
-}
-
-/** An account written straight into the store, as the team screen will write it. */
-function compte(identifiant: string, pin: string, role: string) {
-  const sel = randomBytes(16).toString("hex");
-  return {
-    id: randomUUID(),
-    identifiant,
-    nom_affiche: identifiant,
-    nom_complet: "Nom de " + identifiant,
-    role,
-    sel_hex: sel,
-    pin_hash_hex: pbkdf2Sync(pin, Buffer.from(sel, "hex"), 600000, 32, "sha256").toString("hex"),
-    actif: true,
-    cree_le: new Date().toISOString(),
-  };
-}
-
-async function ajouterCompte(page: Page, fiche: ReturnType<typeof compte>): Promise<void> {
-  await page.evaluate(
-    (f) =>
-      new Promise<void>((resolu, rejete) => {
-        const ouverture = indexedDB.open("zivaro_com_zivaro_orbelle", 1);
-        ouverture.onerror = () => rejete(ouverture.error);
-        ouverture.onsuccess = () => {
-          const tx = ouverture.result.transaction("comptes", "readwrite");
-          tx.objectStore("comptes").put(f);
-          tx.oncomplete = () => (ouverture.result.close(), resolu());
-          tx.onerror = () => rejete(tx.error);
-        };
-      }),
-    fiche,
-  );
 }
 
 async function deverrouiller(page: Page, pin: string): Promise<void> {

@@ -1,7 +1,7 @@
 // The module workspace inside the built application: set-up, home screen, the projects
 // register's list and record form, the shell's back and menus, and the roles' limits.
 import { expect, test, type Page } from "@playwright/test";
-import { pbkdf2Sync, randomBytes, randomUUID } from "node:crypto";
+import { ajouterCompte, compte } from "../outils/comptes";
 
 const TELEPHONE = { viewport: { width: 390, height: 844 }, hasTouch: true, isMobile: true };
 const BUREAU = { viewport: { width: 1280, height: 800 }, hasTouch: false, isMobile: false };
@@ -36,38 +36,6 @@ async function remplir(page: Page, nom: string): Promise<void> {
   await page.getByLabel("Nb jalons / packs *").pressSequentially("3");
   await page.getByLabel("Tarif unitaire (FCFA) *").pressSequentially("100000");
   await page.getByLabel("Acompte / Encaissé (FCFA) *").pressSequentially("50000");
-}
-
-function compte(identifiant: string, pin: string, role: string) {
-  const sel = randomBytes(16).toString("hex");
-  return {
-    id: randomUUID(),
-    identifiant,
-    nom_affiche: identifiant,
-    nom_complet: "Nom de " + identifiant,
-    role,
-    sel_hex: sel,
-    pin_hash_hex: pbkdf2Sync(pin, Buffer.from(sel, "hex"), 600000, 32, "sha256").toString("hex"),
-    actif: true,
-    cree_le: new Date().toISOString(),
-  };
-}
-
-async function ajouterCompte(page: Page, fiche: ReturnType<typeof compte>): Promise<void> {
-  await page.evaluate(
-    (f) =>
-      new Promise<void>((resolu, rejete) => {
-        const ouverture = indexedDB.open("zivaro_com_zivaro_orbelle", 1);
-        ouverture.onerror = () => rejete(ouverture.error);
-        ouverture.onsuccess = () => {
-          const tx = ouverture.result.transaction("comptes", "readwrite");
-          tx.objectStore("comptes").put(f);
-          tx.oncomplete = () => (ouverture.result.close(), resolu());
-          tx.onerror = () => rejete(tx.error);
-        };
-      }),
-    fiche,
-  );
 }
 
 async function seConnecter(page: Page, identifiant: string, pin: string): Promise<void> {
