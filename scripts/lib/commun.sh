@@ -7,6 +7,7 @@ paquets_debian=(
   libgtest-dev libgmock-dev
   chromium xvfb xauth x11-utils webkit2gtk-driver
   clang libclang-rt-14-dev clang-format
+  poppler-utils
 )
 
 dire() { printf '\033[1m==> %s\033[0m\n' "$*"; }

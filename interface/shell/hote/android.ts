@@ -10,6 +10,7 @@ export function creerHoteAndroid(natif: ZivaroNative, repli: Hote): Hote {
     enregistrer: repli.enregistrer,
     imprimer: repli.imprimer,
     partager: repli.partager,
+    rendrePages: repli.rendrePages,
     ouvrirLien: repli.ouvrirLien,
   };
   if (natif.saveFile) {
@@ -29,7 +30,8 @@ export function creerHoteAndroid(natif: ZivaroNative, repli: Hote): Hote {
     };
   }
   if (natif.printPdf) {
-    hote.imprimer = async (pdfBase64, _html, nomTravail, orientation) => {
+    hote.imprimer = async (fournirPdf, _html, nomTravail, orientation) => {
+      const pdfBase64 = await fournirPdf();
       try {
         await natif.printPdf!(`print-${Date.now()}.pdf`, pdfBase64, nomTravail, orientation);
         const sens = orientation === "landscape" ? "Paysage" : "Portrait";
@@ -47,6 +49,12 @@ export function creerHoteAndroid(natif: ZivaroNative, repli: Hote): Hote {
       } catch (e) {
         return { ok: false, message: `Partage Android impossible : ${texteErreur(e)}` };
       }
+    };
+  }
+  if (natif.renderPdfPages) {
+    hote.rendrePages = async (pdfBase64, largeurMax) => {
+      const pages = await natif.renderPdfPages!(pdfBase64, largeurMax);
+      return Array.isArray(pages) ? pages.filter((p): p is string => typeof p === "string" && p !== "") : [];
     };
   }
   if (natif.openWhatsApp) {

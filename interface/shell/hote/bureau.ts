@@ -22,6 +22,7 @@ export function creerHoteBureau(invoke: InvokeHote, repli: Hote): Hote {
     },
     imprimer: repli.imprimer,
     partager: repli.partager,
+    rendrePages: repli.rendrePages,
     async ouvrirLien(url) {
       try {
         await invoke("ouvrir_url_externe", { url });

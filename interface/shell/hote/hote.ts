@@ -11,10 +11,18 @@ export interface Hote {
     contenuBase64: string,
     ouvrirApres: boolean,
   ): Promise<ResultatFichier>;
-  imprimer(pdfBase64: string, html: string, nomTravail: string, orientation: Orientation): Promise<ResultatOperation>;
+  // The PDF is made only by a route that prints it; a failure to make it rejects.
+  imprimer(
+    fournirPdf: () => Promise<string>,
+    html: string,
+    nomTravail: string,
+    orientation: Orientation,
+  ): Promise<ResultatOperation>;
   // Only where the system has a share sheet; elsewhere the document is saved for
   // the user to share by hand.
   partager?(nomFichier: string, typeContenu: string, contenuBase64: string, titre: string): Promise<ResultatOperation>;
+  // PDF pages as image URLs, only where the platform renders PDFs itself.
+  rendrePages?(pdfBase64: string, largeurMax: number): Promise<string[]>;
   // A route that fails hands the link to the next one, silently.
   ouvrirLien(url: string): Promise<void>;
 }

@@ -13,7 +13,7 @@ describe("imprimerDocument dans le conteneur Android", () => {
     vi.useFakeTimers({ now: 1_700_000_000_123 });
     const printPdf = vi.fn();
     installerMobile({ printPdf });
-    const r = await imprimerDocument("JVBERi0=", "<p>ignoré</p>", "Devis D-12", orientation);
+    const r = await imprimerDocument(async () => "JVBERi0=", "<p>ignoré</p>", "Devis D-12", orientation);
     expect(printPdf).toHaveBeenCalledWith("print-1700000000123.pdf", "JVBERi0=", "Devis D-12", orientation);
     expect(r).toEqual({ ok: true, message });
   });
@@ -23,9 +23,18 @@ describe("imprimerDocument dans le conteneur Android", () => {
       throw new Error("aucune imprimante");
     });
     installerMobile({ printPdf });
-    const r = await imprimerDocument("JVBERi0=", "", "Devis");
+    const r = await imprimerDocument(async () => "JVBERi0=", "", "Devis");
     expect(printPdf.mock.calls[0]![3]).toBe("portrait");
     expect(r).toEqual({ ok: false, message: "Impression Android impossible : aucune imprimante" });
+  });
+
+  it("rejette quand le PDF ne peut pas être fait, sans appeler le conteneur", async () => {
+    const printPdf = vi.fn();
+    installerMobile({ printPdf });
+    await expect(
+      imprimerDocument(() => Promise.reject(new Error("polices introuvables")), "", "Devis"),
+    ).rejects.toThrow("polices introuvables");
+    expect(printPdf).not.toHaveBeenCalled();
   });
 });
 
@@ -48,10 +57,12 @@ describe("imprimerDocument ailleurs (hôte de bureau compris)", () => {
     const { ecrit, vue, completer } = cadreImprimable();
     const { crees, body } = installerDocument(completer);
 
-    const r = await imprimerDocument("JVBERi0=", "<h1>Devis</h1>", "Devis", "landscape");
+    const fournirPdf = vi.fn(async () => "JVBERi0=");
+    const r = await imprimerDocument(fournirPdf, "<h1>Devis</h1>", "Devis", "landscape");
 
     expect(r).toEqual({ ok: true, message: "Aperçu d'impression A4 envoyé vers l'imprimante." });
     expect(invoke).not.toHaveBeenCalled();
+    expect(fournirPdf).not.toHaveBeenCalled();
     const [cadre] = crees;
     expect(cadre!.balise).toBe("iframe");
     expect(cadre!.style).toMatchObject({
@@ -82,7 +93,7 @@ describe("imprimerDocument ailleurs (hôte de bureau compris)", () => {
       throw new Error("refusé");
     });
     installerDocument(completer);
-    const r = await imprimerDocument("", "<p/>", "x");
+    const r = await imprimerDocument(async () => "", "<p/>", "x");
     expect(r.ok).toBe(true);
     vi.advanceTimersByTime(180);
     expect(fenetre.print).toHaveBeenCalledOnce();
@@ -93,7 +104,7 @@ describe("imprimerDocument ailleurs (hôte de bureau compris)", () => {
     const { crees } = installerDocument((el) => {
       el.contentDocument = null;
     });
-    const r = await imprimerDocument("", "<p/>", "x");
+    const r = await imprimerDocument(async () => "", "<p/>", "x");
     expect(r).toEqual({ ok: true, message: "Fenêtre d'impression ouverte." });
     expect(crees[0]!.remove).toHaveBeenCalled();
     expect(fenetre.print).toHaveBeenCalledOnce();
@@ -109,7 +120,7 @@ describe("imprimerDocument ailleurs (hôte de bureau compris)", () => {
         throw new Error("pas de DOM");
       },
     });
-    const r = await imprimerDocument("", "<p/>", "x");
+    const r = await imprimerDocument(async () => "", "<p/>", "x");
     expect(r).toEqual({ ok: true, message: "Fenêtre d'impression ouverte." });
     expect(fenetre.print).toHaveBeenCalledOnce();
   });

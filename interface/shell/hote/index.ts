@@ -9,4 +9,5 @@ export type { Orientation } from "./hote";
 export { nomDossierApplication } from "./nomDossier";
 export { lienWhatsApp, ouvrirWhatsApp } from "./ouvrirWhatsApp";
 export { partagerFichier } from "./partagerFichier";
+export { rendPagesPdf, rendrePagesPdf } from "./rendrePagesPdf";
 export type { ResultatFichier, ResultatOperation, ResultatWhatsApp } from "./resultat";

@@ -17,7 +17,7 @@ export const hoteNavigateur: Hote = {
   },
 
   // The PDF is not used: the print page goes to the view's print dialog.
-  async imprimer(_pdfBase64, html) {
+  async imprimer(_fournirPdf, html) {
     return imprimerParCadre(html);
   },
 
