@@ -10,7 +10,7 @@ describe("rendrePagesPdf", () => {
     expect(await rendrePagesPdf("JVBERi0=", 1200)).toBeNull();
   });
 
-  it.each([
+  const cas: [string, () => unknown, string[] | null][] = [
     [
       "des pages",
       () => ["data:image/png;base64,AA", "", 3, "data:image/png;base64,BB"],
@@ -25,7 +25,8 @@ describe("rendrePagesPdf", () => {
       },
       null,
     ],
-  ] as const)("conteneur Android : %s", async (_cas, rendre, attendu) => {
+  ];
+  it.each(cas)("conteneur Android : %s", async (_cas, rendre, attendu) => {
     const appels: unknown[][] = [];
     installerMobile({ renderPdfPages: (...args: unknown[]) => (appels.push(args), rendre()) });
     expect(await rendrePagesPdf("JVBERi0=", 1400)).toEqual(attendu);
