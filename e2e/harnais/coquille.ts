@@ -7,6 +7,7 @@ import "../../interface/assets/styles/principal.css";
 import { ajouterJournal, verifierJournal } from "../../interface/core/journal";
 import * as stockage from "../../interface/core/stockage";
 import { CoquilleTravail } from "../../interface/shell/CoquilleTravail";
+import { structureParDefaut } from "../../interface/shell/profil/structure";
 import type { ActionCoquille } from "../../interface/shell/navigation/etatCoquille";
 import { useEtatCoquille } from "../../interface/shell/navigation/useEtatCoquille";
 import type { CompteCoquille } from "../../interface/shell/types";
@@ -14,7 +15,7 @@ import type { CompteCoquille } from "../../interface/shell/types";
 const parametres = new URLSearchParams(location.search);
 const role = parametres.get("role") ?? "proprietaire";
 const compteDepart: CompteCoquille = { id: `id-${role}`, identifiant: role, nom_complet: `Awa ${role}`, role };
-const structure = { nomOrganisme: "Studio Awa Digital", paysCode: "CG", devise: "FCFA" };
+const structure = { ...structureParDefaut(), nomOrganisme: "Studio Awa Digital", paysCode: "CG", devise: "FCFA" };
 
 let envoyerExterne: (action: ActionCoquille) => void = () => undefined;
 let verrouillerExterne: () => void = () => undefined;

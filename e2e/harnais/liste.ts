@@ -5,6 +5,7 @@ import { h, render } from "../../interface/node_modules/preact";
 import "../../interface/assets/styles/principal.css";
 import * as stockage from "../../interface/core/stockage";
 import { CoquilleTravail } from "../../interface/shell/CoquilleTravail";
+import { structureParDefaut } from "../../interface/shell/profil/structure";
 import type { ActionCoquille } from "../../interface/shell/navigation/etatCoquille";
 import { useEtatCoquille } from "../../interface/shell/navigation/useEtatCoquille";
 import type { CompteCoquille } from "../../interface/shell/types";
@@ -12,7 +13,7 @@ import type { CompteCoquille } from "../../interface/shell/types";
 const parametres = new URLSearchParams(location.search);
 const role = parametres.get("role") ?? "proprietaire";
 const compte: CompteCoquille = { id: `id-${role}`, identifiant: role, nom_complet: `Awa ${role}`, role };
-const structure = { nomOrganisme: "Studio Awa Digital", paysCode: "CG", devise: "FCFA" };
+const structure = { ...structureParDefaut(), nomOrganisme: "Studio Awa Digital", paysCode: "CG", devise: "FCFA" };
 
 let envoyerExterne: (action: ActionCoquille) => void = () => undefined;
 

@@ -36,14 +36,15 @@ import {
 } from "./navigation/retour";
 import { ROUTES, peutOuvrir, type Acces } from "./navigation/routes";
 import { recompterFiches, type Comptes, type LecteurTable } from "./recompterFiches";
-import type { CompteCoquille, StructureCoquille } from "./types";
+import type { Structure } from "./profil/structure";
+import type { CompteCoquille } from "./types";
 
 export interface PropsCoquilleTravail {
   /** From `useEtatCoquille`, held above the lock screen. */
   etat: EtatCoquille;
   envoyer: (action: ActionCoquille) => void;
   compte: CompteCoquille;
-  structure: StructureCoquille;
+  structure: Structure;
   estSecondaire?: boolean;
   /** Secondary device: the LAN status banner, the link state, the snapshot's tables. */
   bandeauLan?: ComponentChildren;

@@ -1,4 +1,4 @@
-/** The one generic screen of the five registers: the list, and the record form in its place. */
+/** The one generic screen of the five registers: the list, and the record form or sheet in its place. */
 import { useEffect, useLayoutEffect, useMemo, useRef, useState } from "preact/hooks";
 import "../assets/styles/liste.css";
 import type { DefinitionModule } from "../core/catalogue/types";
@@ -11,10 +11,15 @@ import {
   type PreferencesTableau,
   type ReglageCellule,
 } from "../documents/preferencesTableau";
+import { VisualiseurA4 } from "../documents/VisualiseurA4";
+import type { Structure } from "../shell/profil/structure";
 import { droitsDuRole } from "../security/roles";
 import { EVENEMENT_RETOUR_MODULE } from "../shell/navigation/retour";
-import type { StructureCoquille } from "../shell/types";
 import type { ResultatEnregistrement } from "./contrat";
+import { nomFichierApercu } from "./documents/messages";
+import { useDocuments, type Cible } from "./documents/useDocuments";
+import { useOccupation } from "./documents/useOccupation";
+import { FicheDetail, type ActionFiche } from "./fiche/FicheDetail";
 import { FormulaireFiche } from "./formulaire/FormulaireFiche";
 import { cleAffichage } from "./liste/affichage";
 import {
@@ -40,7 +45,7 @@ import { TableauLarge } from "./liste/TableauLarge";
 import { TableauTelephone } from "./liste/TableauTelephone";
 import { filtrerLignes, preparerLignes, TOUS, triApresClic, trierLignes } from "./liste/vueFiltree";
 
-export type VueEspace = "liste" | "formulaire";
+export type VueEspace = "liste" | "formulaire" | "fiche";
 
 export interface PropsEspaceModule {
   module: DefinitionModule;
@@ -48,7 +53,7 @@ export interface PropsEspaceModule {
   role: string;
   devise: string;
   /** The company profile, for the documents built from this screen. */
-  structure: StructureCoquille;
+  structure: Structure;
   formation: boolean;
   telephone: boolean;
   /** A secondary device's snapshot and mutations; the record store otherwise. */
@@ -79,6 +84,7 @@ export function titreVue(
   separateur = " — ",
 ): string {
   if (vue === "liste") return module.nom;
+  if (vue === "fiche") return "Fiche" + separateur + module.objetCentral;
   return (edition?.fiche ? "Modifier" : "Nouveau") + separateur + module.objetCentral;
 }
 
@@ -106,6 +112,7 @@ export function EspaceModule(p: PropsEspaceModule) {
   const [protection, setProtection] = useState(false);
   const [outils, setOutils] = useState(false);
   const [feuille, setFeuille] = useState<string | null>(null);
+  const [ouverte, setOuverte] = useState<Fiche | null>(null);
   const [alignement, setAlignementEtat] = useState(alignementMemorise);
   const [portee, setPortee] = useState<Portee>("cellule");
   const [cible, setCible] = useState<CibleAlignement | null>(null);
@@ -119,6 +126,15 @@ export function EspaceModule(p: PropsEspaceModule) {
   };
 
   const informer = (texte: string, erreur = false) => setMessage({ texte, erreur });
+  const [occupe, lancer] = useOccupation();
+  const documents = useDocuments({
+    module,
+    structure: p.structure,
+    devise: p.devise,
+    preferences,
+    cleVisite: canal,
+    informer,
+  });
 
   /** The latest load wins: an older one finishing late is dropped. */
   const charger = () => {
@@ -146,6 +162,7 @@ export function EspaceModule(p: PropsEspaceModule) {
     setProtection(false);
     setOutils(false);
     setFeuille(null);
+    setOuverte(null);
     setCible(null);
     setPreferences(lirePreferencesTableau(module.id));
     setFiches(null);
@@ -154,6 +171,18 @@ export function EspaceModule(p: PropsEspaceModule) {
 
   useEffect(() => p.onSale(vue === "formulaire" && sale), [vue, sale]);
   useEffect(() => p.onVue(vue, titreVue(module, vue, edition)), [vue, edition, module]);
+
+  // The open sheet follows each reload: the row with its id, or back to the list when it is gone.
+  useEffect(() => {
+    if (!ouverte || fiches === null) return;
+    const rechargee = fiches.find((f) => f.id === ouverte.id);
+    if (rechargee === ouverte) return;
+    setOuverte(rechargee ?? null);
+    if (!rechargee && vue === "fiche") {
+      setVue("liste");
+      restaurerDefilement(contexte.scrollY);
+    }
+  }, [fiches]);
 
   const lignes = useMemo(() => preparerLignes(fiches ?? []), [fiches]);
   // Search texts are built after the first paint, in short slices, so that typing stays fluid.
@@ -198,17 +227,27 @@ export function EspaceModule(p: PropsEspaceModule) {
     }
     changerContexte({});
     setFeuille(null);
+    documents.fermerApercu();
     setEdition({ fiche, versionBase: fiche ? Number(fiche.version_enregistrement) || 1 : null });
     setVue("formulaire");
   };
 
+  const ouvrirFiche = (fiche: Fiche) => {
+    changerContexte({});
+    setFeuille(null);
+    setOuverte(fiche);
+    setVue("fiche");
+    window.scrollTo({ top: 0, behavior: "instant" });
+  };
+
   const fermerVue = (force: boolean) => {
-    if (!force && sale) {
+    if (!force && vue === "formulaire" && sale) {
       setProtection(true);
       return;
     }
     setSale(false);
     setProtection(false);
+    documents.fermerApercu();
     setVue("liste");
     setEdition(null);
     restaurerDefilement(contexte.scrollY);
@@ -254,8 +293,9 @@ export function EspaceModule(p: PropsEspaceModule) {
     return promesse;
   };
 
-  const apresEnregistrement = (_fiche: Fiche, texte: string) => {
+  const apresEnregistrement = (enregistree: Fiche, texte: string) => {
     informer(texte);
+    if (ouverte?.id === enregistree.id) setOuverte(enregistree);
     fermerVue(true);
     void charger();
     p.onDonneesChangees();
@@ -268,8 +308,8 @@ export function EspaceModule(p: PropsEspaceModule) {
   };
 
   // Back closes the innermost layer of the workspace; with nothing open it is left to the shell.
-  const couches = useRef({ protection, outils, feuille, suppression, vue, fermerVue });
-  couches.current = { protection, outils, feuille, suppression, vue, fermerVue };
+  const couches = useRef({ protection, outils, feuille, suppression, apercu: documents.apercu, vue, fermerVue });
+  couches.current = { protection, outils, feuille, suppression, apercu: documents.apercu, vue, fermerVue };
   useEffect(() => {
     const auRetour = (e: Event) => {
       const c = couches.current;
@@ -278,7 +318,8 @@ export function EspaceModule(p: PropsEspaceModule) {
       else if (c.feuille) setFeuille(null);
       else if (c.suppression) {
         if (!enCours.current.suppression) setSuppression(null);
-      } else if (c.vue !== "liste") c.fermerVue(false);
+      } else if (c.apercu) documents.fermerApercu();
+      else if (c.vue !== "liste") c.fermerVue(false);
       else return;
       e.preventDefault();
     };
@@ -316,28 +357,115 @@ export function EspaceModule(p: PropsEspaceModule) {
     setPreferences(enregistrerPreferencesTableau(module.id, suivantes));
   };
 
+  const cibleFiche = (fiche: Fiche, orientation = documents.orientationFiche): Cible => ({
+    titre: module.objetCentral,
+    fiches: [fiche],
+    type: "fiche",
+    orientation,
+  });
+
+  const agirFiche = (fiche: Fiche, action: ActionFiche) => {
+    const cible = cibleFiche(fiche);
+    if (action === "apercu") documents.ouvrirApercu(cible);
+    else if (action === "imprimer") lancer("imprimer", () => documents.imprimer(cible));
+    else if (action === "exporter") lancer("exporter", () => documents.exporter(cible));
+    else lancer("whatsapp", () => documents.partagerWhatsApp(fiche));
+  };
+
+  const apercuListe = () => {
+    setOutils(false);
+    documents.ouvrirApercu({
+      titre: `État — ${module.nom}`,
+      fiches: fichesFiltrees,
+      type: "liste",
+      orientation: documents.orientationListe,
+    });
+  };
+
+  const exporterSelection = () =>
+    lancer("selection", () =>
+      documents.exporter({
+        titre: `${module.nom} — Sélection`,
+        fiches: fichesFiltrees.filter((f) => selection.has(f.id)),
+        type: "liste",
+        orientation: documents.orientationListe,
+      }),
+    );
+
+  const apercu = documents.apercu;
+  const visualiseur = apercu && (
+    <VisualiseurA4
+      description={documents.decrire(apercu)}
+      genererPdf={() => documents.genererPdf(apercu)}
+      nomFichierPdf={nomFichierApercu(module.id, apercu.orientation)}
+      message={message?.texte}
+      onOrientation={(o) => documents.changerOrientation(apercu.type, o)}
+      onImprimer={() => documents.imprimer(apercu)}
+      onEnregistrer={() => documents.exporter(apercu)}
+      onOuvrirExterne={() => documents.exporter(apercu, true)}
+      onPartager={apercu.fiches.length === 1 ? () => documents.partagerWhatsApp(apercu.fiches[0]!) : undefined}
+      onFermer={documents.fermerApercu}
+    />
+  );
+
+  const dialogueSuppression = suppression && (
+    <DialogueSuppression
+      nom={suppression.nom}
+      enCours={suppressionEnCours}
+      onAnnuler={() => setSuppression(null)}
+      onConfirmer={() => void confirmerSuppression()}
+    />
+  );
+
   const typeCible = cible ? (module.champs.find((c) => c.cle === cible.cle)?.type ?? "texte") : "texte";
   const ficheFeuille = feuille ? fiches?.find((f) => f.id === feuille) : undefined;
   const tableTelephone = p.telephone && !alignement;
 
+  const barreSousVue = p.telephone ? (
+    <div class="zivaro-sous-vue-barre">
+      <button type="button" class="zivaro-bouton" onClick={() => fermerVue(false)}>
+        Retour
+      </button>
+      <strong>{titreVue(module, vue, edition, " · ")}</strong>
+      <button type="button" class="zivaro-bouton" onClick={() => fermerVue(false)}>
+        {vue === "fiche" ? "Fermer" : "Annuler"}
+      </button>
+    </div>
+  ) : (
+    <button type="button" class="zivaro-bouton zivaro-retour-liste" onClick={() => fermerVue(false)}>
+      Retour à la liste
+    </button>
+  );
+
+  if (vue === "fiche" && ouverte) {
+    return (
+      <div class="zivaro-ecran zivaro-espace" data-testid="ecran-module" data-module={module.id}>
+        {barreSousVue}
+        {message && <MessageInfo message={message.texte} erreur={message.erreur} onFermer={() => setMessage(null)} />}
+        <FicheDetail
+          module={module}
+          fiche={ouverte}
+          devise={p.devise}
+          telephone={p.telephone}
+          peutEcrire={droits.peutEcrire}
+          peutSupprimer={droits.peutSupprimer}
+          orientation={documents.orientationFiche}
+          occupe={occupe}
+          onOrientation={(o) => documents.changerOrientation("fiche", o)}
+          onSupprimer={() => demanderSuppression([ouverte.id], `cette fiche (${module.objetCentral})`)}
+          onModifier={() => ouvrirFormulaire(ouverte)}
+          onAction={(action) => agirFiche(ouverte, action)}
+        />
+        {dialogueSuppression}
+        {visualiseur}
+      </div>
+    );
+  }
+
   if (vue === "formulaire") {
     return (
       <div class="zivaro-ecran zivaro-espace" data-testid="ecran-module" data-module={module.id}>
-        {p.telephone ? (
-          <div class="zivaro-sous-vue-barre">
-            <button type="button" class="zivaro-bouton" onClick={() => fermerVue(false)}>
-              Retour
-            </button>
-            <strong>{titreVue(module, vue, edition, " · ")}</strong>
-            <button type="button" class="zivaro-bouton" onClick={() => fermerVue(false)}>
-              Annuler
-            </button>
-          </div>
-        ) : (
-          <button type="button" class="zivaro-bouton zivaro-retour-liste" onClick={() => fermerVue(false)}>
-            Retour à la liste
-          </button>
-        )}
+        {barreSousVue}
         <FormulaireFiche
           module={module}
           fiche={edition?.fiche ?? null}
@@ -372,6 +500,18 @@ export function EspaceModule(p: PropsEspaceModule) {
         alignement={alignement}
         onBasculer={() => setOutils(!outils)}
         onAlignement={basculerAlignement}
+        orientation={documents.orientationListe}
+        lignes={filtrees.length > 0}
+        occupe={occupe}
+        onOrientation={(o) => {
+          setOutils(false);
+          documents.changerOrientation("liste", o);
+        }}
+        onApercu={apercuListe}
+        onFicheVierge={() => {
+          setOutils(false);
+          lancer("vierge", documents.ficheVierge);
+        }}
       />
       {alignement && (
         <BarreAlignement
@@ -393,14 +533,25 @@ export function EspaceModule(p: PropsEspaceModule) {
         onFiltre={(filtreStatut) => changerContexte({ filtreStatut })}
         onNouveau={() => ouvrirFormulaire(null)}
       />
-      {selection.size > 0 && droits.peutSupprimer && (
+      {selection.size > 0 && (
         <div class="zivaro-liste-selection">
+          {droits.peutSupprimer && (
+            <button
+              type="button"
+              class="zivaro-bouton zivaro-bouton-danger"
+              onClick={() => demanderSuppression([...selection], `${selection.size} élément(s) sélectionné(s)`)}
+            >
+              Supprimer ({selection.size})
+            </button>
+          )}
           <button
             type="button"
-            class="zivaro-bouton zivaro-bouton-danger"
-            onClick={() => demanderSuppression([...selection], `${selection.size} élément(s) sélectionné(s)`)}
+            class="zivaro-bouton"
+            disabled={occupe !== null}
+            aria-busy={occupe === "selection"}
+            onClick={exporterSelection}
           >
-            Supprimer ({selection.size})
+            Exporter PDF sélection
           </button>
         </div>
       )}
@@ -436,6 +587,10 @@ export function EspaceModule(p: PropsEspaceModule) {
           triColonne={contexte.triColonne}
           triSens={contexte.triSens}
           onTri={(cle) => changerContexte(triApresClic(contexte, cle))}
+          onOuvrir={(id) => {
+            const fiche = fiches.find((f) => f.id === id);
+            if (fiche) ouvrirFiche(fiche);
+          }}
           onActions={setFeuille}
         />
       ) : (
@@ -460,6 +615,10 @@ export function EspaceModule(p: PropsEspaceModule) {
             setSelection(suivante);
           }}
           onToutSelectionner={() => setSelection(basculerTout(selection, idsMontres))}
+          onOuvrir={(id) => {
+            const fiche = fiches.find((f) => f.id === id);
+            if (fiche) ouvrirFiche(fiche);
+          }}
           onModifier={(id) => ouvrirFormulaire(fiches.find((f) => f.id === id) ?? null)}
         />
       )}
@@ -469,18 +628,21 @@ export function EspaceModule(p: PropsEspaceModule) {
           peutEcrire={droits.peutEcrire}
           peutSupprimer={droits.peutSupprimer}
           onFermer={() => setFeuille(null)}
+          onOuvrir={() => ouvrirFiche(ficheFeuille)}
           onModifier={() => ouvrirFormulaire(ficheFeuille)}
+          onApercu={() => {
+            setFeuille(null);
+            agirFiche(ficheFeuille, "apercu");
+          }}
+          onImprimer={() => {
+            setFeuille(null);
+            agirFiche(ficheFeuille, "imprimer");
+          }}
           onSupprimer={() => demanderSuppression([ficheFeuille.id], cleAffichage(ficheFeuille))}
         />
       )}
-      {suppression && (
-        <DialogueSuppression
-          nom={suppression.nom}
-          enCours={suppressionEnCours}
-          onAnnuler={() => setSuppression(null)}
-          onConfirmer={() => void confirmerSuppression()}
-        />
-      )}
+      {dialogueSuppression}
+      {visualiseur}
     </div>
   );
 }

@@ -23,6 +23,7 @@ struct Application {
   WebKitWebContext* web;
   WebKitUserContentManager* contenu;
   bool automatisation;
+  Imprimante* imprimante;
 };
 
 // The numbers of identite::version ("4.10.2" gives 4, 10, 2) for WebKit's application
@@ -87,6 +88,7 @@ WebKitWebView* creerFenetre(Application& app) {
   g_signal_connect(fenetre, "destroy", G_CALLBACK(gtk_main_quit), nullptr);
   g_signal_connect_swapped(vue, "close", G_CALLBACK(gtk_widget_destroy), fenetre);
   gtk_widget_show_all(fenetre);
+  if (app.imprimante) app.imprimante->attacher(GTK_WINDOW(fenetre));
   gtk_widget_grab_focus(GTK_WIDGET(vue));
   return vue;  // the window keeps it alive
 }
@@ -122,7 +124,7 @@ void executerFenetre(const TableCommandes& table, const ContexteApplication& con
   installerPont(contenu, table);
   if (options.mesurerDemarrage) injecterMesureDemarrage(contenu);
 
-  Application app{&contexte, web, contenu, options.automatisation};
+  Application app{&contexte, web, contenu, options.automatisation, options.imprimante};
   if (options.automatisation) {
     webkit_web_context_set_automation_allowed(web, TRUE);
     g_signal_connect(web, "automation-started", G_CALLBACK(demarrerAutomatisation), &app);

@@ -1,5 +1,6 @@
 #pragma once
 #include "main/contexte_application.hpp"
+#include "main/impression.hpp"
 #include "pont/table_commandes.hpp"
 
 namespace zivaro {
@@ -9,6 +10,8 @@ struct OptionsFenetre {
   bool automatisation = false;
   // Prints the start-up instants and quits once the first face is painted.
   bool mesurerDemarrage = false;
+  // Gets the main window as the parent of its print dialogs.
+  Imprimante* imprimante = nullptr;
 };
 
 // Opens the main window and runs its event loop until it closes. Throws

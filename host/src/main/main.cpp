@@ -1,5 +1,6 @@
 #include <cstdio>
 #include <exception>
+#include <filesystem>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -26,6 +27,9 @@ constexpr std::string_view aide =
     "  --mesurer-demarrage\n"
     "                   ouvre la fenêtre, affiche les instants (ms depuis 1970) du premier\n"
     "                   appel du pont et du premier écran peint, puis quitte\n"
+    "  --impression-fichier CHEMIN\n"
+    "                   imprime dans ce fichier PDF au lieu d'ouvrir la\n"
+    "                   boîte d'impression (tests de bout en bout)\n"
     "  --version        affiche la version\n"
     "  --aide           affiche cette aide\n";
 
@@ -39,6 +43,7 @@ constexpr std::string_view aide =
 int main(int argc, char** argv) {
   bool pontStdio = false;
   zivaro::OptionsFenetre options;
+  std::filesystem::path fichierImpression;
   for (int i = 1; i < argc; ++i) {
     std::string_view a = argv[i];
     if (a == "--pont-stdio") {
@@ -47,6 +52,8 @@ int main(int argc, char** argv) {
       options.automatisation = true;
     } else if (a == "--mesurer-demarrage") {
       options.mesurerDemarrage = true;
+    } else if (a == "--impression-fichier" && i + 1 < argc) {
+      fichierImpression = std::filesystem::absolute(argv[++i]);
     } else if (a == "--version") {
       std::cout << zivaro::identite::nom << ' ' << zivaro::identite::version << '\n';
       return 0;
@@ -67,6 +74,10 @@ int main(int argc, char** argv) {
   if (options.mesurerDemarrage) zivaro::enregistrerCommandesMesure(table);
 
   if (pontStdio) return zivaro::executerPontStdio(table, std::cin, std::cout);
+
+  zivaro::Imprimante imprimante(fichierImpression);
+  zivaro::enregistrerCommandeImpression(table, imprimante);
+  options.imprimante = &imprimante;
 
   std::optional<zivaro::ContexteApplication> contexte;
   std::string erreur;

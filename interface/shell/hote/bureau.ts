@@ -3,8 +3,9 @@ import { texteErreur, type InvokeHote } from "./hotes";
 import { nomDossierApplication } from "./nomDossier";
 import { fichierEnregistre } from "./resultat";
 
-// The desktop host: saving and opening links through its commands. The web view
-// prints the page itself and has no share sheet, so those go to `repli`.
+// The desktop host: saving, printing and opening links through its commands. The
+// host prints the print page in a view of its own, on A4 in the document's
+// orientation (and into a file for unattended runs). No share sheet.
 export function creerHoteBureau(invoke: InvokeHote, repli: Hote): Hote {
   return {
     async enregistrer(nomFichier, _typeContenu, contenuBase64, ouvrirApres) {
@@ -20,7 +21,15 @@ export function creerHoteBureau(invoke: InvokeHote, repli: Hote): Hote {
         return { ok: false, message: `Échec d'enregistrement Windows : ${texteErreur(e)}` };
       }
     },
-    imprimer: repli.imprimer,
+    async imprimer(fournirPdf, html, nomTravail, orientation) {
+      try {
+        await invoke("imprimer_page_html", { html, nomTravail, orientation });
+        return { ok: true, message: "Aperçu d'impression A4 envoyé vers l'imprimante." };
+      } catch {
+        // An older host without the command: the page's own route.
+        return repli.imprimer(fournirPdf, html, nomTravail, orientation);
+      }
+    },
     partager: repli.partager,
     rendrePages: repli.rendrePages,
     async ouvrirLien(url) {

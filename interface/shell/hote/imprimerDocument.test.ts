@@ -49,10 +49,39 @@ function cadreImprimable(imprimer: () => void = () => {}) {
   return { ecrit, vue, completer };
 }
 
-describe("imprimerDocument ailleurs (hôte de bureau compris)", () => {
+describe("imprimerDocument sur l'hôte de bureau", () => {
+  it("fait imprimer la page seule par l'hôte, dans l'orientation du document, sans faire le PDF", async () => {
+    const invoke = installerBureau(() => null);
+    const fournirPdf = vi.fn(async () => "JVBERi0=");
+    const r = await imprimerDocument(fournirPdf, "<h1>Devis</h1>", "Devis D-12", "landscape");
+    expect(invoke).toHaveBeenCalledWith("imprimer_page_html", {
+      html: "<h1>Devis</h1>",
+      nomTravail: "Devis D-12",
+      orientation: "landscape",
+    });
+    expect(fournirPdf).not.toHaveBeenCalled();
+    expect(r).toEqual({ ok: true, message: "Aperçu d'impression A4 envoyé vers l'imprimante." });
+  });
+
+  it("passe par le cadre caché quand l'hôte n'a pas la commande", async () => {
+    vi.useFakeTimers();
+    installerBureau(() => {
+      throw new Error("Commande inconnue : imprimer_page_html");
+    });
+    const fenetre = installerFenetre();
+    const { ecrit, completer } = cadreImprimable();
+    installerDocument(completer);
+    const r = await imprimerDocument(async () => "", "<h1>Devis</h1>", "Devis");
+    expect(ecrit).toEqual(["<h1>Devis</h1>"]);
+    expect(r.ok).toBe(true);
+    vi.advanceTimersByTime(180);
+    expect(fenetre.print).not.toHaveBeenCalled();
+  });
+});
+
+describe("imprimerDocument dans un navigateur", () => {
   it("écrit la page dans un cadre caché, imprime 180 ms plus tard et retire le cadre 3 s après", async () => {
     vi.useFakeTimers();
-    const invoke = installerBureau(() => null);
     const fenetre = installerFenetre();
     const { ecrit, vue, completer } = cadreImprimable();
     const { crees, body } = installerDocument(completer);
@@ -61,7 +90,6 @@ describe("imprimerDocument ailleurs (hôte de bureau compris)", () => {
     const r = await imprimerDocument(fournirPdf, "<h1>Devis</h1>", "Devis", "landscape");
 
     expect(r).toEqual({ ok: true, message: "Aperçu d'impression A4 envoyé vers l'imprimante." });
-    expect(invoke).not.toHaveBeenCalled();
     expect(fournirPdf).not.toHaveBeenCalled();
     const [cadre] = crees;
     expect(cadre!.balise).toBe("iframe");

@@ -7,7 +7,10 @@ export function FeuilleActions(p: {
   peutEcrire: boolean;
   peutSupprimer: boolean;
   onFermer: () => void;
+  onOuvrir: () => void;
   onModifier: () => void;
+  onApercu: () => void;
+  onImprimer: () => void;
   onSupprimer: () => void;
 }) {
   const boite = useRef<HTMLDivElement>(null);
@@ -33,11 +36,20 @@ export function FeuilleActions(p: {
           </button>
         </div>
         <div class="zivaro-feuille-entrees">
+          <button type="button" class="zivaro-bouton" onClick={p.onOuvrir}>
+            Ouvrir la fiche détaillée
+          </button>
           {p.peutEcrire && (
             <button type="button" class="zivaro-bouton" onClick={p.onModifier}>
               Modifier l'enregistrement
             </button>
           )}
+          <button type="button" class="zivaro-bouton" onClick={p.onApercu}>
+            Consulter / PDF A4 interne
+          </button>
+          <button type="button" class="zivaro-bouton" onClick={p.onImprimer}>
+            Imprimer A4
+          </button>
           {p.peutSupprimer && (
             <button type="button" class="zivaro-bouton zivaro-bouton-danger" onClick={p.onSupprimer}>
               Supprimer

@@ -38,6 +38,7 @@ export function TableauLarge(p: {
   onCible: (cible: CibleAlignement, activer: boolean) => void;
   onCocher: (id: string, coche: boolean) => void;
   onToutSelectionner: () => void;
+  onOuvrir: (id: string) => void;
   onModifier: (id: string) => void;
 }) {
   const colonnes = p.module.colonnes.slice(0, 6);
@@ -141,6 +142,9 @@ export function TableauLarge(p: {
                   );
                 })}
                 <td class="zivaro-col-actions">
+                  <button type="button" class="zivaro-bouton zivaro-bouton-petit" onClick={() => p.onOuvrir(fiche.id)}>
+                    Ouvrir
+                  </button>
                   {p.peutEcrire && (
                     <button
                       type="button"

@@ -15,6 +15,7 @@ export function TableauTelephone(p: {
   triColonne: string | null;
   triSens: SensTri;
   onTri: (cle: string) => void;
+  onOuvrir: (id: string) => void;
   onActions: (id: string) => void;
 }) {
   const colonnes = useMemo(() => colonnesTelephone(p.module), [p.module]);
@@ -64,7 +65,13 @@ export function TableauTelephone(p: {
           {p.lignes.slice(t.debut, t.fin).map(({ fiche }, i) => (
             <tr key={fiche.id} data-ligne aria-rowindex={t.debut + i + 2}>
               {colonnes.map((cle, c) => (
-                <td key={cle} style={{ textAlign: alignementTelephone(champs[c]) }} title={texteValeur(fiche[cle])}>
+                <td
+                  key={cle}
+                  class="zivaro-cellule-ouvrable"
+                  style={{ textAlign: alignementTelephone(champs[c]) }}
+                  title={texteValeur(fiche[cle])}
+                  onClick={() => p.onOuvrir(fiche.id)}
+                >
                   {c === 0 && fiche.est_exemple === true && (
                     <span class="zivaro-badge-gris zivaro-badge-exemple">EX</span>
                   )}

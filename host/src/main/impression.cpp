@@ -1,0 +1,89 @@
+#include "main/impression.hpp"
+
+#include <memory>
+
+namespace zivaro {
+namespace {
+
+struct Travail {
+  std::string nom;
+  bool paysage = false;
+  std::filesystem::path fichier;
+  GtkWindow* parent = nullptr;
+  GtkWidget* fenetre = nullptr;  // off screen; holds the view
+  bool lance = false;
+};
+
+void terminer(Travail* travail) {
+  // Later, not inside one of the view's own signals.
+  g_idle_add_once(
+      +[](gpointer d) {
+        std::unique_ptr<Travail> t(static_cast<Travail*>(d));
+        gtk_widget_destroy(t->fenetre);
+      },
+      travail);
+}
+
+void lancer(WebKitWebView* vue, Travail* travail) {
+  travail->lance = true;
+  g_autoptr(WebKitPrintOperation) operation = webkit_print_operation_new(vue);
+  g_autoptr(GtkPaperSize) a4 = gtk_paper_size_new(GTK_PAPER_NAME_A4);
+  g_autoptr(GtkPageSetup) page = gtk_page_setup_new();
+  gtk_page_setup_set_paper_size(page, a4);
+  gtk_page_setup_set_orientation(page, travail->paysage ? GTK_PAGE_ORIENTATION_LANDSCAPE : GTK_PAGE_ORIENTATION_PORTRAIT);
+  g_autoptr(GtkPrintSettings) reglages = gtk_print_settings_new();
+  gtk_print_settings_set(reglages, GTK_PRINT_SETTINGS_OUTPUT_BASENAME, travail->nom.c_str());
+  webkit_print_operation_set_page_setup(operation, page);
+  g_signal_connect_swapped(operation, "finished", G_CALLBACK(terminer), travail);
+
+  if (travail->fichier.empty()) {
+    webkit_print_operation_set_print_settings(operation, reglages);
+    if (webkit_print_operation_run_dialog(operation, travail->parent) != WEBKIT_PRINT_OPERATION_RESPONSE_PRINT) {
+      g_signal_handlers_disconnect_by_data(operation, travail);
+      terminer(travail);
+    }
+    return;
+  }
+  g_autofree char* uri = g_filename_to_uri(travail->fichier.c_str(), nullptr, nullptr);
+  gtk_print_settings_set_printer(reglages, "Print to File");
+  gtk_print_settings_set(reglages, GTK_PRINT_SETTINGS_OUTPUT_FILE_FORMAT, "pdf");
+  gtk_print_settings_set(reglages, GTK_PRINT_SETTINGS_OUTPUT_URI, uri);
+  webkit_print_operation_set_print_settings(operation, reglages);
+  webkit_print_operation_print(operation);
+}
+
+void chargement(WebKitWebView* vue, WebKitLoadEvent evenement, gpointer donnees) {
+  auto* travail = static_cast<Travail*>(donnees);
+  if (evenement == WEBKIT_LOAD_FINISHED && !travail->lance) lancer(vue, travail);
+}
+
+}  // namespace
+
+void Imprimante::imprimer(const std::string& html, const std::string& nomTravail, bool paysage) {
+  auto* travail = new Travail{nomTravail, paysage, fichier_, parent_};
+  // The page is data only: no script runs in it and it is never kept.
+  g_autoptr(WebKitSettings) reglages = webkit_settings_new();
+  webkit_settings_set_enable_javascript(reglages, FALSE);
+  webkit_settings_set_enable_developer_extras(reglages, FALSE);
+  g_autoptr(WebKitWebContext) contexte = webkit_web_context_new_ephemeral();
+  auto* vue = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", contexte, "settings", reglages, nullptr));
+  travail->fenetre = gtk_offscreen_window_new();
+  gtk_container_add(GTK_CONTAINER(travail->fenetre), GTK_WIDGET(vue));
+  gtk_widget_show_all(travail->fenetre);
+  g_signal_connect(vue, "load-changed", G_CALLBACK(chargement), travail);
+  webkit_web_view_load_html(vue, html.c_str(), "about:blank");
+}
+
+void enregistrerCommandeImpression(TableCommandes& table, Imprimante& imprimante) {
+  table.ajouter({"imprimer_page_html",
+                 {{"html", TypeArgument::Chaine},
+                  {"nomTravail", TypeArgument::Chaine},
+                  {"orientation", TypeArgument::Chaine}},
+                 [&imprimante](const nlohmann::json& args) {
+                   imprimante.imprimer(args.at("html").get<std::string>(), args.at("nomTravail").get<std::string>(),
+                                       args.at("orientation").get<std::string>() == "landscape");
+                   return nlohmann::json(nullptr);
+                 }});
+}
+
+}  // namespace zivaro

@@ -1,0 +1,34 @@
+#pragma once
+#include <filesystem>
+#include <string>
+
+#include <gtk/gtk.h>
+#include <webkit2/webkit2.h>
+
+#include "pont/table_commandes.hpp"
+
+namespace zivaro {
+
+// Prints an HTML page (the interface's print page) in a view of its own, so that only
+// that page is printed, on A4 in the page's orientation: through the system print
+// dialog, or straight into a PDF file for unattended runs.
+class Imprimante {
+ public:
+  // An empty `fichier` opens the print dialog; otherwise each job overwrites this file.
+  explicit Imprimante(std::filesystem::path fichier = {}) : fichier_(std::move(fichier)) {}
+
+  // The window the print dialog belongs to.
+  void attacher(GtkWindow* parent) { parent_ = parent; }
+
+  // Returns at once; the page is laid out and printed once loaded.
+  void imprimer(const std::string& html, const std::string& nomTravail, bool paysage);
+
+ private:
+  std::filesystem::path fichier_;
+  GtkWindow* parent_ = nullptr;
+};
+
+// "imprimer_page_html" { html, nomTravail, orientation ("landscape" or "portrait") }.
+void enregistrerCommandeImpression(TableCommandes& table, Imprimante& imprimante);
+
+}  // namespace zivaro
