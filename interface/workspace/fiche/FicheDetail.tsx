@@ -1,4 +1,5 @@
 /** The record sheet: every field of one record, read-only, with the record's actions. */
+import "../../assets/styles/fiche.css";
 import type { DefinitionModule } from "../../core/catalogue/types";
 import { estChampMontant, formaterMontant } from "../../core/nombres";
 import type { Fiche } from "../../core/stockage";
