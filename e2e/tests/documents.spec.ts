@@ -141,9 +141,12 @@ test.describe("téléphone", () => {
     await expect(page.getByTestId("table-telephone")).toBeVisible();
 
     await page.getByRole("button", { name: "Actions PRO-2026-0001" }).tap();
-    await page.getByRole("dialog", { name: "Actions — PRO-2026-0001" }).getByRole("button", {
-      name: "Consulter / PDF A4 interne",
-    }).tap();
+    await page
+      .getByRole("dialog", { name: "Actions — PRO-2026-0001" })
+      .getByRole("button", {
+        name: "Consulter / PDF A4 interne",
+      })
+      .tap();
     await expect(apercu).toBeVisible();
   });
 });

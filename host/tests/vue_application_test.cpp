@@ -9,8 +9,8 @@
 #include <string>
 
 #include "main/impression.hpp"
-#include "pont/table_commandes.hpp"
 #include "main/vue_application.hpp"
+#include "pont/table_commandes.hpp"
 
 namespace {
 
@@ -37,10 +37,9 @@ TEST(Impression, ImprimeLaPageSeuleEnA4DansLeFichierDemande) {
   zivaro::enregistrerCommandeImpression(table, imprimante);
 
   const auto reponse = table.appeler(
-      "imprimer_page_html",
-      {{"html", "<h1>Liste imprimee</h1><script>document.write('script execute')</script>"},
-       {"nomTravail", "Liste"},
-       {"orientation", "landscape"}});
+      "imprimer_page_html", {{"html", "<h1>Liste imprimee</h1><script>document.write('script execute')</script>"},
+                             {"nomTravail", "Liste"},
+                             {"orientation", "landscape"}});
   ASSERT_TRUE(reponse.ok) << reponse.erreur;
   for (int i = 0; i < 400 && !(std::filesystem::exists(fichier) && std::filesystem::file_size(fichier) > 0); ++i) {
     while (gtk_events_pending()) gtk_main_iteration_do(FALSE);

@@ -30,7 +30,8 @@ void lancer(WebKitWebView* vue, Travail* travail) {
   g_autoptr(GtkPaperSize) a4 = gtk_paper_size_new(GTK_PAPER_NAME_A4);
   g_autoptr(GtkPageSetup) page = gtk_page_setup_new();
   gtk_page_setup_set_paper_size(page, a4);
-  gtk_page_setup_set_orientation(page, travail->paysage ? GTK_PAGE_ORIENTATION_LANDSCAPE : GTK_PAGE_ORIENTATION_PORTRAIT);
+  gtk_page_setup_set_orientation(page,
+                                 travail->paysage ? GTK_PAGE_ORIENTATION_LANDSCAPE : GTK_PAGE_ORIENTATION_PORTRAIT);
   g_autoptr(GtkPrintSettings) reglages = gtk_print_settings_new();
   gtk_print_settings_set(reglages, GTK_PRINT_SETTINGS_OUTPUT_BASENAME, travail->nom.c_str());
   webkit_print_operation_set_page_setup(operation, page);
@@ -66,7 +67,8 @@ void Imprimante::imprimer(const std::string& html, const std::string& nomTravail
   webkit_settings_set_enable_javascript(reglages, FALSE);
   webkit_settings_set_enable_developer_extras(reglages, FALSE);
   g_autoptr(WebKitWebContext) contexte = webkit_web_context_new_ephemeral();
-  auto* vue = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", contexte, "settings", reglages, nullptr));
+  auto* vue =
+      WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", contexte, "settings", reglages, nullptr));
   travail->fenetre = gtk_offscreen_window_new();
   gtk_container_add(GTK_CONTAINER(travail->fenetre), GTK_WIDGET(vue));
   gtk_widget_show_all(travail->fenetre);
@@ -75,15 +77,14 @@ void Imprimante::imprimer(const std::string& html, const std::string& nomTravail
 }
 
 void enregistrerCommandeImpression(TableCommandes& table, Imprimante& imprimante) {
-  table.ajouter({"imprimer_page_html",
-                 {{"html", TypeArgument::Chaine},
-                  {"nomTravail", TypeArgument::Chaine},
-                  {"orientation", TypeArgument::Chaine}},
-                 [&imprimante](const nlohmann::json& args) {
-                   imprimante.imprimer(args.at("html").get<std::string>(), args.at("nomTravail").get<std::string>(),
-                                       args.at("orientation").get<std::string>() == "landscape");
-                   return nlohmann::json(nullptr);
-                 }});
+  table.ajouter(
+      {"imprimer_page_html",
+       {{"html", TypeArgument::Chaine}, {"nomTravail", TypeArgument::Chaine}, {"orientation", TypeArgument::Chaine}},
+       [&imprimante](const nlohmann::json& args) {
+         imprimante.imprimer(args.at("html").get<std::string>(), args.at("nomTravail").get<std::string>(),
+                             args.at("orientation").get<std::string>() == "landscape");
+         return nlohmann::json(nullptr);
+       }});
 }
 
 }  // namespace zivaro
