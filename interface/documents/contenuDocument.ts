@@ -1,0 +1,55 @@
+/** What both renderings of a document (PDF and print page) take from the company profile. */
+import type { DescriptionDocument, StructureDocument } from "./description";
+import { FONCTION_PAR_DEFAUT, VILLE_A_REMPLIR } from "./styleMaison";
+
+/** Stored images are data URLs; anything else would be fetched, so it is not printed. */
+function imageStockee(url: string | undefined): string | undefined {
+  return url?.startsWith("data:image/") ? url : undefined;
+}
+
+export function logoImprime(structure: StructureDocument): string | undefined {
+  return structure.afficherLogo ? imageStockee(structure.logoDataUrl) : undefined;
+}
+
+/** The signature and stamp images to print, each only when asked for and stored. */
+export function imagesApposees(structure: StructureDocument): { signature?: string; cachet?: string } {
+  const signature = structure.apposerSignature ? imageStockee(structure.signatureDataUrl) : undefined;
+  const cachet = structure.apposerCachet ? imageStockee(structure.cachetDataUrl) : undefined;
+  return { ...(signature && { signature }), ...(cachet && { cachet }) };
+}
+
+/** Business name, then each non-empty level line. */
+export function lignesOrganisme(structure: StructureDocument): string[] {
+  return [structure.nomOrganisme, ...structure.niveaux.filter((ligne) => ligne.trim() !== "")];
+}
+
+/** The header's right column: mentions, reference, date. */
+export function lignesMentions(description: DescriptionDocument): string[] {
+  const lignes: string[] = [];
+  if (description.structure.mentionsDroite.trim() !== "") lignes.push(description.structure.mentionsDroite);
+  if (description.reference) lignes.push(`Réf. : ${description.reference}`);
+  lignes.push(`Date : ${description.dateDocument}`);
+  return lignes;
+}
+
+export function lieuEtDate(description: DescriptionDocument): string {
+  const ville = description.structure.villeSignature.trim() || VILLE_A_REMPLIR;
+  return `Fait à ${ville}, le ${description.dateDocument}`;
+}
+
+export function fonctionSignataire(structure: StructureDocument): string {
+  return structure.signataireFonction.trim() || FONCTION_PAR_DEFAUT;
+}
+
+/** Title and name of the signatory, or nothing when both are empty. */
+export function identiteSignataire(structure: StructureDocument): string | undefined {
+  const identite = [structure.signataireTitre, structure.signataireNom]
+    .map((partie) => partie.trim())
+    .filter((partie) => partie !== "")
+    .join(" ");
+  return identite || undefined;
+}
+
+export function titreImprime(description: DescriptionDocument): string {
+  return description.titre.toLocaleUpperCase("fr");
+}
