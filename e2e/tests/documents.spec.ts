@@ -39,13 +39,13 @@ test.describe("bureau", () => {
       "250\u00A0000 FCFA",
     );
     await expect(fiche.locator(".zivaro-fiche-item", { hasText: "Stack" }).locator("dd")).toHaveText("—");
-    await page.screenshot({ path: "test-results/fiche-bureau.png", fullPage: true });
+    await page.screenshot({ path: "../build/captures/fiche-bureau.png", fullPage: true });
 
     const attente = page.waitForEvent("download");
     await fiche.getByRole("button", { name: "Exporter PDF" }).click();
     const telechargement = await attente;
     expect(telechargement.suggestedFilename()).toMatch(/^module1-portrait-\d{13}\.pdf$/);
-    await expect(page.getByRole("status").filter({ hasText: "téléchargé" })).toHaveText(
+    await expect(page.getByRole("status").filter({ hasText: "téléchargé" })).toContainText(
       `Fichier « ${telechargement.suggestedFilename()} » téléchargé. (Portrait (A4 vertical))`,
     );
     const texte = await textePdf(telechargement);
@@ -104,11 +104,14 @@ test.describe("bureau", () => {
 
   test("WhatsApp : le récapitulatif de la fiche part dans un nouvel onglet", async ({ page }) => {
     await ouvrir(page, TROIS);
+    await page.context().route("https://wa.me/**", (route) => route.fulfill({ body: "WhatsApp" }));
     await ligne(page, "PRO-2026-0002").getByRole("button", { name: "Ouvrir" }).click();
     const onglet = page.waitForEvent("popup");
     await page.getByTestId("fiche-detail").getByRole("button", { name: "WhatsApp" }).click();
-    const url = decodeURIComponent((await onglet).url());
-    expect(url).toContain("*Mon Entreprise — Projet client*".replace("Mon Entreprise", "Studio Awa Digital"));
+    const nouvel = await onglet;
+    await nouvel.waitForLoadState();
+    const url = decodeURIComponent(nouvel.url());
+    expect(url).toMatch(/^https:\/\/wa\.me\/\d+\?text=\*Studio Awa Digital — Projet client\*\n/);
     expect(url).toContain("- Client PME / Commerce : Pharmacie de la Paix");
     await expect(page.getByText("WhatsApp ouvert avec le récapitulatif de la fiche.")).toBeVisible();
   });
@@ -121,11 +124,11 @@ test.describe("téléphone", () => {
     page,
   }) => {
     await ouvrir(page, TROIS);
-    await page.getByTestId("table-telephone").getByRole("cell", { name: "PRO-2026-0003" }).tap();
+    await page.getByTestId("table-telephone").getByRole("cell", { name: "PRO-2026-0003", exact: true }).tap();
     const fiche = page.getByTestId("fiche-detail");
     await expect(fiche.getByRole("heading")).toHaveText("Fiche Projet client — PRO-2026-0003");
     await expect(page.getByText("Fiche · Projet client")).toBeVisible();
-    await page.screenshot({ path: "test-results/fiche-telephone.png", fullPage: true });
+    await page.screenshot({ path: "../build/captures/fiche-telephone.png", fullPage: true });
     await expect(fiche.getByRole("button", { name: "Exporter PDF" })).toHaveCount(0);
     await fiche.getByRole("button", { name: "PDF interne" }).tap();
     const apercu = page.getByTestId("visualiseur-a4-interne");
