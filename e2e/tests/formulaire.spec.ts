@@ -220,26 +220,25 @@ test.describe("téléphone", () => {
     await monter(page, { telephone: true });
     const date = page.getByLabel("Date démarrage *");
     await date.fill("14/12/2026");
-    const boite = (await date.boundingBox())!;
-    // Two touches on the month, well within the double-touch delay.
-    const x = boite.x + 12 + 4.5 * 8;
-    await date.tap({ position: { x: x - boite.x, y: boite.height / 2 } });
-    await date.tap({ position: { x: x - boite.x, y: boite.height / 2 } });
-    await expect
-      .poll(() => date.evaluate((e: HTMLInputElement) => e.value.slice(e.selectionStart!, e.selectionEnd!)))
-      .toMatch(/^(12|14|2026)$/);
-    const partie = await date.evaluate((e: HTMLInputElement) => [e.selectionStart, e.selectionEnd]);
-    expect([
-      [0, 2],
-      [3, 5],
-      [6, 10],
-    ]).toContainEqual(partie);
-
+    const partie = () =>
+      date.evaluate((e: HTMLInputElement) => e.value.slice(e.selectionStart!, e.selectionEnd!));
+    // Two touches (pointer events of a finger) with the caret in the month: the month is selected.
+    // Synthetic events, so that the browser's own word selection on a double tap plays no part.
+    const toucher = () =>
+      date.evaluate((e: HTMLInputElement) => {
+        e.focus();
+        e.setSelectionRange(4, 4);
+        e.dispatchEvent(new PointerEvent("pointerup", { pointerType: "touch", bubbles: true }));
+      });
+    await toucher();
+    await expect.poll(partie).toBe("");
+    await toucher();
+    await expect.poll(partie).toBe("12");
     await page.getByRole("button", { name: "Ouvrir le calendrier pour Date démarrage" }).tap();
     const calendrier = page.getByRole("dialog", { name: "Calendrier Date démarrage" });
     await calendrier.getByRole("button", { name: "Système" }).tap();
     // The system's own picker is a native window; what it gives back is the input's change.
-    await page.locator(".formulaire-selecteur-systeme").fill("2031-07-04");
+    await page.locator('[data-cle="date_debut"] .formulaire-selecteur-systeme').fill("2031-07-04");
     await expect(date).toHaveValue("04/07/2031");
     await expect(calendrier).toBeHidden();
   });
