@@ -220,8 +220,7 @@ test.describe("téléphone", () => {
     await monter(page, { telephone: true });
     const date = page.getByLabel("Date démarrage *");
     await date.fill("14/12/2026");
-    const partie = () =>
-      date.evaluate((e: HTMLInputElement) => e.value.slice(e.selectionStart!, e.selectionEnd!));
+    const partie = () => date.evaluate((e: HTMLInputElement) => e.value.slice(e.selectionStart!, e.selectionEnd!));
     // Two touches (pointer events of a finger) with the caret in the month: the month is selected.
     // Synthetic events, so that the browser's own word selection on a double tap plays no part.
     const toucher = () =>

@@ -11,11 +11,11 @@ import {
   type PreferencesTableau,
   type ReglageCellule,
 } from "../documents/preferencesTableau";
-import { VisualiseurA4 } from "../documents/VisualiseurA4";
 import type { Structure } from "../shell/profil/structure";
 import { droitsDuRole } from "../security/roles";
 import { EVENEMENT_RETOUR_MODULE } from "../shell/navigation/retour";
 import type { ResultatEnregistrement } from "./contrat";
+import { ApercuDiffere } from "./documents/ApercuDiffere";
 import { nomFichierApercu } from "./documents/messages";
 import { useDocuments, type Cible } from "./documents/useDocuments";
 import { useOccupation } from "./documents/useOccupation";
@@ -394,7 +394,8 @@ export function EspaceModule(p: PropsEspaceModule) {
 
   const apercu = documents.apercu;
   const visualiseur = apercu && (
-    <VisualiseurA4
+    <ApercuDiffere
+      onEchec={(texte) => informer(texte, true)}
       description={documents.decrire(apercu)}
       genererPdf={() => documents.genererPdf(apercu)}
       nomFichierPdf={nomFichierApercu(module.id, apercu.orientation)}
