@@ -1,7 +1,7 @@
 // The real desktop window under Xvfb, driven through WebKitWebDriver.
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
-import { existsSync, mkdirSync, mkdtempSync, readFileSync, writeFileSync } from "node:fs";
+import { existsSync, mkdirSync, mkdtempSync, readFileSync, statSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { after, before, describe, test } from "node:test";
@@ -13,6 +13,7 @@ const accueil = "zivaro://orbelle/index.html";
 const maison = mkdtempSync(join(tmpdir(), "zivaro-bureau-"));
 const env = { ...process.env, HOME: maison, XDG_DATA_HOME: join(maison, "donnees"), XDG_DOCUMENTS_DIR: "" };
 const pin = "123456";
+const impression = join(maison, "impression.pdf");
 const accueilOuvert = "Tableau de bord — Mon Entreprise";
 
 let pilote;
@@ -50,7 +51,7 @@ async function deverrouiller(code) {
 
 describe("fenêtre de bureau", () => {
   before(async () => {
-    pilote = await PiloteBureau.demarrer({ binaire, env });
+    pilote = await PiloteBureau.demarrer({ binaire, env, args: ["--impression-fichier", impression] });
     session = await pilote.ouvrirSession();
     await session.aller(accueil);
     await interfacePrete();
@@ -179,5 +180,53 @@ describe("fenêtre de bureau", () => {
     assert.equal(await session.executer(`return document.querySelector("#login-identifiant")?.value;`), "proprietaire");
     await deverrouiller(pin);
     await attendreTexte(accueilOuvert);
+  });
+
+  test("un projet saisi, son aperçu A4 imprimé par l'hôte et son PDF enregistré dans Documents", async () => {
+    const cliquerTexte = (selecteur, texte) =>
+      session.executer(
+        `const e = [...document.querySelectorAll(${JSON.stringify(selecteur)})].find((x) => x.textContent.includes(${JSON.stringify(texte)}));
+         if (!e) throw new Error("introuvable : " + ${JSON.stringify(texte)});
+         e.click();`,
+      );
+    await cliquerTexte(".zivaro-acces-module", "Projets");
+    await session.cliquer('button[aria-label="Ajouter Projet client"]');
+    await session.saisir('[id$="-nom_client"]', "Clinique Espoir");
+    await session.saisir('[id$="-intitule_projet"]', "Site vitrine");
+    await session.saisir('[id$="-quantite"]', "3");
+    await session.saisir('[id$="-prix_unitaire"]', "100000");
+    await session.saisir('[id$="-montant_verse"]', "50000");
+    await cliquerTexte('button[type="submit"]', "Enregistrer");
+    await attendreTexte("Clinique Espoir");
+
+    await cliquerTexte(".zivaro-liste-outils button", "Aperçu");
+    await attendre(
+      () =>
+        session.executer(
+          `return !!document.querySelector('[data-testid="visualiseur-a4-interne"] .zivaro-feuille-a4, [data-testid="visualiseur-a4-interne"]');`,
+        ),
+      10000,
+      "l'aperçu ne s'ouvre pas",
+    );
+    await capturer("apercu");
+    await session.cliquer('[data-testid="apercu-imprimer"]');
+    await attendre(() => existsSync(impression) && statSync(impression).size > 0, 20000, "rien n'est imprimé");
+    await attendre(
+      () => execFileSync("pdftotext", [impression, "-"], { encoding: "utf8" }).includes("Clinique Espoir"),
+      10000,
+      "la page imprimée n'a pas la liste",
+    );
+    const imprime = execFileSync("pdftotext", [impression, "-"], { encoding: "utf8" });
+    assert.match(imprime, /ÉTAT — PROJETS CLIENTS/);
+    assert.match(execFileSync("pdfinfo", [impression], { encoding: "utf8" }), /Page size:\s+842 x 595 pts \(A4\)/);
+
+    await session.cliquer('[data-testid="apercu-telecharger-pdf"]');
+    await attendreTexte("Fichier enregistré dans : ");
+    const chemin = await session.executer(
+      `return document.body.innerText.match(/Fichier enregistré dans : (\\/.+?\\.pdf)/)[1];`,
+    );
+    assert.ok(chemin.startsWith(join(maison, "Documents")), chemin);
+    assert.equal(readFileSync(chemin).subarray(0, 5).toString(), "%PDF-");
+    assert.match(execFileSync("pdftotext", [chemin, "-"], { encoding: "utf8" }), /Clinique Espoir/);
   });
 });

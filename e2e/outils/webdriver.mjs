@@ -27,10 +27,11 @@ async function attendre(condition, delaiMs, message) {
 }
 
 export class PiloteBureau {
-  static async demarrer({ binaire, env }) {
+  // `args`: options of the host beside the automation one.
+  static async demarrer({ binaire, env, args = [] }) {
     const port = await portLibre();
     const processus = spawn("WebKitWebDriver", [`--port=${port}`], { env, stdio: "ignore" });
-    const pilote = new PiloteBureau(port, processus, binaire);
+    const pilote = new PiloteBureau(port, processus, binaire, args);
     await attendre(
       () => fetch(`http://127.0.0.1:${port}/status`).then((r) => r.ok),
       10000,
@@ -39,10 +40,11 @@ export class PiloteBureau {
     return pilote;
   }
 
-  constructor(port, processus, binaire) {
+  constructor(port, processus, binaire, args) {
     this.base = `http://127.0.0.1:${port}`;
     this.processus = processus;
     this.binaire = binaire;
+    this.args = args;
   }
 
   async requete(methode, chemin, corps) {
@@ -58,7 +60,9 @@ export class PiloteBureau {
 
   async ouvrirSession() {
     const v = await this.requete("POST", "/session", {
-      capabilities: { alwaysMatch: { "webkitgtk:browserOptions": { binary: this.binaire, args: ["--automation"] } } },
+      capabilities: {
+        alwaysMatch: { "webkitgtk:browserOptions": { binary: this.binaire, args: ["--automation", ...this.args] } },
+      },
     });
     return new SessionBureau(this, v.sessionId, v.capabilities);
   }
