@@ -262,6 +262,27 @@ test("les boutons lancent leur action, montrent leur statut pendant qu'elle cour
   expect(await appels(page)).toEqual(["imprimer", "enregistrer", "enregistrer", "externe", "partager"]);
 });
 
+test.describe("téléphone", () => {
+  test.use({ viewport: { width: 390, height: 844 }, hasTouch: true, isMobile: true });
+
+  test("le visualiseur prend tout l'écran et chaque commande mesure 40 px au moins", async ({ page }) => {
+    await ouvrir(page, { description: liste(17), partage: true, externe: true });
+    expect(await dialogue(page).boundingBox()).toEqual({ x: 0, y: 0, width: 390, height: 844 });
+    await expect(page.getByTestId("doc-zoom-pct")).toHaveText("47 %");
+    const tailles = await dialogue(page)
+      .locator("button:visible")
+      .evaluateAll((boutons) =>
+        boutons.map((b) => ({ nom: b.textContent, ...b.getBoundingClientRect().toJSON() }) as Record<string, unknown>),
+      );
+    expect(tailles.length).toBeGreaterThanOrEqual(13);
+    for (const t of tailles) {
+      expect(t.height as number, String(t.nom)).toBeGreaterThanOrEqual(40);
+      expect(t.width as number, String(t.nom)).toBeGreaterThanOrEqual(40);
+      expect((t.right as number) <= 390 && (t.left as number) >= 0, String(t.nom)).toBe(true);
+    }
+  });
+});
+
 test.describe("partage sans action de l'appelant", () => {
   test("le PDF généré est enregistré pour être partagé, sous le nom donné ou celui par défaut", async ({ page }) => {
     await ouvrir(page, { description: liste(3), nomFichierPdf: "module1-portrait.pdf" });

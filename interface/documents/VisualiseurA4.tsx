@@ -391,7 +391,7 @@ export function VisualiseurA4(p: PropsVisualiseurA4) {
             })}
           </div>
 
-          <div class="zivaro-apercu-groupe" role="group" aria-label="Zoom">
+          <div class="zivaro-apercu-groupe zivaro-apercu-zoom" role="group" aria-label="Zoom">
             <button
               type="button"
               class="zivaro-bouton zivaro-apercu-carre"
