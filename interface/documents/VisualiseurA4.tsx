@@ -274,13 +274,19 @@ export function VisualiseurA4(p: PropsVisualiseurA4) {
   };
   const pas = (sens: 1 | -1) => setZoom({ mode: "manuel", valeur: zoomPas(zoom.valeur ?? 1, sens) });
 
-  // A button that becomes disabled under the finger or the keyboard would drop focus out of the dialog.
+  // A button that becomes disabled under the finger or the keyboard would drop focus out of
+  // the dialog: focus goes to the other one once the new page is shown and it is enabled.
+  const focusApres = useRef<HTMLButtonElement | null>(null);
   const allerPage = (cible: number) => {
     const n = Math.min(total - 1, Math.max(0, cible));
     setIndexPage(n);
-    if (n === 0) boutonSuiv.current?.focus();
-    else if (n === total - 1) boutonPrec.current?.focus();
+    focusApres.current = n === 0 ? boutonSuiv.current : n === total - 1 ? boutonPrec.current : null;
   };
+  useLayoutEffect(() => {
+    const bouton = focusApres.current;
+    if (bouton && !bouton.disabled && document.activeElement !== bouton) bouton.focus();
+    focusApres.current = null;
+  });
 
   const choisirOrientation = (o: Orientation) => {
     if (o !== orientation) p.onOrientation(o);
@@ -385,7 +391,7 @@ export function VisualiseurA4(p: PropsVisualiseurA4) {
             })}
           </div>
 
-          <div class="zivaro-apercu-groupe" role="group" aria-label="Zoom">
+          <div class="zivaro-apercu-groupe zivaro-apercu-zoom" role="group" aria-label="Zoom">
             <button
               type="button"
               class="zivaro-bouton zivaro-apercu-carre"
