@@ -1,5 +1,6 @@
 /** The sheet's printed wording that depends on the orientation and the profile. */
 import type { Orientation, StructureDocument } from "../description";
+import { libelleOrientation } from "../orientations";
 
 export function sensA4(orientation: Orientation): "Paysage" | "Portrait" {
   return orientation === "landscape" ? "Paysage" : "Portrait";
@@ -10,15 +11,10 @@ export function formatA4(orientation: Orientation): string {
   return `A4 ${sensA4(orientation)}`;
 }
 
-const LIBELLES: Readonly<Record<Orientation, string>> = {
-  landscape: "Paysage (A4 horizontal)",
-  portrait: "Portrait (A4 vertical)",
-};
-
 export function sousTitre(orientation: Orientation, nombreColonnes: number): string {
   const mesures = orientation === "landscape" ? "297 × 210 mm" : "210 × 297 mm";
   const colonnes = nombreColonnes > 0 ? ` · ${nombreColonnes} colonnes` : "";
-  return `Format ${LIBELLES[orientation]} (${mesures})${colonnes}`;
+  return `Format ${libelleOrientation(orientation)} (${mesures})${colonnes}`;
 }
 
 /** The images the signature block prints: each only when asked for and stored. */
