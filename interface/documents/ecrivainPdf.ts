@@ -25,5 +25,7 @@ const chargerEcrivain = chargementUnique(async () => {
 /** The PDF file as base64; rejects when the writer cannot be loaded or cannot make the file. */
 export async function pdfEnBase64(definition: DefinitionPdf): Promise<string> {
   const pdfmake = await chargerEcrivain();
-  return pdfmake.createPdf(definition).getBase64();
+  // Rows and the signature block are kept whole; one taller than a page is split
+  // rather than cut or failing, and starts at the top of a page.
+  return pdfmake.createPdf(definition, { unbreakableOverflow: "allowBreak" }).getBase64();
 }

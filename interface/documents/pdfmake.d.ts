@@ -4,7 +4,7 @@ declare module "pdfmake/build/pdfmake" {
     getBase64(): Promise<string>;
   }
   interface Pdfmake {
-    createPdf(definition: object): DocumentPdfmake;
+    createPdf(definition: object, options?: { unbreakableOverflow?: "allowBreak" | "error" }): DocumentPdfmake;
     addVirtualFileSystem(fichiers: Record<string, string>): void;
     setFonts(polices: Record<string, Record<"normal" | "bold" | "italics" | "bolditalics", string>>): void;
     setUrlAccessPolicy(autoriser: (url: string) => boolean): void;

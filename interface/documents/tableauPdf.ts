@@ -1,19 +1,18 @@
 /** The ruled table of a PDF document: sizes, paddings, grounds, lines and page breaks. */
-import type { Orientation } from "./description";
+import type { DescriptionDocument, Orientation } from "./description";
 import type { AlignementVertical, Densite } from "./preferencesTableau";
 import { COULEURS } from "./styleMaison";
 import { tableauDocument, type CelluleDocument } from "./tableauDocument";
-import type { DescriptionDocument } from "./description";
 import type { DispositionTableau, Marges, NoeudPdf } from "./typesPdf";
 
 /** Text size of every cell: smaller when many columns share the width. */
-export function tailleTexteTableau(orientation: Orientation, colonnes: number): number {
+function tailleTexteTableau(orientation: Orientation, colonnes: number): number {
   if (orientation === "landscape") return colonnes >= 8 ? 8 : 8.5;
   return colonnes >= 6 ? 8.2 : 9;
 }
 
 /** Cell padding in points; portrait sheets are narrower, so their sides get half a point less. */
-export function margesCellulePdf(densite: Densite, orientation: Orientation): { horizontal: number; vertical: number } {
+function margesCellulePdf(densite: Densite, orientation: Orientation): { horizontal: number; vertical: number } {
   const paysage = { compact: 3.5, normal: 5, confort: 7.5 }[densite];
   return {
     horizontal: orientation === "landscape" ? paysage : Math.max(3.5, paysage - 0.5),
@@ -22,7 +21,7 @@ export function margesCellulePdf(densite: Densite, orientation: Orientation): { 
 }
 
 /** Extra space above and below a cell's text that places it within the row. */
-export function espaceVertical(v: AlignementVertical | undefined, pad: Densite): [number, number] {
+function espaceVertical(v: AlignementVertical | undefined, pad: Densite): [number, number] {
   const unite = { compact: 1.5, normal: 2.5, confort: 4 }[pad];
   if (v === "top") return [0, 2 * unite];
   if (v === "bottom") return [2 * unite, 0];

@@ -1,0 +1,148 @@
+// The main chunk with and without the PDF writer's chunks (Brotli, the asset table's
+// quality), then in Chromium: the first PDF of a fresh page (the writer and its fonts
+// loaded on the way) and the median of warm PDFs of a landscape list.
+import { readFileSync, readdirSync } from "node:fs";
+import { readFile } from "node:fs/promises";
+import { createRequire } from "node:module";
+import { loadavg } from "node:os";
+import { extname, join, normalize } from "node:path";
+import { brotliCompressSync, constants } from "node:zlib";
+
+const racine = process.argv[2];
+const lignes = Number(process.argv[3] ?? 500);
+const tours = 5;
+const ko = (n) => `${(n / 1024).toFixed(1)} Ko`;
+const ms = (v) => `${v.toFixed(0)} ms`;
+const brotli = (chemin) =>
+  brotliCompressSync(readFileSync(chemin), { params: { [constants.BROTLI_PARAM_QUALITY]: 11 } }).length;
+const mediane = (v) => [...v].sort((a, b) => a - b)[Math.floor(v.length / 2)];
+
+function tailles() {
+  const dist = join(racine, "interface/dist");
+  const principal = /<script[^>]+src="\/?(assets\/[^"]+\.js)"/.exec(readFileSync(join(dist, "index.html"), "utf8"))[1];
+  const taillePrincipal = brotli(join(dist, principal));
+  // The writer's chunks of the interface once a screen uses it, else those of the test pages.
+  const chercher = (dossier) =>
+    readdirSync(dossier)
+      .filter((nom) => /^(pdfmake|vfs_fonts)-.*\.js$/.test(nom))
+      .map((nom) => join(dossier, nom));
+  let blocs = chercher(join(dist, "assets"));
+  const source = blocs.length > 0 ? "interface" : "pages de test";
+  if (blocs.length === 0) blocs = chercher(join(racine, "build/harnais/assets"));
+  const tailleBlocs = blocs.map((chemin) => [chemin.split("/").pop(), brotli(chemin)]);
+  const totalPdf = tailleBlocs.reduce((s, [, t]) => s + t, 0);
+  console.log(`bloc principal ${principal} : ${ko(taillePrincipal)} Brotli (objectif < 60 Ko)`);
+  for (const [nom, t] of tailleBlocs) console.log(`  bloc différé ${nom} (${source}) : ${ko(t)} Brotli`);
+  console.log(`  bloc principal avec l'écrivain PDF et ses polices : ${ko(taillePrincipal + totalPdf)} Brotli`);
+}
+
+/** A landscape list as the list view makes it: 9 columns, formatted amounts, a totals row. */
+function liste(n) {
+  const clients = [
+    "Clinique Médicale Espoir",
+    "Pharmacie de la Paix",
+    "Association Jeunesse Active",
+    "Boutique Élégance",
+  ];
+  const statuts = ["Devis envoyé", "Acompte reçu — En dev", "Recette client", "Livré & Soldé"];
+  const montant = (v) => `${v.toLocaleString("fr-FR").replace(/\s/g, " ")} FCFA`;
+  return {
+    titre: "Projets clients, devis, jalons",
+    reference: "LST-2026-500",
+    dateDocument: "14/12/2026",
+    structure: {
+      nomOrganisme: "Studio Awa Digital",
+      niveaux: ["Développement web & mobile"],
+      mentionsDroite: "République du Congo\nUnité · Travail · Progrès",
+      afficherLogo: false,
+      villeSignature: "Brazzaville",
+      signataireFonction: "La Gérante",
+      signataireTitre: "Mme",
+      signataireNom: "Awa Mbemba",
+      apposerSignature: false,
+      apposerCachet: false,
+    },
+    entetes: ["N° projet", "Date", "Livraison", "Client", "Livrable", "Paiement", "Avancement", "Budget", "Reste"],
+    lignes: Array.from({ length: n }, (_, i) => [
+      `ORB-PRJ-${String(i + 1).padStart(4, "0")}`,
+      `${String((i % 28) + 1).padStart(2, "0")}/11/2026`,
+      `${String((i % 28) + 1).padStart(2, "0")}/12/2026`,
+      clients[i % clients.length],
+      `Site vitrine responsive et chatbot WhatsApp n°${i + 1}`,
+      i % 2 ? "MTN Mobile Money" : "Virement bancaire",
+      statuts[i % statuts.length],
+      montant(250000 + i * 1000),
+      montant(125000 + i * 500),
+    ]),
+    ligneTotaux: ["Total", "", "", "", "", "", "", montant(n * 250000), montant(n * 125000)],
+    alignements: ["center", "center", "center", "left", "left", "left", "center", "right", "right"],
+    densiteTableau: "normal",
+    signable: true,
+    orientation: "landscape",
+    typeDocument: "liste",
+  };
+}
+
+async function chromium() {
+  const { chromium } = createRequire(join(racine, "e2e/package.json"))("@playwright/test");
+  const dossier = join(racine, "build/harnais");
+  const origine = "http://127.0.0.1:47398";
+  const types = { ".html": "text/html; charset=utf-8", ".js": "text/javascript; charset=utf-8", ".css": "text/css" };
+  const navigateur = await chromium.launch({
+    executablePath: "/usr/bin/chromium",
+    args: [
+      "--no-sandbox",
+      "--disable-gpu",
+      "--no-first-run",
+      "--disable-background-networking",
+      "--disable-component-update",
+      "--disable-sync",
+    ],
+  });
+  try {
+    const ouvrir = async () => {
+      const page = await navigateur.newPage();
+      page.setDefaultTimeout(300_000);
+      // Served from the build folder by request interception: no server to start.
+      await page.route(`${origine}/harnais/**`, async (route) => {
+        const chemin = normalize(join(dossier, new URL(route.request().url()).pathname.slice("/harnais/".length)));
+        if (!chemin.startsWith(dossier)) return route.fulfill({ status: 404 });
+        await route.fulfill({
+          body: await readFile(chemin),
+          contentType: types[extname(chemin)] ?? "application/octet-stream",
+        });
+      });
+      await page.goto(`${origine}/harnais/documents.html`);
+      await page.locator("body[data-pret=oui]").waitFor({ state: "attached" });
+      return page;
+    };
+    // Time of one PDF, by the page's own clock; the PDF itself stays in the page.
+    const chronometrer = (page, description) =>
+      page.evaluate(async (d) => {
+        const debut = performance.now();
+        const base64 = await window.zivaroDocuments.produirePdf(d);
+        return { duree: performance.now() - debut, octets: Math.floor((base64.length * 3) / 4) };
+      }, description);
+
+    const description = liste(lignes);
+    console.log(`Chromium ${navigateur.version()}, charge machine ${loadavg()[0].toFixed(1)}`);
+    let page = await ouvrir();
+    const petit = await chronometrer(page, liste(1));
+    console.log(`  premier PDF (liste d'une ligne, écrivain et polices chargés au passage) : ${ms(petit.duree)}`);
+    await page.close();
+    page = await ouvrir();
+    const premier = await chronometrer(page, description);
+    console.log(`  premier PDF (liste de ${lignes} lignes en paysage, chargement compris) : ${ms(premier.duree)}`);
+    const chauds = [];
+    for (let i = 0; i < tours; i++) chauds.push((await chronometrer(page, description)).duree);
+    console.log(
+      `  PDF à chaud, liste de ${lignes} lignes × 9 colonnes + totaux en paysage : ${ms(mediane(chauds))} (médiane de ${tours} ; objectif < 1 s), ${ko(premier.octets)}`,
+    );
+    await page.close();
+  } finally {
+    await navigateur.close();
+  }
+}
+
+tailles();
+await chromium();
