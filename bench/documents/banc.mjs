@@ -3,10 +3,10 @@
 // loaded on the way) and the median of warm PDFs of a landscape list.
 import { readFileSync, readdirSync } from "node:fs";
 import { readFile } from "node:fs/promises";
-import { createRequire } from "node:module";
 import { loadavg } from "node:os";
 import { extname, join, normalize } from "node:path";
 import { brotliCompressSync, constants } from "node:zlib";
+import { lancerChromium } from "../outils/chromium.mjs";
 
 const racine = process.argv[2];
 const lignes = Number(process.argv[3] ?? 500);
@@ -84,21 +84,10 @@ function liste(n) {
 }
 
 async function chromium() {
-  const { chromium } = createRequire(join(racine, "e2e/package.json"))("@playwright/test");
   const dossier = join(racine, "build/harnais");
   const origine = "http://127.0.0.1:47398";
   const types = { ".html": "text/html; charset=utf-8", ".js": "text/javascript; charset=utf-8", ".css": "text/css" };
-  const navigateur = await chromium.launch({
-    executablePath: "/usr/bin/chromium",
-    args: [
-      "--no-sandbox",
-      "--disable-gpu",
-      "--no-first-run",
-      "--disable-background-networking",
-      "--disable-component-update",
-      "--disable-sync",
-    ],
-  });
+  const navigateur = await lancerChromium(racine);
   try {
     const ouvrir = async () => {
       const page = await navigateur.newPage();

@@ -2,10 +2,10 @@
 // bare read route and of the verification, with its ratio to the fastest bare read.
 import { mkdtempSync } from "node:fs";
 import { readFile } from "node:fs/promises";
-import { createRequire } from "node:module";
 import { loadavg, tmpdir } from "node:os";
 import { extname, join, normalize } from "node:path";
 import { PiloteBureau } from "../../e2e/outils/webdriver.mjs";
+import { lancerChromium } from "../outils/chromium.mjs";
 
 const racine = process.argv[2];
 const nombre = Number(process.argv[3] ?? 100_000);
@@ -28,21 +28,10 @@ function imprimer(moteur, m) {
 }
 
 async function chromium() {
-  const { chromium } = createRequire(join(racine, "e2e/package.json"))("@playwright/test");
   const dossier = join(racine, "build/harnais");
   const origine = "http://127.0.0.1:47399";
   const types = { ".html": "text/html; charset=utf-8", ".js": "text/javascript; charset=utf-8" };
-  const navigateur = await chromium.launch({
-    executablePath: "/usr/bin/chromium",
-    args: [
-      "--no-sandbox",
-      "--disable-gpu",
-      "--no-first-run",
-      "--disable-background-networking",
-      "--disable-component-update",
-      "--disable-sync",
-    ],
-  });
+  const navigateur = await lancerChromium(racine);
   try {
     const page = await navigateur.newPage();
     page.setDefaultTimeout(900_000);

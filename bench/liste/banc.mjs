@@ -1,12 +1,11 @@
 // Drives the list harness in Debian's Chromium and prints the figures.
 import { readFile } from "node:fs/promises";
-import { createRequire } from "node:module";
 import { loadavg } from "node:os";
 import { extname, join, normalize } from "node:path";
+import { lancerChromium } from "../outils/chromium.mjs";
 
 const racine = process.argv[2];
 const nombre = Number(process.argv[3]);
-const { chromium } = createRequire(join(racine, "e2e/package.json"))("@playwright/test");
 const dossier = join(racine, "build/harnais");
 const origine = "http://127.0.0.1:47398";
 const types = { ".html": "text/html; charset=utf-8", ".js": "text/javascript; charset=utf-8", ".css": "text/css" };
@@ -17,17 +16,7 @@ function rang(valeurs, p) {
 }
 const ms = (v) => `${v.toFixed(v < 10 ? 2 : 0)} ms`;
 
-const navigateur = await chromium.launch({
-  executablePath: "/usr/bin/chromium",
-  args: [
-    "--no-sandbox",
-    "--disable-gpu",
-    "--no-first-run",
-    "--disable-background-networking",
-    "--disable-component-update",
-    "--disable-sync",
-  ],
-});
+const navigateur = await lancerChromium(racine);
 try {
   for (const [nom, taille] of [
     ["bureau 1280×800", { width: 1280, height: 800 }],

@@ -1,12 +1,11 @@
 // Drives the set-up and lock harness page in Debian's Chromium and prints the
 // PBKDF2 figures, median of 5 runs each.
 import { readFile } from "node:fs/promises";
-import { createRequire } from "node:module";
 import { loadavg } from "node:os";
 import { extname, join, normalize } from "node:path";
+import { lancerChromium } from "../outils/chromium.mjs";
 
 const racine = process.argv[2];
-const { chromium } = createRequire(join(racine, "e2e/package.json"))("@playwright/test");
 const dossier = join(racine, "build/harnais");
 const origine = "http://127.0.0.1:47398";
 const types = {
@@ -20,17 +19,7 @@ const ESSAIS = 5;
 const mediane = (valeurs) => [...valeurs].sort((a, b) => a - b)[Math.floor(valeurs.length / 2)];
 const ms = (v) => `${v.toFixed(0)} ms`;
 
-const navigateur = await chromium.launch({
-  executablePath: "/usr/bin/chromium",
-  args: [
-    "--no-sandbox",
-    "--disable-gpu",
-    "--no-first-run",
-    "--disable-background-networking",
-    "--disable-component-update",
-    "--disable-sync",
-  ],
-});
+const navigateur = await lancerChromium(racine);
 try {
   const page = await navigateur.newPage();
   // Served from the build folder by request interception; loopback is a secure context.

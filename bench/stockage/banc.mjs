@@ -1,11 +1,10 @@
 // Drives the benchmark page in Debian's Chromium and prints the figures.
 import { readFile } from "node:fs/promises";
-import { createRequire } from "node:module";
 import { loadavg } from "node:os";
 import { extname, join, normalize } from "node:path";
+import { lancerChromium } from "../outils/chromium.mjs";
 
 const racine = process.argv[2];
-const { chromium } = createRequire(join(racine, "e2e/package.json"))("@playwright/test");
 const dossier = join(racine, "build/harnais");
 const origine = "http://127.0.0.1:47399";
 const types = { ".html": "text/html; charset=utf-8", ".js": "text/javascript; charset=utf-8" };
@@ -16,17 +15,7 @@ function rang(valeurs, p) {
 }
 const ms = (v) => `${v.toFixed(v < 10 ? 2 : 0)} ms`;
 
-const navigateur = await chromium.launch({
-  executablePath: "/usr/bin/chromium",
-  args: [
-    "--no-sandbox",
-    "--disable-gpu",
-    "--no-first-run",
-    "--disable-background-networking",
-    "--disable-component-update",
-    "--disable-sync",
-  ],
-});
+const navigateur = await lancerChromium(racine);
 try {
   const page = await navigateur.newPage();
   // The pages are served from the build folder by request interception: no server to start.

@@ -240,6 +240,11 @@ export function EspaceModule(p: PropsEspaceModule) {
     window.scrollTo({ top: 0, behavior: "instant" });
   };
 
+  const ouvrirFicheParId = (id: string) => {
+    const fiche = fiches?.find((f) => f.id === id);
+    if (fiche) ouvrirFiche(fiche);
+  };
+
   const fermerVue = (force: boolean) => {
     if (!force && vue === "formulaire" && sale) {
       setProtection(true);
@@ -588,10 +593,7 @@ export function EspaceModule(p: PropsEspaceModule) {
           triColonne={contexte.triColonne}
           triSens={contexte.triSens}
           onTri={(cle) => changerContexte(triApresClic(contexte, cle))}
-          onOuvrir={(id) => {
-            const fiche = fiches.find((f) => f.id === id);
-            if (fiche) ouvrirFiche(fiche);
-          }}
+          onOuvrir={ouvrirFicheParId}
           onActions={setFeuille}
         />
       ) : (
@@ -616,10 +618,7 @@ export function EspaceModule(p: PropsEspaceModule) {
             setSelection(suivante);
           }}
           onToutSelectionner={() => setSelection(basculerTout(selection, idsMontres))}
-          onOuvrir={(id) => {
-            const fiche = fiches.find((f) => f.id === id);
-            if (fiche) ouvrirFiche(fiche);
-          }}
+          onOuvrir={ouvrirFicheParId}
           onModifier={(id) => ouvrirFormulaire(fiches.find((f) => f.id === id) ?? null)}
         />
       )}
