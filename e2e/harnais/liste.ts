@@ -2,6 +2,7 @@
 // over Chromium's own IndexedDB; `remplir` writes thousands of records in one transaction.
 // Preact is the interface's own copy: this folder has no node_modules of its own.
 import { h, render } from "../../interface/node_modules/preact";
+import { useState } from "../../interface/node_modules/preact/hooks";
 import "../../interface/assets/styles/principal.css";
 import * as stockage from "../../interface/core/stockage";
 import { CoquilleTravail } from "../../interface/shell/CoquilleTravail";
@@ -16,11 +17,14 @@ const compte: CompteCoquille = { id: `id-${role}`, identifiant: role, nom_comple
 const structure = { ...structureParDefaut(), nomOrganisme: "Studio Awa Digital", paysCode: "CG", devise: "FCFA" };
 
 let envoyerExterne: (action: ActionCoquille) => void = () => undefined;
+let appliquerExterne: () => void = () => undefined;
 
 function Harnais() {
   const [etat, envoyer] = useEtatCoquille();
+  const [revisionDonnees, setRevision] = useState(0);
   envoyerExterne = envoyer;
-  return h(CoquilleTravail, { etat, envoyer, compte, structure, onVerrouiller: () => undefined });
+  appliquerExterne = () => setRevision((r) => r + 1);
+  return h(CoquilleTravail, { etat, envoyer, compte, structure, revisionDonnees, onVerrouiller: () => undefined });
 }
 
 async function reinitialiser(): Promise<void> {
@@ -88,6 +92,14 @@ const api = {
   ouvrirModule: (moduleId: string) => envoyerExterne({ type: "ouvrirModule", moduleId }),
   ecrireFiche: (table: string, fiche: Record<string, unknown>) => stockage.enregistrerFiche(table, fiche, "awa"),
   genererExemples: () => stockage.genererExemples("awa"),
+  /** As a LAN pull would: records changed by someone else, then the shell told. */
+  appliquerAilleurs: async (table: string, ecrire: Record<string, unknown>[], supprimer: string[]) => {
+    // Each write from a phone is a new operation.
+    for (const f of ecrire)
+      await stockage.enregistrerFiche(table, { ...f, op_uuid: stockage.nouvelUuid() }, "telephone");
+    await stockage.supprimerFiches(table, supprimer, "telephone");
+    appliquerExterne();
+  },
   lireTable: stockage.lireTable,
 };
 export type ApiListe = typeof api;

@@ -3,7 +3,7 @@
 import { execFileSync } from "node:child_process";
 import { readFileSync } from "node:fs";
 import { expect, test, type Download, type Page } from "@playwright/test";
-import { ouvrir, projet } from "../outils/registre";
+import { ouvrir, PROJETS, projet, type Fenetre } from "../outils/registre";
 
 const TELEPHONE = { viewport: { width: 390, height: 844 }, hasTouch: true, isMobile: true };
 const BUREAU = { viewport: { width: 1280, height: 800 } };
@@ -100,6 +100,34 @@ test.describe("bureau", () => {
     // After a reload the stored orientation is the list's.
     await ouvrir(page, TROIS);
     await expect(page.getByTestId("orientation-liste-landscape")).toHaveAttribute("aria-checked", "true");
+  });
+
+  test("des changements appliqués d'ailleurs rechargent la liste ; la fiche ouverte suit sa ligne puis se ferme quand elle disparaît", async ({
+    page,
+  }) => {
+    await ouvrir(page, TROIS);
+    const appliquer = (changer: (f: Record<string, unknown>) => Record<string, unknown> | null) =>
+      page.evaluate(
+        async ({ table, changer }) => {
+          const api = (window as unknown as Fenetre).zivaroListe;
+          const fiche = (await api.lireTable(table)).find((f) => f.numero_projet === "PRO-2026-0002")!;
+          const change = new Function("f", `return (${changer})(f)`)(fiche);
+          await api.appliquerAilleurs(table, change ? [change] : [], change ? [] : [fiche.id as string]);
+        },
+        { table: PROJETS, changer: changer.toString() },
+      );
+
+    await ligne(page, "PRO-2026-0002").getByRole("button", { name: "Ouvrir" }).click();
+    const fiche = page.getByTestId("fiche-detail");
+    await expect(fiche).toContainText("Version 1");
+    await appliquer((f) => ({ ...f, nom_client: "Pharmacie Nouvelle" }));
+    await expect(fiche).toContainText("Pharmacie Nouvelle");
+    await expect(fiche).toContainText("Version 2");
+
+    await appliquer(() => null);
+    await expect(fiche).toHaveCount(0);
+    await expect(page.getByTestId("liste-compte")).toHaveText("2 éléments");
+    await expect(ligne(page, "PRO-2026-0002")).toHaveCount(0);
   });
 
   test("WhatsApp : le récapitulatif de la fiche part dans un nouvel onglet", async ({ page }) => {

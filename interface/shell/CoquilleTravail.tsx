@@ -56,6 +56,8 @@ export interface PropsCoquilleTravail {
   onEntrainer?: () => void;
   /** Manual lock on the principal, LAN sign-out on a secondary device. */
   onVerrouiller: () => void;
+  /** Goes up each time changes made elsewhere (a LAN pull) reach the store: the open list reloads. */
+  revisionDonnees?: number;
 }
 
 /** The working shell: bars, menus and the current screen's body, for the signed-in account. */
@@ -262,6 +264,7 @@ function Corps(
           onVue={(vue) => envoyer({ type: "vueModule", vue })}
           onDonneesChangees={p.recompter}
           onEntrainer={p.onEntrainer}
+          revisionDonnees={p.revisionDonnees}
         />
       );
     case "journal":

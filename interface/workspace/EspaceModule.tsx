@@ -62,6 +62,8 @@ export interface PropsEspaceModule {
   onVue: (vue: VueEspace, titre: string) => void;
   onDonneesChangees: () => void;
   onEntrainer?: () => void;
+  /** Goes up when changes made elsewhere reach the store: the rows reload, the view stays. */
+  revisionDonnees?: number;
 }
 
 interface Edition {
@@ -168,6 +170,13 @@ export function EspaceModule(p: PropsEspaceModule) {
     setFiches(null);
     void charger().then(() => restaurerDefilement(repris.scrollY));
   }, [module.id, p.formation, canal]);
+
+  const revisionVue = useRef(p.revisionDonnees);
+  useEffect(() => {
+    if (revisionVue.current === p.revisionDonnees) return;
+    revisionVue.current = p.revisionDonnees;
+    void charger();
+  }, [p.revisionDonnees]);
 
   useEffect(() => p.onSale(vue === "formulaire" && sale), [vue, sale]);
   useEffect(() => p.onVue(vue, titreVue(module, vue, edition)), [vue, edition, module]);
