@@ -134,6 +134,22 @@ test.describe("bureau", () => {
     await expect(page.getByText("Chargement des données locales...")).toHaveCount(0);
   });
 
+  test("un enregistrement en échec montre son message au-dessus du formulaire, qui reste ouvert avec la saisie", async ({
+    page,
+  }) => {
+    await ouvrir(page, QUATRE);
+    await page.getByRole("button", { name: "Ajouter Projet client" }).click();
+    await page.getByLabel("Client PME / Commerce *").fill("Clinique Horizon");
+    await page.getByLabel("Livrable & périmètre *").fill("Site vitrine");
+    await page.getByLabel("Nb jalons / packs *").pressSequentially("3");
+    await page.getByLabel("Tarif unitaire (FCFA) *").pressSequentially("100000");
+    await page.getByLabel("Acompte / Encaissé (FCFA) *").pressSequentially("50000");
+    await page.evaluate(() => (window as unknown as Fenetre).zivaroListe.bloquerBase());
+    await page.getByRole("button", { name: "Enregistrer", exact: true }).click();
+    await expect(page.getByRole("alert")).toContainText("Enregistrement impossible :");
+    await expect(page.getByLabel("Client PME / Commerce *")).toHaveValue("Clinique Horizon");
+  });
+
   test("2000 fiches : seules les lignes à l'écran sont rendues, la sélection et le défilement couvrent tout", async ({
     page,
   }) => {

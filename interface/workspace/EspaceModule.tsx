@@ -236,6 +236,8 @@ export function EspaceModule(p: PropsEspaceModule) {
     }
     changerContexte({});
     setFeuille(null);
+    setOutils(false);
+    setMessage(null);
     documents.fermerApercu();
     setEdition({ fiche, versionBase: fiche ? Number(fiche.version_enregistrement) || 1 : null });
     setVue("formulaire");
@@ -244,6 +246,7 @@ export function EspaceModule(p: PropsEspaceModule) {
   const ouvrirFiche = (fiche: Fiche) => {
     changerContexte({});
     setFeuille(null);
+    setOutils(false);
     setOuverte(fiche);
     setVue("fiche");
     window.scrollTo({ top: 0, behavior: "instant" });
@@ -481,6 +484,7 @@ export function EspaceModule(p: PropsEspaceModule) {
     return (
       <div class="zivaro-ecran zivaro-espace" data-testid="ecran-module" data-module={module.id}>
         {barreSousVue}
+        {message && <MessageInfo message={message.texte} erreur={message.erreur} onFermer={() => setMessage(null)} />}
         <FormulaireFiche
           module={module}
           fiche={edition?.fiche ?? null}
