@@ -134,7 +134,7 @@ export function EspaceModule(p: PropsEspaceModule) {
     structure: p.structure,
     devise: p.devise,
     preferences,
-    cleVisite: canal,
+    cleVisite: `${module.id}|${p.formation}`,
     informer,
   });
 
