@@ -4,7 +4,9 @@ import { dateDuJour } from "../../core/dates";
 import type { DescriptionDocument } from "../description";
 import { alignementTotaux, margeDensite, reglageCorps, reglageEntete, type ReglageEffectif } from "./cellules";
 import type { PageApercu } from "./pagination";
-import { formatA4, imagesSignature, sousTitre } from "./textes";
+import { fonctionSignataire, imagesApposees, logoImprime } from "../contenuDocument";
+import { VILLE_A_REMPLIR } from "../styleMaison";
+import { formatA4, sousTitre } from "./textes";
 import { TAILLES_FEUILLE } from "./zoom";
 
 function styleCellule(reglage: ReglageEffectif) {
@@ -33,7 +35,9 @@ export function FeuilleA4({
   const date = description.dateDocument || dateDuJour();
   const colonnes = description.entetes.length;
   const fiche = description.typeDocument === "fiche";
-  const { signature, cachet } = imagesSignature(s);
+  // The same images and defaults as on paper.
+  const { signature, cachet } = imagesApposees(s);
+  const logo = logoImprime(s);
   const signataire = [s.signataireTitre, s.signataireNom].filter((t) => t && t.trim() !== "").join(" ");
 
   return (
@@ -54,9 +58,9 @@ export function FeuilleA4({
             </div>
           ))}
         </div>
-        <div class="zivaro-a4-logo">{s.afficherLogo && s.logoDataUrl && <img src={s.logoDataUrl} alt="Logo" />}</div>
+        <div class="zivaro-a4-logo">{logo && <img src={logo} alt="Logo" />}</div>
         <div class="zivaro-a4-mentions">
-          {s.mentionsDroite && <div class="zivaro-a4-mentions-texte">{s.mentionsDroite}</div>}
+          {s.mentionsDroite.trim() !== "" && <div class="zivaro-a4-mentions-texte">{s.mentionsDroite}</div>}
           {description.reference && <div>Réf. : {description.reference}</div>}
           <div>Date : {date}</div>
           <div>Format : {formatA4(orientation)}</div>
@@ -125,9 +129,9 @@ export function FeuilleA4({
         {page.avecSignature && (
           <div class="zivaro-a4-signature" data-testid="apercu-signature">
             <div class="zivaro-a4-fait">
-              Fait à {s.villeSignature || "________"}, le {date}
+              Fait à {s.villeSignature.trim() || VILLE_A_REMPLIR}, le {date}
             </div>
-            <div class="zivaro-a4-fonction">{s.signataireFonction || "Le Responsable"}</div>
+            <div class="zivaro-a4-fonction">{fonctionSignataire(s)}</div>
             {signature || cachet ? (
               <>
                 <div class="zivaro-a4-images">

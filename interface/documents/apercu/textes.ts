@@ -1,5 +1,5 @@
 /** The sheet's printed wording that depends on the orientation and the profile. */
-import type { Orientation, StructureDocument } from "../description";
+import type { Orientation } from "../description";
 import { libelleOrientation } from "../orientations";
 
 export function sensA4(orientation: Orientation): "Paysage" | "Portrait" {
@@ -15,12 +15,4 @@ export function sousTitre(orientation: Orientation, nombreColonnes: number): str
   const mesures = orientation === "landscape" ? "297 × 210 mm" : "210 × 297 mm";
   const colonnes = nombreColonnes > 0 ? ` · ${nombreColonnes} colonnes` : "";
   return `Format ${libelleOrientation(orientation)} (${mesures})${colonnes}`;
-}
-
-/** The images the signature block prints: each only when asked for and stored. */
-export function imagesSignature(structure: StructureDocument): { signature?: string; cachet?: string } {
-  return {
-    signature: structure.apposerSignature && structure.signatureDataUrl ? structure.signatureDataUrl : undefined,
-    cachet: structure.apposerCachet && structure.cachetDataUrl ? structure.cachetDataUrl : undefined,
-  };
 }

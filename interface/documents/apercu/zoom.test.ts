@@ -25,9 +25,10 @@ describe("ajusté à la largeur", () => {
   });
 });
 
+// Only the width fit is rounded (to 4 decimals); the height ratio is taken as it is.
 describe("ajusté à la page", () => {
   it.each([
-    ["la hauteur l'emporte sur un écran large", { largeur: 1100, hauteur: 700 }, PORTRAIT.largeur, 1123, 0.6055],
+    ["la hauteur l'emporte sur un écran large", { largeur: 1100, hauteur: 700 }, PORTRAIT.largeur, 1123, 680 / 1123],
     [
       "la largeur l'emporte sur une scène haute et étroite",
       { largeur: 520, hauteur: 2000 },
@@ -40,9 +41,9 @@ describe("ajusté à la page", () => {
       { largeur: 1100, hauteur: 700 },
       PORTRAIT.largeur,
       1600,
-      0.425,
+      680 / 1600,
     ],
-    ["les deux côtés comptés 240 px au moins", { largeur: 60, hauteur: 60 }, PORTRAIT.largeur, 1123, 0.2137],
+    ["les deux côtés comptés 240 px au moins", { largeur: 60, hauteur: 60 }, PORTRAIT.largeur, 1123, 240 / 1123],
     ["jamais sous 20 %", { largeur: 1100, hauteur: 300 }, PORTRAIT.largeur, 3000, 0.2],
     ["jamais au-delà de 100 %", { largeur: 2400, hauteur: 2400 }, PAYSAGE.largeur, 794, 1],
   ])("%s", (_cas, scene, largeurFeuille, hauteurContenu, zoom) => {

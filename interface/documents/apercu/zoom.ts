@@ -40,8 +40,8 @@ export function zoomLargeur(largeurScene: number, largeurFeuille: number): numbe
 
 /** The whole sheet in view: the tighter of the width and the height fits. */
 export function zoomPage(scene: Dimensions, largeurFeuille: number, hauteurContenu: number): number {
-  const parHauteur = place(scene.hauteur) / hauteurContenu;
-  return bornerZoom(arrondi(Math.min(1, place(scene.largeur) / largeurFeuille, parHauteur), 4));
+  const parLargeur = arrondi(Math.min(1, place(scene.largeur) / largeurFeuille), 4);
+  return bornerZoom(Math.min(parLargeur, place(scene.hauteur) / hauteurContenu));
 }
 
 export function zoomAjuste(
