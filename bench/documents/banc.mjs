@@ -2,11 +2,11 @@
 // quality), then in Chromium: the first PDF of a fresh page (the writer and its fonts
 // loaded on the way) and the median of warm PDFs of a landscape list.
 import { readFileSync, readdirSync } from "node:fs";
-import { readFile } from "node:fs/promises";
 import { loadavg } from "node:os";
-import { extname, join, normalize } from "node:path";
+import { join } from "node:path";
 import { brotliCompressSync, constants } from "node:zlib";
 import { lancerChromium } from "../outils/chromium.mjs";
+import { ouvrirHarnais } from "../outils/harnais.mjs";
 
 const racine = process.argv[2];
 const lignes = Number(process.argv[3] ?? 500);
@@ -84,25 +84,12 @@ function liste(n) {
 }
 
 async function chromium() {
-  const dossier = join(racine, "build/harnais");
-  const origine = "http://127.0.0.1:47398";
-  const types = { ".html": "text/html; charset=utf-8", ".js": "text/javascript; charset=utf-8", ".css": "text/css" };
   const navigateur = await lancerChromium(racine);
   try {
     const ouvrir = async () => {
       const page = await navigateur.newPage();
       page.setDefaultTimeout(300_000);
-      // Served from the build folder by request interception: no server to start.
-      await page.route(`${origine}/harnais/**`, async (route) => {
-        const chemin = normalize(join(dossier, new URL(route.request().url()).pathname.slice("/harnais/".length)));
-        if (!chemin.startsWith(dossier)) return route.fulfill({ status: 404 });
-        await route.fulfill({
-          body: await readFile(chemin),
-          contentType: types[extname(chemin)] ?? "application/octet-stream",
-        });
-      });
-      await page.goto(`${origine}/harnais/documents.html`);
-      await page.locator("body[data-pret=oui]").waitFor({ state: "attached" });
+      await ouvrirHarnais(page, racine, "documents.html");
       return page;
     };
     // Time of one PDF, by the page's own clock; the PDF itself stays in the page.

@@ -3,9 +3,10 @@
 import { mkdtempSync } from "node:fs";
 import { readFile } from "node:fs/promises";
 import { loadavg, tmpdir } from "node:os";
-import { extname, join, normalize } from "node:path";
+import { join } from "node:path";
 import { PiloteBureau } from "../../e2e/outils/webdriver.mjs";
 import { lancerChromium } from "../outils/chromium.mjs";
+import { ouvrirHarnais } from "../outils/harnais.mjs";
 
 const racine = process.argv[2];
 const nombre = Number(process.argv[3] ?? 100_000);
@@ -28,24 +29,11 @@ function imprimer(moteur, m) {
 }
 
 async function chromium() {
-  const dossier = join(racine, "build/harnais");
-  const origine = "http://127.0.0.1:47399";
-  const types = { ".html": "text/html; charset=utf-8", ".js": "text/javascript; charset=utf-8" };
   const navigateur = await lancerChromium(racine);
   try {
     const page = await navigateur.newPage();
     page.setDefaultTimeout(900_000);
-    // Served from the build folder by request interception: no server to start.
-    await page.route(`${origine}/harnais/**`, async (route) => {
-      const chemin = normalize(join(dossier, new URL(route.request().url()).pathname.slice("/harnais/".length)));
-      if (!chemin.startsWith(dossier)) return route.fulfill({ status: 404 });
-      await route.fulfill({
-        body: await readFile(chemin),
-        contentType: types[extname(chemin)] ?? "application/octet-stream",
-      });
-    });
-    await page.goto(`${origine}/harnais/bench-journal.html`);
-    await page.locator("body[data-pret=oui]").waitFor({ state: "attached" });
+    await ouvrirHarnais(page, racine, "bench-journal.html");
     await page.evaluate((n) => window.zivaroBancJournal.preparer(n), nombre);
     imprimer(
       `Chromium ${navigateur.version()}`,

@@ -1,14 +1,11 @@
 // Drives the list harness in Debian's Chromium and prints the figures.
-import { readFile } from "node:fs/promises";
 import { loadavg } from "node:os";
-import { extname, join, normalize } from "node:path";
+import { join } from "node:path";
 import { lancerChromium } from "../outils/chromium.mjs";
+import { ouvrirHarnais } from "../outils/harnais.mjs";
 
 const racine = process.argv[2];
 const nombre = Number(process.argv[3]);
-const dossier = join(racine, "build/harnais");
-const origine = "http://127.0.0.1:47398";
-const types = { ".html": "text/html; charset=utf-8", ".js": "text/javascript; charset=utf-8", ".css": "text/css" };
 
 function rang(valeurs, p) {
   const tries = [...valeurs].sort((a, b) => a - b);
@@ -23,20 +20,7 @@ try {
     ["téléphone 390×844", { width: 390, height: 844 }],
   ]) {
     const page = await navigateur.newPage({ viewport: taille });
-    await page.route(`${origine}/**`, async (route) => {
-      const chemin = normalize(join(dossier, new URL(route.request().url()).pathname.replace(/^\/harnais\//, "/")));
-      if (!chemin.startsWith(dossier)) return route.fulfill({ status: 404 });
-      try {
-        await route.fulfill({
-          body: await readFile(chemin),
-          contentType: types[extname(chemin)] ?? "application/octet-stream",
-        });
-      } catch {
-        await route.fulfill({ status: 404 });
-      }
-    });
-    await page.goto(`${origine}/harnais/liste.html`);
-    await page.locator("body[data-pret=oui]").waitFor({ state: "attached" });
+    await ouvrirHarnais(page, racine, "liste.html");
     await page.evaluate(async (n) => {
       const api = window.zivaroListe;
       await api.reinitialiser();

@@ -1,18 +1,10 @@
 // Drives the set-up and lock harness page in Debian's Chromium and prints the
 // PBKDF2 figures, median of 5 runs each.
-import { readFile } from "node:fs/promises";
 import { loadavg } from "node:os";
-import { extname, join, normalize } from "node:path";
 import { lancerChromium } from "../outils/chromium.mjs";
+import { ouvrirHarnais } from "../outils/harnais.mjs";
 
 const racine = process.argv[2];
-const dossier = join(racine, "build/harnais");
-const origine = "http://127.0.0.1:47398";
-const types = {
-  ".html": "text/html; charset=utf-8",
-  ".js": "text/javascript; charset=utf-8",
-  ".css": "text/css; charset=utf-8",
-};
 const ITERATIONS = 600000;
 const ESSAIS = 5;
 
@@ -22,23 +14,7 @@ const ms = (v) => `${v.toFixed(0)} ms`;
 const navigateur = await lancerChromium(racine);
 try {
   const page = await navigateur.newPage();
-  // Served from the build folder by request interception; loopback is a secure context.
-  await page.route(`${origine}/**`, async (route) => {
-    const { pathname } = new URL(route.request().url());
-    if (!pathname.startsWith("/harnais/")) return route.fulfill({ status: 404 });
-    const chemin = normalize(join(dossier, pathname.slice("/harnais/".length)));
-    if (!chemin.startsWith(dossier)) return route.fulfill({ status: 404 });
-    try {
-      await route.fulfill({
-        body: await readFile(chemin),
-        contentType: types[extname(chemin)] ?? "application/octet-stream",
-      });
-    } catch {
-      await route.fulfill({ status: 404 });
-    }
-  });
-  await page.goto(`${origine}/harnais/securite.html`);
-  await page.locator("body[data-pret=oui]").waitFor({ state: "attached" });
+  await ouvrirHarnais(page, racine, "securite.html");
   page.setDefaultTimeout(120_000);
 
   console.log(

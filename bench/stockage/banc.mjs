@@ -1,13 +1,9 @@
 // Drives the benchmark page in Debian's Chromium and prints the figures.
-import { readFile } from "node:fs/promises";
 import { loadavg } from "node:os";
-import { extname, join, normalize } from "node:path";
 import { lancerChromium } from "../outils/chromium.mjs";
+import { ouvrirHarnais } from "../outils/harnais.mjs";
 
 const racine = process.argv[2];
-const dossier = join(racine, "build/harnais");
-const origine = "http://127.0.0.1:47399";
-const types = { ".html": "text/html; charset=utf-8", ".js": "text/javascript; charset=utf-8" };
 
 function rang(valeurs, p) {
   const tries = [...valeurs].sort((a, b) => a - b);
@@ -19,20 +15,7 @@ const navigateur = await lancerChromium(racine);
 try {
   const page = await navigateur.newPage();
   // The pages are served from the build folder by request interception: no server to start.
-  await page.route(`${origine}/harnais/**`, async (route) => {
-    const chemin = normalize(join(dossier, new URL(route.request().url()).pathname.slice("/harnais/".length)));
-    if (!chemin.startsWith(dossier)) return route.fulfill({ status: 404 });
-    try {
-      await route.fulfill({
-        body: await readFile(chemin),
-        contentType: types[extname(chemin)] ?? "application/octet-stream",
-      });
-    } catch {
-      await route.fulfill({ status: 404 });
-    }
-  });
-  await page.goto(`${origine}/harnais/bench-stockage.html`);
-  await page.locator("body[data-pret=oui]").waitFor({ state: "attached" });
+  await ouvrirHarnais(page, racine, "bench-stockage.html");
   const banc = (nom, ...args) => page.evaluate(({ nom, args }) => window.zivaroBanc[nom](...args), { nom, args });
 
   console.log(
