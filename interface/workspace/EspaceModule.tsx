@@ -374,11 +374,11 @@ export function EspaceModule(p: PropsEspaceModule) {
     setPreferences(enregistrerPreferencesTableau(module.id, suivantes));
   };
 
-  const cibleFiche = (fiche: Fiche, orientation = documents.orientationFiche): Cible => ({
+  const cibleFiche = (fiche: Fiche): Cible => ({
     titre: module.objetCentral,
     fiches: [fiche],
     type: "fiche",
-    orientation,
+    orientation: documents.orientationFiche,
   });
 
   const agirFiche = (fiche: Fiche, action: ActionFiche) => {
@@ -410,11 +410,16 @@ export function EspaceModule(p: PropsEspaceModule) {
     );
 
   const apercu = documents.apercu;
-  const visualiseur = apercu && (
+  // Built once per request, not on every render: a list description holds a setting per cell.
+  const descriptionApercu = useMemo(
+    () => apercu && documents.decrire(apercu),
+    [apercu, preferences, p.structure, p.devise, module],
+  );
+  const visualiseur = apercu && descriptionApercu && (
     <ApercuDiffere
       onEchec={(texte) => informer(texte, true)}
-      description={documents.decrire(apercu)}
-      genererPdf={() => documents.genererPdf(apercu)}
+      description={descriptionApercu}
+      genererPdf={() => documents.genererPdf(descriptionApercu)}
       nomFichierPdf={nomFichierApercu(module.id, apercu.orientation)}
       message={message?.texte}
       onOrientation={(o) => documents.changerOrientation(apercu.type, o)}
@@ -424,6 +429,10 @@ export function EspaceModule(p: PropsEspaceModule) {
       onPartager={apercu.fiches.length === 1 ? () => documents.partagerWhatsApp(apercu.fiches[0]!) : undefined}
       onFermer={documents.fermerApercu}
     />
+  );
+
+  const bandeauMessage = message && (
+    <MessageInfo message={message.texte} erreur={message.erreur} onFermer={() => setMessage(null)} />
   );
 
   const dialogueSuppression = suppression && (
@@ -459,7 +468,7 @@ export function EspaceModule(p: PropsEspaceModule) {
     return (
       <div class="zivaro-ecran zivaro-espace" data-testid="ecran-module" data-module={module.id}>
         {barreSousVue}
-        {message && <MessageInfo message={message.texte} erreur={message.erreur} onFermer={() => setMessage(null)} />}
+        {bandeauMessage}
         <FicheDetail
           module={module}
           fiche={ouverte}
@@ -484,7 +493,7 @@ export function EspaceModule(p: PropsEspaceModule) {
     return (
       <div class="zivaro-ecran zivaro-espace" data-testid="ecran-module" data-module={module.id}>
         {barreSousVue}
-        {message && <MessageInfo message={message.texte} erreur={message.erreur} onFermer={() => setMessage(null)} />}
+        {bandeauMessage}
         <FormulaireFiche
           module={module}
           fiche={edition?.fiche ?? null}
@@ -542,7 +551,7 @@ export function EspaceModule(p: PropsEspaceModule) {
           onReinitialiser={() => setPreferences(reinitialiserPreferences(module.id))}
         />
       )}
-      {message && <MessageInfo message={message.texte} erreur={message.erreur} onFermer={() => setMessage(null)} />}
+      {bandeauMessage}
       <BarreRecherche
         module={module}
         recherche={contexte.recherche}

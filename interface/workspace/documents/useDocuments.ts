@@ -113,7 +113,8 @@ export function useDocuments(e: Entree) {
     e.informer(MESSAGE_WHATSAPP_FICHE);
   };
 
-  const genererPdf = async (cible: Cible): Promise<string> => (await produirePdf(decrire(cible))).base64;
+  const genererPdf = async (description: DescriptionDocument): Promise<string> =>
+    (await produirePdf(description)).base64;
 
   return {
     orientationListe,
