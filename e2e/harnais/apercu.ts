@@ -5,7 +5,7 @@ import { h, render } from "../../interface/node_modules/preact";
 import "../../interface/assets/styles/principal.css";
 import type { DescriptionDocument, Orientation } from "../../interface/documents/description";
 import { VisualiseurA4 } from "../../interface/documents/VisualiseurA4";
-import { texteVersBase64 } from "../../interface/shell/hote";
+import { texteVersBase64 } from "../../interface/hote";
 
 export interface OptionsApercu {
   description: DescriptionDocument;

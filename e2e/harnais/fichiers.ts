@@ -1,6 +1,6 @@
 // Puts the platform operations on `window` for the Playwright tests, in a plain
 // browser page: no desktop bridge, no Android object.
-import * as hote from "../../interface/shell/hote";
+import * as hote from "../../interface/hote";
 
 declare global {
   interface Window {

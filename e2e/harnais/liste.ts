@@ -6,7 +6,7 @@ import { useState } from "../../interface/node_modules/preact/hooks";
 import "../../interface/assets/styles/principal.css";
 import * as stockage from "../../interface/core/stockage";
 import { CoquilleTravail } from "../../interface/shell/CoquilleTravail";
-import { structureParDefaut } from "../../interface/shell/profil/structure";
+import { structureParDefaut } from "../../interface/profil/structure";
 import type { ActionCoquille } from "../../interface/shell/navigation/etatCoquille";
 import { useEtatCoquille } from "../../interface/shell/navigation/useEtatCoquille";
 import type { CompteCoquille } from "../../interface/shell/types";

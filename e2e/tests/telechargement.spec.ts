@@ -1,7 +1,7 @@
 import { readFile } from "node:fs/promises";
 import { expect, test } from "@playwright/test";
 
-type Hote = typeof import("../../interface/shell/hote");
+type Hote = typeof import("../../interface/hote");
 
 test.beforeEach(async ({ page }) => {
   await page.goto("/harnais/fichiers.html");

@@ -5,8 +5,8 @@
  */
 import "../assets/styles/apercu.css";
 import { useEffect, useId, useLayoutEffect, useMemo, useRef, useState } from "preact/hooks";
-import { partagerFichier, rendPagesPdf, rendrePagesPdf } from "../shell/hote";
-import { usePiegeFocus } from "../shell/ui/piegeFocus";
+import { partagerFichier, rendPagesPdf, rendrePagesPdf } from "../hote";
+import { usePiegeFocus } from "../ui/piegeFocus";
 import { FeuilleA4 } from "./apercu/FeuilleA4";
 import { nombrePages, pageApercu } from "./apercu/pagination";
 import { sensA4 } from "./apercu/textes";

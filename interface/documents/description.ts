@@ -1,6 +1,6 @@
 /** What every document is made from: the PDF, the print page and the A4 preview read the same description. */
-import type { Orientation } from "../shell/hote/hote";
-import type { Structure } from "../shell/profil/structure";
+import type { Orientation } from "../hote/hote";
+import type { Structure } from "../profil/structure";
 import type { AlignementHorizontal, Densite, ReglageCellule } from "./preferencesTableau";
 
 export type { Orientation };

@@ -1,6 +1,6 @@
 import { afterEach, describe, expect, it, vi } from "vitest";
 import { projets } from "../core/catalogue/projets";
-import { installerMobile, retirerHotes } from "../shell/hote/fauxHotes";
+import { installerMobile, retirerHotes } from "../hote/fauxHotes";
 import { structureExemple } from "./exemplesDocuments";
 import { descriptionFicheVierge, ficheVierge } from "./ficheVierge";
 import { CLE_ORIENTATIONS } from "./orientations";

@@ -1,5 +1,5 @@
 import { afterEach, describe, expect, it, vi } from "vitest";
-import { installerDocument, installerFenetre, installerMobile, retirerHotes } from "../shell/hote/fauxHotes";
+import { installerDocument, installerFenetre, installerMobile, retirerHotes } from "../hote/fauxHotes";
 import { listeExemple } from "./exemplesDocuments";
 import { imprimerA4 } from "./pdf";
 

@@ -1,5 +1,5 @@
 import { afterEach, describe, expect, it, vi } from "vitest";
-import { installerMobile, retirerHotes } from "../shell/hote/fauxHotes";
+import { installerMobile, retirerHotes } from "../hote/fauxHotes";
 import { listeExemple, structureExemple } from "./exemplesDocuments";
 import { exporterPdf, nomFichierPdf, produirePdf } from "./pdf";
 

@@ -1,5 +1,5 @@
 /** Document actions: the PDF for the preview, the PDF saved as a file, and printing. */
-import { enregistrerFichier, imprimerDocument } from "../shell/hote";
+import { enregistrerFichier, imprimerDocument } from "../hote";
 import type { DescriptionDocument, ResultatDocument } from "./description";
 import { definitionPdf } from "./definitionPdf";
 import { pdfEnBase64 } from "./ecrivainPdf";

@@ -1,9 +1,9 @@
 import { useEffect, useRef, useState } from "preact/hooks";
 import { APPLICATION } from "../core/identite";
 import { libelleChoixPays, PAYS } from "../core/pays";
-import type { Structure } from "../shell/profil";
-import { useDispositionTelephone } from "../shell/affichage/crochets";
-import { BandeauEntete } from "../shell/chrome/EnTete";
+import type { Structure } from "../profil";
+import { useDispositionTelephone } from "../ui/affichage/crochets";
+import { BandeauEntete } from "../ui/BandeauEntete";
 import {
   ecrireBrouillonInstallation,
   effacerBrouillonInstallation,

@@ -1,8 +1,8 @@
 import { useEffect, useRef, useState } from "preact/hooks";
 import { APPLICATION } from "../core/identite";
-import { Icone } from "../shell/ui/Icone";
-import { useDispositionTelephone } from "../shell/affichage/crochets";
-import { BandeauEntete } from "../shell/chrome/EnTete";
+import { Icone } from "../ui/Icone";
+import { useDispositionTelephone } from "../ui/affichage/crochets";
+import { BandeauEntete } from "../ui/BandeauEntete";
 import type { Compte } from "./compte";
 import { connecterParPin } from "./connexion";
 import { filtrerPin, LONGUEUR_PIN, statutPin } from "./pin";

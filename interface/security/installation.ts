@@ -1,7 +1,7 @@
 /** Owner set-up: the entries' checks, the first profile and the owner's creation. */
 import { ajouterJournalDans } from "../core/journal";
 import { dansTransaction, nouvelUuid } from "../core/stockage";
-import { appliquerPays, CLE_STRUCTURE, structureParDefaut, type Structure } from "../shell/profil";
+import { appliquerPays, CLE_STRUCTURE, structureParDefaut, type Structure } from "../profil";
 import type { BrouillonInstallation } from "./brouillonInstallation";
 import type { Compte } from "./compte";
 import { deriverSecretHex, genererSelHex } from "./derivation";

@@ -9,9 +9,9 @@ import { SurveillanceInactivite } from "../security/surveillance";
 import { RAISONS_VERROUILLAGE } from "../security/verrouillage";
 import { CoquilleTravail } from "./CoquilleTravail";
 import { useEtatCoquille } from "./navigation/useEtatCoquille";
-import { chargerProfil } from "./profil/profil";
-import { structureParDefaut, type Structure } from "./profil/structure";
-import { CarteStatut } from "./ui/CarteStatut";
+import { chargerProfil } from "../profil/profil";
+import { structureParDefaut, type Structure } from "../profil/structure";
+import { CarteStatut } from "../ui/CarteStatut";
 
 type Face =
   | { face: "chargement" }

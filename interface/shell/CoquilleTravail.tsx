@@ -4,7 +4,7 @@ import "../assets/styles/coquille.css";
 import { moduleParId } from "../core/catalogue";
 import { droitsDuRole } from "../security/roles";
 import { EspaceModule } from "../workspace/EspaceModule";
-import { useAffichageFormulaire, useClavierEcran, useDispositionTelephone, useTheme } from "./affichage/crochets";
+import { useAffichageFormulaire, useClavierEcran, useDispositionTelephone, useTheme } from "../ui/affichage/crochets";
 import { BandeauFormation } from "./chrome/BandeauFormation";
 import { BarreContextuelle } from "./chrome/BarreContextuelle";
 import { BarreInferieure } from "./chrome/BarreInferieure";
@@ -31,12 +31,12 @@ import {
   EVENEMENT_RETOUR_CALENDRIER,
   calendrierOuvert,
   demanderRetour,
-  etapeRetour,
   proposerRetourAuModule,
-} from "./navigation/retour";
+} from "../ui/retour";
+import { etapeRetour } from "./navigation/etapeRetour";
 import { ROUTES, peutOuvrir, type Acces } from "./navigation/routes";
 import { recompterFiches, type Comptes, type LecteurTable } from "./recompterFiches";
-import type { Structure } from "./profil/structure";
+import type { Structure } from "../profil/structure";
 import type { CompteCoquille } from "./types";
 
 export interface PropsCoquilleTravail {

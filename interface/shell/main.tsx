@@ -1,7 +1,7 @@
 import { render } from "preact";
 import "../assets/styles/principal.css";
 import { Application } from "./Application";
-import { appliquerAffichageInitial } from "./affichage/crochets";
+import { appliquerAffichageInitial } from "../ui/affichage/crochets";
 
 appliquerAffichageInitial();
 const racine = document.getElementById("root");

@@ -11,9 +11,9 @@ import {
   type PreferencesTableau,
   type ReglageCellule,
 } from "../documents/preferencesTableau";
-import type { Structure } from "../shell/profil/structure";
+import type { Structure } from "../profil/structure";
 import { droitsDuRole } from "../security/roles";
-import { EVENEMENT_RETOUR_MODULE } from "../shell/navigation/retour";
+import { EVENEMENT_RETOUR_MODULE } from "../ui/retour";
 import type { ResultatEnregistrement } from "./contrat";
 import { ApercuDiffere } from "./documents/ApercuDiffere";
 import { nomFichierApercu } from "./documents/messages";

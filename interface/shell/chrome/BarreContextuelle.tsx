@@ -1,4 +1,4 @@
-import { Icone } from "../ui/Icone";
+import { Icone } from "../../ui/Icone";
 
 /** Secondary screens on phones: Back, the screen's title, and the way home. */
 export function BarreContextuelle({

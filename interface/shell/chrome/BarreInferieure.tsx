@@ -1,4 +1,4 @@
-import { Icone } from "../ui/Icone";
+import { Icone } from "../../ui/Icone";
 import type { EntreeMenu } from "./entreesMenu";
 
 /** Phone navigation: modules 1 to 3 and the Plus drawer. */

@@ -1,4 +1,4 @@
-import { Icone } from "../ui/Icone";
+import { Icone } from "../../ui/Icone";
 import type { EntreeMenu } from "./entreesMenu";
 
 /** Tablet and desktop navigation: short labels at tablet widths, full ones on desktop. */

@@ -1,4 +1,4 @@
-import { Dialogue } from "../ui/Dialogue";
+import { Dialogue } from "../../ui/Dialogue";
 
 /** Asked when a navigation would leave a form with unsaved edits. */
 export function DialogueProtection({ onContinuer, onQuitter }: { onContinuer: () => void; onQuitter: () => void }) {

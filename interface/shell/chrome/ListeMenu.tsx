@@ -1,6 +1,6 @@
 import type { ComponentChildren } from "preact";
 import { useId } from "preact/hooks";
-import { Icone } from "../ui/Icone";
+import { Icone } from "../../ui/Icone";
 import type { EntreeMenu, SectionMenu } from "./entreesMenu";
 
 export function BoutonMenu({ entree, onChoisir }: { entree: EntreeMenu; onChoisir: (e: EntreeMenu) => void }) {

@@ -1,5 +1,5 @@
-import type { Theme } from "../affichage/theme";
-import { Icone } from "../ui/Icone";
+import type { Theme } from "../../ui/affichage/theme";
+import { Icone } from "../../ui/Icone";
 import { SectionTiroir } from "./ListeMenu";
 
 /** The drawers' last section: the theme entry and the lock (or LAN sign-out) entry. */

@@ -1,6 +1,6 @@
 import type { ComponentChildren } from "preact";
 import { useRef } from "preact/hooks";
-import { usePiegeFocus } from "../ui/piegeFocus";
+import { usePiegeFocus } from "../../ui/piegeFocus";
 
 /** A drawer over the page: a modal dialog for assistive technology, closed by Escape or the veil. */
 export function Tiroir({

@@ -4,8 +4,8 @@ import { paysParCode } from "../../core/pays";
 import { genererExemples } from "../../core/stockage";
 import { libelleRole } from "../../security/roles";
 import { totalFiches, type Comptes } from "../recompterFiches";
-import { CarteStatut } from "../ui/CarteStatut";
-import { Icone } from "../ui/Icone";
+import { CarteStatut } from "../../ui/CarteStatut";
+import { Icone } from "../../ui/Icone";
 import type { CompteCoquille, StructureCoquille } from "../types";
 
 export interface PropsAccueil {

@@ -1,7 +1,7 @@
 import { describe, expect, it } from "vitest";
 import { droitsDuRole } from "../../security/roles";
 import { ETAT_INITIAL, reduireCoquille, type ActionCoquille, type EtatCoquille } from "./etatCoquille";
-import { etapeRetour } from "./retour";
+import { etapeRetour } from "./etapeRetour";
 
 const acces = (role: string, estSecondaire = false) => ({ droits: droitsDuRole(role), estSecondaire });
 const suite = (actions: ActionCoquille[], depart: EtatCoquille = ETAT_INITIAL) =>

@@ -3,7 +3,7 @@ import { projets } from "../../core/catalogue/projets";
 import type { DefinitionModule } from "../../core/catalogue/types";
 import type { Fiche } from "../../core/stockage";
 import { preferencesParDefaut, reglerCellule, reglerDensite } from "../../documents/preferencesTableau";
-import { structureParDefaut } from "../../shell/profil/structure";
+import { structureParDefaut } from "../../profil/structure";
 import {
   colonnesListe,
   descriptionFiche,

@@ -8,7 +8,7 @@ import { ficheVierge } from "../../documents/ficheVierge";
 import { libelleOrientation, memoriserOrientation, orientationDe } from "../../documents/orientations";
 import { exporterPdf, imprimerA4, produirePdf } from "../../documents/pdf";
 import type { PreferencesTableau } from "../../documents/preferencesTableau";
-import { ouvrirWhatsApp } from "../../shell/hote";
+import { ouvrirWhatsApp } from "../../hote";
 import { descriptionFiche, descriptionListe, resumeWhatsApp, type ContexteDocument } from "./descriptions";
 import {
   MESSAGE_WHATSAPP_FICHE,

@@ -1,5 +1,5 @@
 import { useEffect, useRef, useState } from "preact/hooks";
-import { ATTRIBUT_CALENDRIER_OUVERT } from "../../shell/navigation/retour";
+import { ATTRIBUT_CALENDRIER_OUVERT } from "../../ui/retour";
 import {
   ANNEE_MAX,
   ANNEE_MIN,

@@ -8,8 +8,8 @@ import {
   segmentDate,
   verifierSaisieDate,
 } from "../../core/dates";
-import { EVENEMENT_RETOUR_CALENDRIER } from "../../shell/navigation/retour";
-import { Icone } from "../../shell/ui/Icone";
+import { EVENEMENT_RETOUR_CALENDRIER } from "../../ui/retour";
+import { Icone } from "../../ui/Icone";
 import type { PresentationChamp } from "../presentation";
 import { Calendrier } from "./Calendrier";
 

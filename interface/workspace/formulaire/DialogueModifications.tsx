@@ -1,4 +1,4 @@
-import { Dialogue } from "../../shell/ui/Dialogue";
+import { Dialogue } from "../../ui/Dialogue";
 
 /** Asked when a dirty form is closed without force; Escape continues typing. */
 export function DialogueModifications({

@@ -1,7 +1,7 @@
 import { useEffect, useId, useMemo, useRef, useState } from "preact/hooks";
 import "../../assets/styles/formulaire.css";
 import { nouvelUuid } from "../../core/stockage/identifiants";
-import { Icone } from "../../shell/ui/Icone";
+import { Icone } from "../../ui/Icone";
 import type { PropsFormulaireFiche, ResultatEnregistrement } from "../contrat";
 import { apparierTelephone, dispositionLarge, presenterChamp } from "../presentation";
 import { cleBrouillon, ecrireBrouillon, effacerBrouillon, lireBrouillon, magasinBrouillon } from "./brouillon";

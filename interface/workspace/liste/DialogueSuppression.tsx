@@ -1,5 +1,5 @@
 /** The deletion confirmation; its buttons wait while the deletion runs. */
-import { Dialogue } from "../../shell/ui/Dialogue";
+import { Dialogue } from "../../ui/Dialogue";
 
 export function DialogueSuppression(p: {
   nom: string;

@@ -1,6 +1,6 @@
 /** The phone's action sheet of one record; a tap outside closes it. */
 import { useRef } from "preact/hooks";
-import { usePiegeFocus } from "../../shell/ui/piegeFocus";
+import { usePiegeFocus } from "../../ui/piegeFocus";
 
 export function FeuilleActions(p: {
   nom: string;

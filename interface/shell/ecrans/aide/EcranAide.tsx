@@ -1,8 +1,8 @@
 import { useState } from "preact/hooks";
 import { MODULES } from "../../../core/catalogue";
 import { APPLICATION } from "../../../core/identite";
-import { NUMERO_WHATSAPP_DEFAUT } from "../../hote/configuration";
-import { Icone } from "../../ui/Icone";
+import { NUMERO_WHATSAPP_DEFAUT } from "../../../hote/configuration";
+import { Icone } from "../../../ui/Icone";
 import { champsAExpliquer, documentAssocie } from "./contenu";
 
 type Module = (typeof MODULES)[number];

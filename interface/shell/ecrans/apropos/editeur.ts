@@ -1,5 +1,5 @@
 // The publisher as the about screen presents it; values chosen by the maker.
-import { NUMERO_WHATSAPP_DEFAUT } from "../../hote/configuration";
+import { NUMERO_WHATSAPP_DEFAUT } from "../../../hote/configuration";
 
 export const EDITEUR = {
   nom: "ZIVARO",

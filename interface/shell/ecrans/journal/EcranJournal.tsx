@@ -1,6 +1,6 @@
 import { useEffect, useState } from "preact/hooks";
 import { lireDernieresEntreesJournal, verifierJournal, type EntreeJournal } from "../../../core/journal";
-import { CarteStatut } from "../../ui/CarteStatut";
+import { CarteStatut } from "../../../ui/CarteStatut";
 import { NOMBRE_ENTREES_AFFICHEES, empreinteCourte, horodatageAffiche, texteVerification } from "./presentation";
 
 type Verification =

@@ -6,7 +6,7 @@ import { lienWhatsApp } from "./ouvrirWhatsApp";
 // The desktop host's allow-list as its header spells it: the constants that
 // `prefixesAutorises` names, in order.
 function listeDeLHote(): { prefixeWhatsApp: string | undefined; autorises: string[] } {
-  const entete = readFileSync(new URL("../../../host/src/fichiers/configuration.hpp", import.meta.url), "utf8");
+  const entete = readFileSync(new URL("../../host/src/fichiers/configuration.hpp", import.meta.url), "utf8");
   const constantes = new Map(Array.from(entete.matchAll(/(\w+) = "([^"]*)"/g), (m) => [m[1]!, m[2]!]));
   const noms = /prefixesAutorises = \{([^}]*)\}/.exec(entete)?.[1]?.split(",") ?? [];
   return {

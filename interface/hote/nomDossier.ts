@@ -1,4 +1,4 @@
-import { APPLICATION } from "../../core/identite";
+import { APPLICATION } from "../core/identite";
 
 // A folder name every system accepts: accents stripped, then only ASCII letters,
 // digits, space, "_" and "-" kept.

@@ -1,5 +1,5 @@
 /** The company profile: its fields, defaults and the rules that rewrite it. */
-import { paysParCode, reglagesPays } from "../../core/pays";
+import { paysParCode, reglagesPays } from "../core/pays";
 
 export interface Structure {
   nomOrganisme: string;

@@ -1,4 +1,4 @@
-/** The layered Back: the innermost open layer closes first, the history pops last. */
+/** The Back events: the shell closes the innermost open layer first, the history pops last. */
 
 export const EVENEMENT_RETOUR = "zivaro-back";
 export const EVENEMENT_RETOUR_CALENDRIER = "zivaro-back-cal";
@@ -9,22 +9,6 @@ export const EVENEMENT_RETOUR_MODULE = "zivaro-back-module";
  * before anything else.
  */
 export const ATTRIBUT_CALENDRIER_OUVERT = "data-zivaro-calendrier-ouvert";
-
-export interface CouchesOuvertes {
-  readonly calendrier: boolean;
-  readonly protection: boolean;
-  readonly tiroir: boolean;
-}
-
-export type EtapeRetour = "calendrier" | "protection" | "tiroirs" | "module";
-
-/** The first layer Back closes; "module" offers Back to the workspace, then to the history. */
-export function etapeRetour(couches: CouchesOuvertes): EtapeRetour {
-  if (couches.calendrier) return "calendrier";
-  if (couches.protection) return "protection";
-  if (couches.tiroir) return "tiroirs";
-  return "module";
-}
 
 /** Asks the shell to go back, as the header's and the contextual bar's buttons do. */
 export function demanderRetour(): void {

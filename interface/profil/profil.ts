@@ -1,6 +1,6 @@
 /** Loading and saving the company profile, with the save's journal line. */
-import { ajouterJournalDans } from "../../core/journal";
-import { dansTransaction, lireParametre } from "../../core/stockage";
+import { ajouterJournalDans } from "../core/journal";
+import { dansTransaction, lireParametre } from "../core/stockage";
 import { CLE_STRUCTURE, completerStructure, structureParDefaut, type Structure } from "./structure";
 
 export const MESSAGE_PROFIL_ENREGISTRE = "Identité et préférences documentaires enregistrées.";

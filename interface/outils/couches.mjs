@@ -1,0 +1,74 @@
+// The interface's layers, lowest first: a file may import its own layer and those its
+// layer lists, never one above. `node outils/couches.mjs` checks every source file.
+import { readdirSync, readFileSync, statSync } from "node:fs";
+import { dirname, join, relative, resolve, sep } from "node:path";
+import { fileURLToPath } from "node:url";
+
+export const COUCHES = {
+  core: [],
+  profil: ["core"],
+  hote: ["core"],
+  ui: ["core", "hote"],
+  security: ["core", "profil", "hote", "ui"],
+  documents: ["core", "profil", "hote", "ui"],
+  workspace: ["core", "profil", "hote", "ui", "security", "documents"],
+  shell: ["core", "profil", "hote", "ui", "security", "documents", "workspace"],
+};
+
+const IMPORT =
+  /(?:^|[\s;])(?:import|export)\s[^'"]*?from\s*["']([^"']+)["']|import\s*\(\s*["']([^"']+)["']\s*\)|^\s*import\s*["']([^"']+)["']/gm;
+
+/** The layer a path (relative to the interface folder) belongs to, or null outside them. */
+export function coucheDe(chemin) {
+  const tete = chemin.split(/[\\/]/)[0];
+  return Object.hasOwn(COUCHES, tete) ? tete : null;
+}
+
+/** Wrong-way imports of one file: `{ de, vers, specificateur }` for each. */
+export function importsInterdits(chemin, texte) {
+  const de = coucheDe(chemin);
+  if (!de) return [];
+  const fautes = [];
+  for (const m of texte.matchAll(IMPORT)) {
+    const specificateur = m[1] ?? m[2] ?? m[3];
+    if (!specificateur.startsWith(".")) continue;
+    const cible = join(dirname(chemin), specificateur);
+    if (cible.startsWith("..")) continue;
+    const vers = coucheDe(cible);
+    if (vers && vers !== de && !COUCHES[de].includes(vers)) fautes.push({ de, vers, specificateur });
+  }
+  return fautes;
+}
+
+function* sources(dossier) {
+  for (const nom of readdirSync(dossier)) {
+    const chemin = join(dossier, nom);
+    if (statSync(chemin).isDirectory()) yield* sources(chemin);
+    else if (/\.(ts|tsx)$/.test(nom)) yield chemin;
+  }
+}
+
+if (process.argv[1] && resolve(process.argv[1]) === fileURLToPath(import.meta.url)) {
+  const racine = resolve(dirname(fileURLToPath(import.meta.url)), "..");
+  let n = 0;
+  for (const couche of Object.keys(COUCHES)) {
+    let existe = true;
+    try {
+      statSync(join(racine, couche));
+    } catch {
+      existe = false;
+    }
+    if (!existe) continue;
+    for (const fichier of sources(join(racine, couche))) {
+      const chemin = relative(racine, fichier).split(sep).join("/");
+      for (const f of importsInterdits(chemin, readFileSync(fichier, "utf8"))) {
+        console.error(`${chemin} : « ${f.specificateur} » remonte de ${f.de} vers ${f.vers}`);
+        n++;
+      }
+    }
+  }
+  if (n) {
+    console.error(`${n} import(s) à contre-sens des couches`);
+    process.exit(1);
+  }
+}
