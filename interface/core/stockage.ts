@@ -17,6 +17,7 @@ export {
   fusionnerTombstones,
   lireTombstones,
 } from "./stockage/tombstones";
+export { compterFiches } from "./stockage/comptesFormation";
 export { effacerExemples, genererExemples } from "./stockage/exemples";
 export { restaurerBase, type ResultatRestauration } from "./stockage/restauration";
 export {
@@ -27,5 +28,6 @@ export {
   lireMeta,
   lireParametre,
   lireTable,
+  valeurPrise,
 } from "./stockage/lectures";
 export type { Fiche, Tombstone } from "./stockage/types";

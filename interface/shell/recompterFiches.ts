@@ -1,13 +1,15 @@
 /** Record counts of the home screen: training records are never counted. */
 import { MODULES } from "../core/catalogue";
-import { lireTable } from "../core/stockage";
+import { compterFiches } from "../core/stockage";
 
 export type Comptes = Readonly<Record<string, number>>;
 
 /** Reads one table; on a secondary device, the tables of the last LAN snapshot. */
 export type LecteurTable = (table: string) => Promise<readonly unknown[]> | readonly unknown[];
 
-export async function recompterFiches(lire: LecteurTable = lireTable): Promise<Comptes> {
+/** On the principal, the store's own counts; given a reader, its tables counted row by row. */
+export async function recompterFiches(lire?: LecteurTable): Promise<Comptes> {
+  if (!lire) return compterFiches();
   const comptes: Record<string, number> = {};
   for (const module of MODULES) {
     const fiches = await lire(module.table);

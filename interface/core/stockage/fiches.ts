@@ -1,3 +1,4 @@
+import { ajusterFormationDans, formationConnueDans } from "./comptesFormation";
 import { ajouterJournalDans } from "./journal";
 import { dansTransaction } from "./base";
 import { horloge } from "./horloge";
@@ -61,6 +62,7 @@ export async function enregistrerFiche(
       est_formation: formation,
     };
     await magasin.put(nouvelle);
+    await ajusterFormationDans(tx, table, Number(formation) - Number(stockee?.est_formation === true));
 
     if (!formation) {
       const meta = tx.objectStore("meta");
@@ -92,7 +94,15 @@ export async function supprimerFiches(table: string, ids: readonly string[], uti
   const maintenant = horloge.maintenantIso();
 
   return dansTransaction([table, "journal", "meta"], async (tx) => {
-    await supprimerTous(tx.objectStore(table), ids);
+    const magasin = tx.objectStore(table);
+    // The deleted records are read only when the table is known to hold training records.
+    let formationRetiree = 0;
+    if (await formationConnueDans(tx, table)) {
+      const supprimees = await Promise.all(ids.map((id) => magasin.get(id) as Promise<Fiche | undefined>));
+      formationRetiree = supprimees.filter((f) => f?.est_formation === true).length;
+    }
+    await supprimerTous(magasin, ids);
+    await ajusterFormationDans(tx, table, -formationRetiree);
     const meta = tx.objectStore("meta");
     const nouvelles = ids.map((id) => ({ table, id, deleted_at: maintenant, deleted_by: utilisateur }));
     const liste = fusionnerListes(lireTombstonesDe(await meta.get(CLE_TOMBSTONES)), nouvelles);

@@ -40,3 +40,14 @@ export function lireMeta(cle: string): Promise<unknown> {
 export async function ecrireMeta(cle: string, valeur: unknown): Promise<void> {
   await ecrireEnregistrement("meta", { cle, valeur });
 }
+
+/**
+ * Whether a record of `table` holds `valeur` under `cle`: through the field's index
+ * when the table has one, so that a single value is looked up without reading the table.
+ */
+export async function valeurPrise(table: string, cle: string, valeur: string): Promise<boolean> {
+  const base = await ouvrirBase();
+  const tx = base.transaction(table, "readonly");
+  if (tx.store.indexNames.contains(cle)) return (await tx.store.index(cle).count(valeur)) > 0;
+  return ((await tx.store.getAll()) as Record<string, unknown>[]).some((f) => String(f[cle] ?? "") === valeur);
+}

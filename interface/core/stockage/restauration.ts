@@ -1,4 +1,5 @@
 import { MODULES } from "../catalogue";
+import { fixerFormationDans } from "./comptesFormation";
 import { ajouterJournalDans } from "./journal";
 import { dansTransaction } from "./base";
 import { ecrireTous } from "./lot";
@@ -13,7 +14,7 @@ export interface ResultatRestauration {
 /**
  * Replaces the module tables that the backup content holds as lists, with
  * their records unchanged, and stores its company profile. Every table, the
- * profile and the journal line share one transaction: a restore happens
+ * profile, the journal line and the tables' training counts share one transaction: a restore happens
  * whole or leaves the base as it was. Accounts, metadata, training results
  * and the journal's past lines are not touched.
  */
@@ -24,7 +25,7 @@ export async function restaurerBase(contenu: unknown, utilisateur: string): Prom
     return Array.isArray(liste) ? [{ table: module.table, fiches: liste as unknown[] }] : [];
   });
   const structure = estObjet(source.structure) ? source.structure : null;
-  const tables = [...listes.map((l) => l.table), ...(structure ? ["parametres"] : []), "journal"];
+  const tables = [...listes.map((l) => l.table), ...(structure ? ["parametres"] : []), "journal", "meta"];
 
   return dansTransaction(tables, async (tx) => {
     let lignes = 0;
@@ -34,6 +35,7 @@ export async function restaurerBase(contenu: unknown, utilisateur: string): Prom
       await ecrireTous(magasin, fiches);
       lignes += fiches.length;
     }
+    await fixerFormationDans(tx, listes);
     if (structure) await tx.objectStore("parametres").put({ cle: "structure", valeur: structure });
     await ajouterJournalDans(
       tx,

@@ -3,9 +3,9 @@
  * secondary device supplies its own channel (snapshot rows and LAN mutations).
  */
 import type { DefinitionModule } from "../../core/catalogue/types";
-import { enregistrerFiche, lireTable, supprimerFiches, type Fiche } from "../../core/stockage";
+import { enregistrerFiche, lireTable, supprimerFiches, valeurPrise, type Fiche } from "../../core/stockage";
 import type { ResultatEnregistrement } from "../contrat";
-import { numeroLibre } from "./numeroLibre";
+import { numeroLibreDans } from "./numeroLibre";
 import { ordreChargement } from "./vueFiltree";
 
 /** The ids actually removed and, when the request stopped part-way, the refusal. */
@@ -32,14 +32,13 @@ export function messageEchec(action: string, erreur: unknown): string {
 type LecteurTable = (table: string) => Promise<Fiche[]>;
 
 /** New records only: each `auto` reference number moves past the numbers already in the table. */
-async function numerosLibres(module: DefinitionModule, fiche: Fiche, lire: LecteurTable): Promise<Fiche> {
-  const autos = module.champs.filter((c) => c.auto && typeof fiche[c.cle] === "string");
-  if (autos.length === 0) return fiche;
-  const existantes = await lire(module.table);
+async function numerosLibres(module: DefinitionModule, fiche: Fiche): Promise<Fiche> {
   const resultat: Fiche = { ...fiche };
-  for (const champ of autos) {
-    const pris = new Set(existantes.map((f) => String(f[champ.cle] ?? "")));
-    resultat[champ.cle] = numeroLibre(String(fiche[champ.cle]), pris);
+  for (const champ of module.champs) {
+    if (!champ.auto || typeof fiche[champ.cle] !== "string") continue;
+    resultat[champ.cle] = await numeroLibreDans(String(fiche[champ.cle]), (candidat) =>
+      valeurPrise(module.table, champ.cle, candidat),
+    );
   }
   return resultat;
 }
@@ -52,7 +51,7 @@ export function canalPrincipal(identifiant: string, formation: boolean, lire: Le
     },
     async enregistrer(module, fiche, versionBase) {
       try {
-        const numerotee = versionBase === null ? await numerosLibres(module, fiche, lire) : fiche;
+        const numerotee = versionBase === null ? await numerosLibres(module, fiche) : fiche;
         const stockee = await enregistrerFiche(
           module.table,
           { ...numerotee, est_exemple: false },

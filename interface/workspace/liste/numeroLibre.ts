@@ -3,19 +3,33 @@
 const FORME = /^(.*-\d{4}-)(\d{4})$/;
 
 /**
- * The number itself when free; on a clash, NNNN plus 1 (wrapping after 9999 to keep four
- * digits) until free. A number of another shape, or a table with all 10 000 taken, is
- * returned unchanged.
+ * The numbers to try, in order: the number itself, then NNNN plus 1 (wrapping after
+ * 9999 to keep four digits) until every other number was offered. A number of another
+ * shape is offered alone.
  */
-export function numeroLibre(numero: string, existants: ReadonlySet<string>): string {
+function* candidats(numero: string): Generator<string> {
+  yield numero;
   const m = FORME.exec(numero);
-  if (!m || !existants.has(numero)) return numero;
+  if (!m) return;
   const debut = m[1]!;
   let n = Number(m[2]);
-  for (let essai = 0; essai < 10000; essai++) {
+  for (let essai = 1; essai < 10000; essai++) {
     n = (n + 1) % 10000;
-    const candidat = debut + String(n).padStart(4, "0");
-    if (!existants.has(candidat)) return candidat;
+    yield debut + String(n).padStart(4, "0");
   }
+}
+
+/** The first free candidate; when all 10 000 are taken, the number unchanged. */
+export function numeroLibre(numero: string, existants: ReadonlySet<string>): string {
+  for (const candidat of candidats(numero)) if (!existants.has(candidat)) return candidat;
+  return numero;
+}
+
+/** The same rule, asking the store about each candidate in turn. */
+export async function numeroLibreDans(
+  numero: string,
+  estPris: (candidat: string) => Promise<boolean>,
+): Promise<string> {
+  for (const candidat of candidats(numero)) if (!(await estPris(candidat))) return candidat;
   return numero;
 }
