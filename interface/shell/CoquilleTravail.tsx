@@ -262,7 +262,6 @@ function Corps(
           telephone={p.telephone}
           onSale={(sale) => envoyer({ type: "sale", sale })}
           onVue={(vue) => envoyer({ type: "vueModule", vue })}
-          onDonneesChangees={p.recompter}
           onEntrainer={p.onEntrainer}
           revisionDonnees={p.revisionDonnees}
         />

@@ -1,5 +1,5 @@
-/** The screen's document actions: orientations, PDF export, printing, the preview, the blank form, WhatsApp. */
-import { useLayoutEffect, useState } from "preact/hooks";
+/** The screen's documents, reset with the visit of a module: orientations, PDF export, printing, the preview, the blank form, WhatsApp. */
+import { useState } from "preact/hooks";
 import type { DefinitionModule } from "../../core/catalogue/types";
 import { dateDuJour } from "../../core/dates";
 import type { Fiche } from "../../core/stockage";
@@ -33,8 +33,6 @@ interface Entree {
   structure: StructureDocument;
   devise: string;
   preferences: PreferencesTableau;
-  /** Cleared with the rest of the view when the module or the training flag changes. */
-  cleVisite: unknown;
   informer: (texte: string, erreur?: boolean) => void;
 }
 
@@ -45,13 +43,6 @@ export function useDocuments(e: Entree) {
   const [orientationFiche, setOrientationFiche] = useState<Orientation>(() => orientationDe("fiche"));
   const [listeChangee, setListeChangee] = useState(false);
   const [apercu, setApercu] = useState<Cible | null>(null);
-
-  useLayoutEffect(() => {
-    setOrientationListe(orientationDe("liste"));
-    setOrientationFiche(orientationDe("fiche"));
-    setListeChangee(false);
-    setApercu(null);
-  }, [e.cleVisite]);
 
   const contexte = (): ContexteDocument => ({
     module: e.module,
