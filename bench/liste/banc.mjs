@@ -3,6 +3,7 @@ import { loadavg } from "node:os";
 import { join } from "node:path";
 import { lancerChromium } from "../outils/chromium.mjs";
 import { ouvrirHarnais } from "../outils/harnais.mjs";
+import { mesurerApplication } from "./application.mjs";
 
 const racine = process.argv[2];
 const nombre = Number(process.argv[3]);
@@ -132,6 +133,7 @@ try {
     console.log(`  lignes de table dans le DOM : ${figures.lignesDom}`);
     await page.close();
   }
+  await mesurerApplication(navigateur, racine, nombre, ms);
 } finally {
   await navigateur.close();
 }

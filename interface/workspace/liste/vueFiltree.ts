@@ -46,8 +46,15 @@ export function texteRecherche(fiche: Readonly<Record<string, unknown>>): string
   return plier(Object.values(fiche).map(enTexte).join(" "));
 }
 
+/** Rows already prepared keep their search text when the list changes around them (a save, a deletion). */
+const lignesPreparees = new WeakMap<Fiche, Ligne>();
+
 export function preparerLignes(fiches: readonly Fiche[]): Ligne[] {
-  return fiches.map((fiche) => new Ligne(fiche));
+  return fiches.map((fiche) => {
+    let ligne = lignesPreparees.get(fiche);
+    if (!ligne) lignesPreparees.set(fiche, (ligne = new Ligne(fiche)));
+    return ligne;
+  });
 }
 
 /** The first field of type `statut`, if any. */
