@@ -83,6 +83,25 @@ function liste(n) {
   };
 }
 
+/** A record sheet whose note is one run of 100 000 characters without a space, as a phone may send. */
+function ficheMotLong() {
+  const base = liste(1);
+  const mot = Array.from({ length: 100_000 }, (_, i) => "abcdefghij"[i % 10]).join("");
+  return {
+    ...base,
+    titre: "Projet client",
+    entetes: ["Rubrique", "Information"],
+    lignes: [
+      ["Client", "Clinique Médicale Espoir"],
+      ["Note", mot],
+    ],
+    ligneTotaux: undefined,
+    alignements: undefined,
+    orientation: "portrait",
+    typeDocument: "fiche",
+  };
+}
+
 async function chromium() {
   const navigateur = await lancerChromium(racine);
   try {
@@ -113,6 +132,25 @@ async function chromium() {
     for (let i = 0; i < tours; i++) chauds.push((await chronometrer(page, description)).duree);
     console.log(
       `  PDF à chaud, liste de ${lignes} lignes × 9 colonnes + totaux en paysage : ${ms(mediane(chauds))} (médiane de ${tours} ; objectif < 1 s), ${ko(premier.octets)}`,
+    );
+    // The longest stretch the page could not answer input: the gap between two timer ticks.
+    const motLong = await page.evaluate(async (d) => {
+      let precedent = performance.now();
+      let pire = 0;
+      const minuterie = setInterval(() => {
+        const t = performance.now();
+        pire = Math.max(pire, t - precedent);
+        precedent = t;
+      }, 5);
+      const debut = performance.now();
+      const base64 = await window.zivaroDocuments.produirePdf(d);
+      const duree = performance.now() - debut;
+      clearInterval(minuterie);
+      const pages = (atob(base64).match(/\/Type\s*\/Page\b/g) ?? []).length;
+      return { duree, pire: Math.max(pire, performance.now() - precedent), pages };
+    }, ficheMotLong());
+    console.log(
+      `  fiche PDF d'un enregistrement de 100 000 caractères sans espace : ${ms(motLong.duree)}, ${motLong.pages} pages (objectif < 2 s), plus longue attente de la page : ${ms(motLong.pire)}`,
     );
     await page.close();
   } finally {

@@ -92,6 +92,16 @@ describe.skipIf(!poppler)("PDF réels (poppler-utils)", () => {
     expect(texte).toContain("C D E");
   }, 60_000);
 
+  it("un mot de 100 000 caractères sans espace : le PDF se fait et rend chaque caractère", async () => {
+    const mot = Array.from({ length: 100_000 }, (_, i) => "abcdefghij"[i % 10]).join("");
+    const pdf = await fichierPdf(listeExemple(0, 2, "portrait", { lignes: [["Note", mot]] }));
+    // The table's header and the footer repeat on every page the cell runs over.
+    const texte = lancer("pdftotext", "-raw", pdf, "-")
+      .replace(/[\s\u200B]/g, "")
+      .replace(/A4Portrait·Page\d+sur\d+(Col1Col2)?/g, "");
+    expect(texte.includes(mot), "chaque caractère du mot, dans l'ordre").toBe(true);
+  }, 120_000);
+
   it("Roboto intégrée : normale, medium pour le gras, italique", async () => {
     const pdf = await fichierPdf(
       listeExemple(2, 3, "portrait", { structure: structureExemple({ apposerCachet: true, cachetDataUrl: PNG }) }),

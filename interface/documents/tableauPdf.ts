@@ -1,5 +1,7 @@
 /** The ruled table of a PDF document: sizes, paddings, grounds, lines and page breaks. */
 import type { DescriptionDocument, Orientation } from "./description";
+import { couperMotsLongs, largeursEnPoints } from "./motsLongs";
+import { geometrieA4 } from "./orientations";
 import type { AlignementVertical, Densite } from "./preferencesTableau";
 import { COULEURS } from "./styleMaison";
 import { tableauDocument, type CelluleDocument } from "./tableauDocument";
@@ -40,30 +42,32 @@ const DISPOSITION_LIGNES: Omit<DispositionTableau, `padding${string}`> = {
     i === 0 || i === noeud.table.widths.length ? COULEURS.cadreTableau : COULEURS.grilleTableau,
 };
 
-function cellulePlacee(cellule: CelluleDocument, densite: Densite, style: NoeudPdf): NoeudPdf {
-  const [dessus, dessous] = espaceVertical(cellule.v, cellule.pad ?? densite);
-  const margin: Marges = [0, dessus, 0, dessous];
-  return { text: cellule.texte, alignment: cellule.h, margin, ...style };
-}
-
 export function tableauPdf(description: DescriptionDocument, orientation: Orientation): NoeudPdf {
   const tableau = tableauDocument(description);
   const marges = margesCellulePdf(tableau.densite, orientation);
+  const taille = tailleTexteTableau(orientation, tableau.colonnes);
+  const texteColonne = largeursEnPoints(geometrieA4(orientation).largeurUtile, tableau.colonnes, tableau.largeurs).map(
+    (l) => l - 2 * marges.horizontal,
+  );
+  const texte = (c: CelluleDocument, colonne: number) => couperMotsLongs(c.texte, texteColonne[colonne] ?? 0, taille);
+  const placee = (c: CelluleDocument, colonne: number, style: NoeudPdf): NoeudPdf => {
+    const [dessus, dessous] = espaceVertical(c.v, c.pad ?? tableau.densite);
+    const margin: Marges = [0, dessus, 0, dessous];
+    return { text: texte(c, colonne), alignment: c.h, margin, ...style };
+  };
   const body: NoeudPdf[][] = [
-    tableau.entetes.map((c) =>
-      cellulePlacee(c, tableau.densite, { bold: true, color: COULEURS.blanc, fillColor: COULEURS.bleu }),
-    ),
+    tableau.entetes.map((c, i) => placee(c, i, { bold: true, color: COULEURS.blanc, fillColor: COULEURS.bleu })),
     ...tableau.lignes.map((ligne, r) =>
-      ligne.map((c) => cellulePlacee(c, tableau.densite, r % 2 === 1 ? { fillColor: COULEURS.fondAlterne } : {})),
+      ligne.map((c, i) => placee(c, i, r % 2 === 1 ? { fillColor: COULEURS.fondAlterne } : {})),
     ),
   ];
   if (tableau.totaux) {
     body.push(
-      tableau.totaux.map((c) => ({ text: c.texte, alignment: c.h, bold: true, fillColor: COULEURS.fondTotaux })),
+      tableau.totaux.map((c, i) => ({ text: texte(c, i), alignment: c.h, bold: true, fillColor: COULEURS.fondTotaux })),
     );
   }
   return {
-    fontSize: tailleTexteTableau(orientation, tableau.colonnes),
+    fontSize: taille,
     table: {
       headerRows: 1,
       dontBreakRows: true,
