@@ -91,7 +91,9 @@ export function TableauLarge(p: {
                 </th>
               );
             })}
-            <th scope="col">Actions</th>
+            <th scope="col" class="zivaro-col-actions">
+              Actions
+            </th>
           </tr>
         </thead>
         <tbody ref={corps}>
@@ -122,7 +124,10 @@ export function TableauLarge(p: {
                       key={cle}
                       style={style(p.preferences, fiche.id, cle, type(cle))}
                       title={texteValeur(valeur)}
-                      class={estCible(fiche.id, cle)}
+                      class={
+                        [c === 0 && "zivaro-col-reference", estCible(fiche.id, cle)].filter(Boolean).join(" ") ||
+                        undefined
+                      }
                       tabIndex={p.alignement ? 0 : undefined}
                       onKeyDown={(e) => {
                         // Keyboard users target a cell as a click does.

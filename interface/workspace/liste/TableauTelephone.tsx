@@ -4,7 +4,14 @@ import { champParCle } from "../../core/catalogue";
 import type { DefinitionModule, SensTri } from "../../core/catalogue/types";
 import type { Fiche } from "../../core/stockage";
 import { ContenuCellule, texteValeur } from "./cellules";
-import { alignementTelephone, colonnesTelephone, estColonneArgent, texteTotal, titreCourt } from "./telephone";
+import {
+  alignementTelephone,
+  colonneLibelle,
+  colonnesTelephone,
+  estColonneArgent,
+  texteTotal,
+  titreCourt,
+} from "./telephone";
 import { useTranche } from "./tranche";
 import type { Ligne } from "./vueFiltree";
 
@@ -20,6 +27,7 @@ export function TableauTelephone(p: {
 }) {
   const colonnes = useMemo(() => colonnesTelephone(p.module), [p.module]);
   const champs = colonnes.map((cle) => champParCle(p.module, cle));
+  const libelle = useMemo(() => colonneLibelle(p.module), [p.module]);
   const argent = champs.map(estColonneArgent);
   const corps = useRef<HTMLTableSectionElement>(null);
   const t = useTranche(corps, p.lignes.length, 41);
@@ -76,6 +84,7 @@ export function TableauTelephone(p: {
                     <span class="zivaro-badge-gris zivaro-badge-exemple">EX</span>
                   )}
                   <ContenuCellule champ={champs[c]} valeur={fiche[cle]} devise={p.devise} argent={argent[c]} />
+                  {c === 0 && libelle && <span class="zivaro-sous-libelle">{texteValeur(fiche[libelle])}</span>}
                 </td>
               ))}
               <td class="zivaro-col-menu">

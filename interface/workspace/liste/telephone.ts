@@ -34,6 +34,15 @@ export function colonnesTelephone(module: DefinitionModule): string[] {
   return choisies;
 }
 
+/**
+ * What a phone row shows under its reference so that rows can be told apart: the first
+ * text column of the list that the phone table leaves out (the client, the offer's title…).
+ */
+export function colonneLibelle(module: DefinitionModule): string | undefined {
+  const montrees = new Set(colonnesTelephone(module));
+  return module.colonnes.find((cle) => !montrees.has(cle) && champParCle(module, cle)?.type === "texte");
+}
+
 /** Lower case with é, û, à written plainly, for the title rules. */
 function plier(texte: string): string {
   return texte.toLowerCase().replace(/[éè]/g, "e").replace(/û/g, "u").replace(/à/g, "a");
