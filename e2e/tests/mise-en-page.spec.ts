@@ -62,3 +62,32 @@ for (const largeur of [360, 390, 820, 1024, 1200, 1280, 1920]) {
     });
   });
 }
+
+for (const largeur of [820, 1024]) {
+  test.describe(`formulaire à ${largeur} px`, () => {
+    test.use({ viewport: { width: largeur, height: 1100 }, hasTouch: true });
+
+    test("chaque saisie montre ce qu'on y tape, chaque libellé se lit en entier", async ({ page }) => {
+      await ouvrir(page, []);
+      await page.getByRole("button", { name: "Ajouter Projet client" }).click();
+      await expect(page.locator("form.formulaire")).toBeVisible();
+      const serrees = await page.locator("form.formulaire").evaluate((form) => {
+        const fautes: string[] = [];
+        for (const saisie of form.querySelectorAll<HTMLInputElement>("input:not([type=checkbox])")) {
+          // The system date picker behind the calendar button is a 1-pixel input of its own.
+          if (saisie.readOnly || saisie.offsetParent === null || saisie.clientWidth < 4) continue;
+          // A date its ten characters, a number or a text its placeholder.
+          saisie.value = /JJ\/MM\/AAAA/.test(saisie.placeholder) ? "14/12/2026" : saisie.placeholder;
+          if (saisie.scrollWidth > saisie.clientWidth + 1)
+            fautes.push(`${saisie.id || saisie.name} : ${saisie.clientWidth}px`);
+        }
+        for (const libelle of form.querySelectorAll<HTMLElement>("label")) {
+          if (libelle.scrollWidth > libelle.clientWidth + 1) fautes.push(`libellé « ${libelle.textContent} » coupé`);
+        }
+        return fautes;
+      });
+      expect(serrees).toEqual([]);
+      await page.screenshot({ path: `../build/captures/formulaire-${largeur}.png`, fullPage: true });
+    });
+  });
+}

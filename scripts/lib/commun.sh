@@ -35,8 +35,9 @@ installer_paquets_debian() {
 
 # Content fingerprint of the given files and folders (dependencies and build output
 # left out): a build step is skipped when its fingerprint matches the one it left.
+# A folder named as an argument is read even when it is a dist/ (the host embeds interface/dist).
 empreinte_sources() {
-  find "$@" \( -name node_modules -o -name dist \) -prune -o -type f -print0 2>/dev/null |
+  find "$@" -mindepth 1 \( -name node_modules -o -name dist \) -prune -o -type f -print0 2>/dev/null |
     sort -z | xargs -0 sha256sum | sha256sum | cut -d' ' -f1
 }
 

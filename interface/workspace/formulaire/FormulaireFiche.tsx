@@ -208,7 +208,14 @@ function Formulaire(p: PropsFormulaireFiche) {
           cellules.rangees.map((rangee) => (
             <div key={rangee[0]?.index} class="formulaire-rangee">
               {rangee.map((c) => (
-                <div key={c.index} class="formulaire-cellule" style={{ flexBasis: `${c.pourcent}%` }}>
+                <div
+                  key={c.index}
+                  class="formulaire-cellule"
+                  style={{
+                    flexBasis: `${c.pourcent}%`,
+                    minWidth: `min(100%, ${presentations[c.index]?.largeurMinimale ?? 0}em)`,
+                  }}
+                >
                   {champ(c.index)}
                 </div>
               ))}

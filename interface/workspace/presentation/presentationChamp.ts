@@ -14,6 +14,8 @@ export interface PresentationChamp {
   readonly largeurEstimee: number;
   /** May share a phone line with another field. */
   readonly demiColonne: boolean;
+  /** In em: the least width its input needs to show what is typed in it. */
+  readonly largeurMinimale: number;
 }
 
 const DEVISE_MOT = /(?<![A-Za-z0-9_])(?:FCFA|XAF|XOF|CDF|F CFA)(?![A-Za-z0-9_])/i;
@@ -112,20 +114,50 @@ function typeDemiColonne(champ: DefinitionChamp): boolean {
   }
 }
 
+/** Input padding and border, in em. */
+const BORDS_SAISIE = 1.6;
+/** The calendar button beside a date, in em. */
+const BOUTON_CALENDRIER = 2.8;
+
+/**
+ * What an input needs to stay readable: a date its ten characters and its calendar
+ * button, a number its placeholder, a list its longest choice (up to a cap), a text a
+ * few words.
+ */
+function largeurMinimale(champ: DefinitionChamp, exemple: string): number {
+  switch (champ.type) {
+    case "date":
+      return largeurEstimee("00/00/0000") + BOUTON_CALENDRIER + BORDS_SAISIE;
+    case "montant":
+    case "entier":
+    case "calcule":
+      return Math.max(6, largeurEstimee(exemple) + BORDS_SAISIE);
+    case "select":
+    case "statut": {
+      const longue = Math.max(0, ...(champ.options ?? []).map(largeurEstimee));
+      return Math.min(14, Math.max(8, longue + 2 * BORDS_SAISIE));
+    }
+    default:
+      return 9;
+  }
+}
+
 export function presenterChamp(champ: DefinitionChamp, devise: string): PresentationChamp {
   const court = libelleCourtChamp(champ, devise);
   const complet = libelleComplet(champ);
   const aide = indication(champ, court);
   const affiche = champ.obligatoire ? court + " *" : court;
   const largeur = largeurEstimee(affiche);
+  const exemple = texteExemple(champ, court);
   return {
     libelleCourt: court,
     libelleAffiche: affiche,
     libelleComplet: complet,
     indication: aide,
     infobulle: complet + " — " + aide,
-    texteExemple: texteExemple(champ, court),
+    texteExemple: exemple,
     largeurEstimee: largeur,
     demiColonne: typeDemiColonne(champ) && largeur <= LARGEUR_DEMI_COLONNE_MAX,
+    largeurMinimale: largeurMinimale(champ, exemple),
   };
 }
