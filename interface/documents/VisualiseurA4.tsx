@@ -9,7 +9,7 @@ import { partagerFichier, rendPagesPdf, rendrePagesPdf } from "../hote";
 import { usePiegeFocus } from "../ui/piegeFocus";
 import { FeuilleA4 } from "./apercu/FeuilleA4";
 import { nombrePages, pageApercu } from "./apercu/pagination";
-import { sensA4 } from "./apercu/textes";
+import { sensA4 } from "./formatPage";
 import {
   TAILLES_FEUILLE,
   ajustementRetenu,
