@@ -1,51 +1,58 @@
 import { useRef } from "preact/hooks";
 import "../assets/styles/documents.css";
+import { rangApresTouche } from "./clavierRadio";
 import type { Orientation, TypeDocument } from "./description";
+import { sensA4 } from "./formatPage";
 import { orientationRecommandee } from "./orientations";
 
-const CHOIX: readonly { orientation: Orientation; libelle: string }[] = [
-  { orientation: "portrait", libelle: "Portrait" },
-  { orientation: "landscape", libelle: "Paysage" },
-];
+const ORIENTATIONS: readonly Orientation[] = ["portrait", "landscape"];
 
-const PRECEDENT = new Set(["ArrowLeft", "ArrowUp"]);
-const SUIVANT = new Set(["ArrowRight", "ArrowDown"]);
+type Forme =
+  /** On a document screen: labelled and, unless compact, ending with the type's recommended orientation. */
+  | { type: TypeDocument; compact?: boolean; barre?: false }
+  /** In the preview's tool bar: two joined buttons, named after the sheet. */
+  | { barre: true };
 
-/** Orientation of the A4 documents: a radio group whose arrow keys move the choice, as radio buttons do. */
-export function SelecteurOrientation(p: {
+export type PropsSelecteurOrientation = Forme & {
   orientation: Orientation;
-  type: TypeDocument;
   onChange: (orientation: Orientation) => void;
-  compact?: boolean;
+  /** Test ids: prefix + "-selecteur", "-portrait" and "-landscape". */
   prefixe?: string;
-}) {
+};
+
+function classeGroupe(p: Forme): string {
+  if (p.barre) return "zivaro-apercu-groupe zivaro-apercu-orientation";
+  return p.compact ? "zivaro-orientation zivaro-orientation-compacte" : "zivaro-orientation";
+}
+
+/** Orientation of the A4 documents: a radio group whose keys move the choice, as radio buttons do. */
+export function SelecteurOrientation(p: PropsSelecteurOrientation) {
   const prefixe = p.prefixe ?? "orientation";
   const boutons = useRef<(HTMLButtonElement | null)[]>([]);
 
-  function auClavier(evenement: KeyboardEvent, index: number) {
-    const pas = PRECEDENT.has(evenement.key) ? -1 : SUIVANT.has(evenement.key) ? 1 : 0;
-    if (pas === 0) return;
+  function auClavier(evenement: KeyboardEvent, rang: number) {
+    const cible = rangApresTouche(evenement.key, rang, ORIENTATIONS.length);
+    if (cible === null) return;
     evenement.preventDefault();
-    const cible = (index + pas + CHOIX.length) % CHOIX.length;
     boutons.current[cible]?.focus();
-    p.onChange(CHOIX[cible]!.orientation);
+    p.onChange(ORIENTATIONS[cible]!);
   }
 
   return (
     <div
-      class={p.compact ? "zivaro-orientation zivaro-orientation-compacte" : "zivaro-orientation"}
+      class={classeGroupe(p)}
       role="radiogroup"
-      aria-label="Orientation du document A4 (impression et PDF)"
+      aria-label={p.barre ? "Orientation A4" : "Orientation du document A4 (impression et PDF)"}
       data-testid={`${prefixe}-selecteur`}
     >
-      <span class="zivaro-orientation-libelle">Orientation :</span>
-      {CHOIX.map(({ orientation, libelle }, index) => {
+      {!p.barre && <span class="zivaro-orientation-libelle">Orientation :</span>}
+      {ORIENTATIONS.map((orientation, rang) => {
         const choisie = p.orientation === orientation;
         return (
           <button
             key={orientation}
             ref={(bouton) => {
-              boutons.current[index] = bouton;
+              boutons.current[rang] = bouton;
             }}
             type="button"
             role="radio"
@@ -54,16 +61,14 @@ export function SelecteurOrientation(p: {
             class={choisie ? "zivaro-bouton zivaro-bouton-primaire" : "zivaro-bouton"}
             data-testid={`${prefixe}-${orientation}`}
             onClick={() => p.onChange(orientation)}
-            onKeyDown={(evenement) => auClavier(evenement, index)}
+            onKeyDown={(evenement) => auClavier(evenement, rang)}
           >
-            {libelle}
+            {sensA4(orientation)}
           </button>
         );
       })}
-      {!p.compact && (
-        <span class="zivaro-orientation-conseil">
-          (Recommandé : {orientationRecommandee(p.type) === "landscape" ? "Paysage" : "Portrait"})
-        </span>
+      {!p.barre && !p.compact && (
+        <span class="zivaro-orientation-conseil">(Recommandé : {sensA4(orientationRecommandee(p.type))})</span>
       )}
     </div>
   );

@@ -1,9 +1,10 @@
 /** The PDF page of a document in the house style: stripe, header, double rule, title, table, signature, footer. */
 import { lignesMentions, lignesOrganisme, logoImprime, titreImprime } from "./contenuDocument";
 import type { DescriptionDocument, Orientation } from "./description";
+import { SUR, piedDePage } from "./formatPage";
 import { geometrieA4 } from "./orientations";
 import { signaturePdf } from "./signaturePdf";
-import { COULEURS, PART_BLEUE_BANDE, formatPage } from "./styleMaison";
+import { COULEURS, PART_BLEUE_BANDE } from "./styleMaison";
 import { tableauPdf } from "./tableauPdf";
 import type { DefinitionPdf, NoeudPdf } from "./typesPdf";
 
@@ -59,13 +60,12 @@ function doubleFilet(largeur: number): NoeudPdf {
   };
 }
 
-function piedDePage(orientation: Orientation): DefinitionPdf["footer"] {
-  const format = formatPage(orientation);
+function pied(orientation: Orientation): DefinitionPdf["footer"] {
   return (page, pages) => ({
     margin: [28, 8, 28, 16],
     fontSize: 7.5,
     color: COULEURS.attenue,
-    columns: [{ text: "" }, { text: `${format} · Page ${page} sur ${pages}`, alignment: "right" }],
+    columns: [{ text: "" }, { text: piedDePage(orientation, page, pages, SUR), alignment: "right" }],
   });
 }
 
@@ -87,6 +87,6 @@ export function definitionPdf(description: DescriptionDocument): DefinitionPdf {
       tableauPdf(description, orientation),
       ...(description.signable ? [signaturePdf(description)] : []),
     ],
-    footer: piedDePage(orientation),
+    footer: pied(orientation),
   };
 }

@@ -10,9 +10,10 @@ import {
 } from "./contenuDocument";
 import type { DescriptionDocument } from "./description";
 import { echapperHtml as e } from "./echapperHtml";
+import { OBLIQUE, debutPied, piedDePage } from "./formatPage";
 import { geometrieA4 } from "./orientations";
 import { MARGES_DENSITE, type Densite } from "./preferencesTableau";
-import { COULEURS, PART_BLEUE_BANDE, TEXTE_PLACE_SIGNATURE, TEXTE_SIGNATURE_IMPORTEE, formatPage } from "./styleMaison";
+import { COULEURS, PART_BLEUE_BANDE, TEXTE_PLACE_SIGNATURE, TEXTE_SIGNATURE_IMPORTEE } from "./styleMaison";
 import { tableauDocument, type CelluleDocument } from "./tableauDocument";
 
 export interface OptionsPageImpression {
@@ -70,11 +71,10 @@ function signature(description: DescriptionDocument): string {
 
 function styles(description: DescriptionDocument, numeroterPages: boolean): string {
   const orientation = description.orientation ?? "portrait";
-  const pied = `${formatPage(orientation)} · Page `;
   const bleu = `${PART_BLEUE_BANDE * 100}%`;
   // Printed sheets numbered by the engine, in the page margin; the in-page footer is then left out.
   const marges = numeroterPages
-    ? `@bottom-right{content:"${pied}" counter(page) " / " counter(pages);font:10.5px Inter,Arial,sans-serif;color:${COULEURS.attenue};vertical-align:top;padding-top:8px;border-top:1px solid #CBD5E1}`
+    ? `@bottom-right{content:"${debutPied(orientation)}" counter(page) "${OBLIQUE}" counter(pages);font:10.5px Inter,Arial,sans-serif;color:${COULEURS.attenue};vertical-align:top;padding-top:8px;border-top:1px solid #CBD5E1}`
     : "";
   return `@page{size:A4 ${orientation};margin:${geometrieA4(orientation).margeImpressionMm}mm;${marges}}
 *{box-sizing:border-box}
@@ -109,7 +109,7 @@ export function pageImpression(description: DescriptionDocument, options: Option
   const logo = logoImprime(description.structure);
   const pied = numeroterPages
     ? ""
-    : `<footer><span></span><span>${formatPage(description.orientation ?? "portrait")} · Page 1 / 1</span></footer>`;
+    : `<footer><span></span><span>${piedDePage(description.orientation ?? "portrait", 1, 1)}</span></footer>`;
   return (
     `<!doctype html>
 <html lang="fr"><head><meta charset="utf-8"><title>${e(description.titre)}</title><style>${styles(description, numeroterPages)}</style></head>

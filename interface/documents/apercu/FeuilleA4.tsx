@@ -5,8 +5,8 @@ import type { DescriptionDocument } from "../description";
 import { alignementTotaux, margeDensite, reglageCorps, reglageEntete, type ReglageEffectif } from "./cellules";
 import type { PageApercu } from "./pagination";
 import { fonctionSignataire, imagesApposees, logoImprime } from "../contenuDocument";
+import { formatA4, piedDePage, sousTitreFormat } from "../formatPage";
 import { VILLE_A_REMPLIR } from "../styleMaison";
-import { formatA4, sousTitre } from "./textes";
 import { TAILLES_FEUILLE } from "./zoom";
 
 function styleCellule(reglage: ReglageEffectif) {
@@ -69,7 +69,7 @@ export function FeuilleA4({
 
       <div class="zivaro-a4-corps">
         <h3 class="zivaro-a4-titre">{description.titre.toLocaleUpperCase("fr-FR")}</h3>
-        <p class="zivaro-a4-sous-titre">{sousTitre(orientation, colonnes)}</p>
+        <p class="zivaro-a4-sous-titre">{sousTitreFormat(orientation, colonnes)}</p>
 
         {colonnes > 0 && (
           <table class="zivaro-a4-table">
@@ -150,9 +150,7 @@ export function FeuilleA4({
 
       <footer class="zivaro-a4-pied">
         <span>{s.nomOrganisme}</span>
-        <strong data-testid="apercu-pied-page">
-          {formatA4(orientation)} · Page {page.numero} / {page.total}
-        </strong>
+        <strong data-testid="apercu-pied-page">{piedDePage(orientation, page.numero, page.total)}</strong>
       </footer>
     </article>
   );
