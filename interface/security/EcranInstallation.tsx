@@ -209,6 +209,7 @@ export function EcranInstallation({ onTermine }: { onTermine: (compte: Compte, s
           )}
 
           <div class="securite-actions">
+            {boutonCreer}
             {brouillon.etape === 1 ? (
               <button type="button" class="zivaro-bouton" disabled={occupe} onClick={() => allerA(2)}>
                 Configurer ma structure
@@ -218,7 +219,6 @@ export function EcranInstallation({ onTermine }: { onTermine: (compte: Compte, s
                 Précédent
               </button>
             )}
-            {boutonCreer}
           </div>
         </form>
       </main>

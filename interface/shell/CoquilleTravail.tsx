@@ -33,6 +33,7 @@ import {
   demanderRetour,
   proposerRetourAuModule,
 } from "../ui/retour";
+import { focaliserTitre } from "../ui/focus";
 import { etapeRetour } from "./navigation/etapeRetour";
 import { ROUTES, peutOuvrir, type Acces } from "./navigation/routes";
 import { recompterFiches, type Comptes, type LecteurTable } from "./recompterFiches";
@@ -85,9 +86,11 @@ export function CoquilleTravail(p: PropsCoquilleTravail) {
     recompterFiches(lireTable).then(setComptes, () => undefined);
   }, [lireTable]);
 
+  const principal = useRef<HTMLElement>(null);
   useEffect(() => {
     window.scrollTo?.(0, 0);
     if (etat.ecran === "accueil") recompter();
+    focaliserTitre(principal.current);
   }, [etat.arrivees]);
 
   // The back handler reads the latest state through a ref: it is installed once.
@@ -138,6 +141,16 @@ export function CoquilleTravail(p: PropsCoquilleTravail) {
 
   return (
     <div class="zivaro-coquille">
+      <a
+        class="zivaro-lien-evitement"
+        href="#contenu-principal"
+        onClick={(e) => {
+          e.preventDefault();
+          focaliserTitre(principal.current);
+        }}
+      >
+        Aller au contenu principal
+      </a>
       {p.bandeauLan}
       {p.formation && p.onQuitterFormation && <BandeauFormation onQuitter={p.onQuitterFormation} />}
       <EnTete
@@ -162,7 +175,7 @@ export function CoquilleTravail(p: PropsCoquilleTravail) {
           repliee={etat.barreLateraleRepliee}
           onChoisir={choisir}
         />
-        <main class="zivaro-principal" id="contenu-principal">
+        <main ref={principal} class="zivaro-principal" id="contenu-principal">
           {route.afficherBarreContextuelle && (
             <BarreContextuelle
               titre={route.titreDefaut}

@@ -1,5 +1,5 @@
 /** The one generic screen of the five registers: the list, and the record form or sheet in its place. */
-import { useMemo, useState } from "preact/hooks";
+import { useMemo, useRef, useState } from "preact/hooks";
 import "../assets/styles/liste.css";
 import type { DefinitionModule } from "../core/catalogue/types";
 import type { Fiche } from "../core/stockage";
@@ -12,6 +12,7 @@ import { restaurerDefilement } from "./espace/defilement";
 import { useAlignement } from "./espace/useAlignement";
 import { useEnregistrementUnique } from "./espace/useEnregistrementUnique";
 import { useFicheOuverte } from "./espace/useFicheOuverte";
+import { useFocusVue } from "./espace/useFocusVue";
 import { useFichesModule } from "./espace/useFichesModule";
 import { useListeFiltree } from "./espace/useListeFiltree";
 import { useRetourModule } from "./espace/useRetourModule";
@@ -23,7 +24,7 @@ import { canalPrincipal, type Canal } from "./liste/canal";
 import { lireContexte } from "./liste/contexteListe";
 import { DialogueSuppression } from "./liste/DialogueSuppression";
 import { MessageInfo } from "./liste/MessageInfo";
-import { issueSuppression } from "./liste/suppression";
+import { issueSuppression, refusLecteur } from "./liste/suppression";
 import { titreVue, type Edition, type VueEspace } from "./titreVue";
 import { BarreSousVue } from "./vues/BarreSousVue";
 import { VueFiche } from "./vues/VueFiche";
@@ -115,15 +116,12 @@ function VisiteModule(p: PropsEspaceModule & { canal: Canal }) {
     canal.enregistrer(module, fiche, versionBase),
   );
   useSignalerVue(p, vue, sale, titreVue(module, vue, edition));
+  const ecran = useRef<HTMLDivElement>(null);
+  useFocusVue(ecran, vue);
 
   const ouvrirFormulaire = (fiche: Fiche | null) => {
     if (!droits.peutEcrire) {
-      informer(
-        fiche
-          ? "Rôle Lecteur : la modification n'est pas autorisée."
-          : "Rôle Lecteur : la création d'enregistrements n'est pas autorisée.",
-        true,
-      );
+      informer(refusLecteur(fiche !== null), true);
       return;
     }
     liste.changerContexte({});
@@ -272,7 +270,7 @@ function VisiteModule(p: PropsEspaceModule & { canal: Canal }) {
   }
 
   return (
-    <div class="zivaro-ecran zivaro-espace" data-testid="ecran-module" data-module={module.id}>
+    <div ref={ecran} class="zivaro-ecran zivaro-espace" data-testid="ecran-module" data-module={module.id}>
       {corps}
       {vue !== "formulaire" && suppression.demande && (
         <DialogueSuppression

@@ -87,6 +87,7 @@ export function ChampSaisie(p: PropsChamp) {
             class={communs.class + " formulaire-calcule"}
             type="text"
             readOnly
+            tabIndex={-1}
             value={typeof p.valeur === "number" ? formaterMontant(p.valeur, p.devise) : texte}
           />
         );

@@ -1,7 +1,13 @@
-/** What a finished deletion changes: the selection and the message. */
+/** What a reader is told instead of a deletion or an opened form, and what a finished deletion changes. */
 import type { ResultatSuppression } from "./canal";
 
 export const REFUS_SUPPRESSION = "Votre rôle ne permet pas la suppression d'enregistrements.";
+
+export function refusLecteur(modification: boolean): string {
+  return modification
+    ? "Rôle Lecteur : la modification n'est pas autorisée."
+    : "Rôle Lecteur : la création d'enregistrements n'est pas autorisée.";
+}
 
 export interface IssueSuppression {
   readonly selection: Set<string>;
