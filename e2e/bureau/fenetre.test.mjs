@@ -229,4 +229,30 @@ describe("fenêtre de bureau", () => {
     assert.equal(readFileSync(chemin).subarray(0, 5).toString(), "%PDF-");
     assert.match(execFileSync("pdftotext", [chemin, "-"], { encoding: "utf8" }), /Clinique Espoir/);
   });
+
+  test("à la taille par défaut, la liste montre la référence entière et les actions de chaque ligne", async () => {
+    // The preview of the test before closes as Back closes it.
+    await session.executer(`window.dispatchEvent(new Event("zivaro-back"));`);
+    await attendre(
+      () => session.executer(`return !document.querySelector('[data-testid="visualiseur-a4-interne"]');`),
+      10000,
+      "l'aperçu ne se ferme pas",
+    );
+    const m = await session.executer(`
+      const vue = document.documentElement.clientWidth;
+      return [...document.querySelectorAll("tbody tr[data-ligne]")].map((l) => {
+        const ref = l.querySelector("td.zivaro-col-reference");
+        const actions = l.querySelector("td.zivaro-col-actions").getBoundingClientRect();
+        return { vue, coupee: ref.scrollWidth > ref.clientWidth + 1, gauche: actions.left, droite: actions.right };
+      });`);
+    assert.ok(m.length > 0);
+    for (const l of m) {
+      assert.equal(l.coupee, false, "référence coupée");
+      assert.ok(
+        l.gauche >= 0 && l.droite <= l.vue,
+        `actions hors de la fenêtre : ${l.gauche}–${l.droite} sur ${l.vue}`,
+      );
+    }
+    await capturer("liste");
+  });
 });
