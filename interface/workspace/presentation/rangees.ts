@@ -1,4 +1,8 @@
-/** Wide form layout (768 px and wider): each field's weight, the rows, and their whole percentages. */
+/**
+ * Wide form layout (768 px and wider): each field's weight, the rows, and their whole percentages.
+ * Over 300 lines on purpose: the weights, the row forming and the rounding are one rule
+ * whose steps feed each other, read and tested together.
+ */
 import type { DefinitionChamp } from "../../core/catalogue/types";
 
 export type ProfilLargeur = "pleine_largeur" | "compact" | "modere" | "genereux" | "etendu";
