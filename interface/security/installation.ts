@@ -1,4 +1,5 @@
 /** Owner set-up: the entries' checks, the first profile and the owner's creation. */
+import { texteErreur } from "../core/erreurs";
 import { ajouterJournalDans } from "../core/journal";
 import { dansTransaction, nouvelUuid } from "../core/stockage";
 import { appliquerPays, CLE_STRUCTURE, structureParDefaut, type Structure } from "../profil";
@@ -69,6 +70,6 @@ export async function creerProprietaire(identifiant: string, pin: string, struct
 
 /** The sentence the set-up screen shows when the creation fails. */
 export function messageEchecCreation(erreur: unknown): string {
-  const texte = erreur instanceof Error && erreur.message ? erreur.message : String(erreur);
+  const texte = texteErreur(erreur);
   return texte === ERREUR_PROPRIETAIRE_EXISTANT ? texte : "Création du compte impossible : " + texte;
 }

@@ -2,6 +2,7 @@
 import { useLayoutEffect, useState } from "preact/hooks";
 import type { DefinitionModule } from "../../core/catalogue/types";
 import { dateDuJour } from "../../core/dates";
+import { texteErreur } from "../../core/erreurs";
 import type { Fiche } from "../../core/stockage";
 import type { DescriptionDocument, Orientation, StructureDocument } from "../../documents/description";
 import { ficheVierge } from "../../documents/ficheVierge";
@@ -37,8 +38,6 @@ interface Entree {
   cleVisite: unknown;
   informer: (texte: string, erreur?: boolean) => void;
 }
-
-const texteErreur = (erreur: unknown): string => (erreur instanceof Error ? erreur.message : String(erreur));
 
 export function useDocuments(e: Entree) {
   const [orientationListe, setOrientationListe] = useState<Orientation>(() => orientationDe("liste"));
