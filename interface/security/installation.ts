@@ -18,19 +18,18 @@ export function verifierInstallation(identifiant: string, pin: string): string |
   return null;
 }
 
-/** The first company profile, from the set-up entries (step 2 may never have been opened). */
+/**
+ * The first company profile, from the set-up entries (step 2 may never have been opened);
+ * an empty entry keeps the profile's default.
+ */
 export function construireStructure(saisie: Omit<BrouillonInstallation, "etape" | "identifiant">): Structure {
+  const defauts = appliquerPays(structureParDefaut(), saisie.paysCode);
   return {
-    ...appliquerPays(structureParDefaut(), saisie.paysCode),
-    nomOrganisme: saisie.nomOrganisme.trim() || "Mon Entreprise",
-    niveaux: [],
-    villeSignature: saisie.villeSignature.trim() || "Brazzaville",
-    signataireTitre: "",
+    ...defauts,
+    nomOrganisme: saisie.nomOrganisme.trim() || defauts.nomOrganisme,
+    villeSignature: saisie.villeSignature.trim() || defauts.villeSignature,
     signataireNom: saisie.signataireNom.trim(),
-    signataireFonction: saisie.signataireFonction.trim() || "Le Responsable",
-    afficherLogo: false,
-    apposerSignature: false,
-    apposerCachet: false,
+    signataireFonction: saisie.signataireFonction.trim() || defauts.signataireFonction,
   };
 }
 
