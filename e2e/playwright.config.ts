@@ -1,8 +1,8 @@
 import { defineConfig } from "@playwright/test";
+import { LANCEMENT_CHROMIUM } from "./outils/chromium.mjs";
 
 const port = Number(process.env.PORT || 47390);
 
-// Debian's Chromium; Playwright never downloads a browser here.
 export default defineConfig({
   testDir: "tests",
   timeout: 60_000,
@@ -10,18 +10,7 @@ export default defineConfig({
   reporter: "list",
   use: {
     baseURL: `http://127.0.0.1:${port}`,
-    launchOptions: {
-      executablePath: "/usr/bin/chromium",
-      args: [
-        "--no-sandbox",
-        "--disable-gpu",
-        "--no-first-run",
-        "--disable-background-networking",
-        "--disable-component-update",
-        "--disable-sync",
-        "--disable-quic",
-      ],
-    },
+    launchOptions: LANCEMENT_CHROMIUM,
   },
   webServer: {
     command: `node serveur-statique.mjs`,

@@ -5,6 +5,7 @@ import { readFileSync, readdirSync } from "node:fs";
 import { loadavg } from "node:os";
 import { join } from "node:path";
 import { brotliCompressSync, constants } from "node:zlib";
+import STRUCTURE from "../../interface/documents/structureExemple.json" with { type: "json" };
 import { lancerChromium } from "../outils/chromium.mjs";
 import { ouvrirHarnais } from "../outils/harnais.mjs";
 
@@ -50,18 +51,7 @@ function liste(n) {
     titre: "Projets clients, devis, jalons",
     reference: "LST-2026-500",
     dateDocument: "14/12/2026",
-    structure: {
-      nomOrganisme: "Studio Awa Digital",
-      niveaux: ["Développement web & mobile"],
-      mentionsDroite: "République du Congo\nUnité · Travail · Progrès",
-      afficherLogo: false,
-      villeSignature: "Brazzaville",
-      signataireFonction: "La Gérante",
-      signataireTitre: "Mme",
-      signataireNom: "Awa Mbemba",
-      apposerSignature: false,
-      apposerCachet: false,
-    },
+    structure: STRUCTURE,
     entetes: ["N° projet", "Date", "Livraison", "Client", "Livrable", "Paiement", "Avancement", "Budget", "Reste"],
     lignes: Array.from({ length: n }, (_, i) => [
       `ORB-PRJ-${String(i + 1).padStart(4, "0")}`,

@@ -2,7 +2,7 @@
 // interface served on loopback: median of 7 loads each, measured by the page's own
 // clock from navigation start to the first frame painted with the face.
 import { spawn } from "node:child_process";
-import { chromium } from "../../e2e/node_modules/@playwright/test/index.mjs";
+import { lancerChromium } from "../outils/chromium.mjs";
 
 const racine = new URL("../..", import.meta.url).pathname;
 const port = 47600 + Math.floor(Math.random() * 300);
@@ -22,10 +22,7 @@ const guetter = (selecteur) => {
   }).observe(document, { childList: true, subtree: true });
 };
 
-const navigateur = await chromium.launch({
-  executablePath: "/usr/bin/chromium",
-  args: ["--no-sandbox", "--disable-gpu"],
-});
+const navigateur = await lancerChromium(racine);
 try {
   await new Promise((r) => setTimeout(r, 300));
   const contexte = await navigateur.newContext({ viewport: { width: 1280, height: 800 } });

@@ -1,19 +1,9 @@
-// Debian's Chromium through the end-to-end tests' Playwright, with the flags that keep it
-// quiet on a closed network (no downloads, no background traffic).
+// Debian's Chromium through the end-to-end tests' Playwright, launched as the tests launch it.
 import { createRequire } from "node:module";
 import { join } from "node:path";
+import { LANCEMENT_CHROMIUM } from "../../e2e/outils/chromium.mjs";
 
 export function lancerChromium(racine) {
   const { chromium } = createRequire(join(racine, "e2e/package.json"))("@playwright/test");
-  return chromium.launch({
-    executablePath: "/usr/bin/chromium",
-    args: [
-      "--no-sandbox",
-      "--disable-gpu",
-      "--no-first-run",
-      "--disable-background-networking",
-      "--disable-component-update",
-      "--disable-sync",
-    ],
-  });
+  return chromium.launch(LANCEMENT_CHROMIUM);
 }

@@ -132,20 +132,35 @@ describe("fenêtre de bureau", () => {
   });
 
   test("la navigation hors de l'origine des assets est refusée", async () => {
-    await session.executer(`location.href = "https://exemple.invalid/"; await new Promise((r) => setTimeout(r, 300));`);
-    assert.equal(await session.url(), accueil);
-    const cadre = await session.executer(`
-      const f = document.createElement("iframe");
-      f.src = "https://exemple.invalid/";
-      document.body.append(f);
-      await new Promise((r) => setTimeout(r, 300));
-      let adresse;
-      try { adresse = f.contentWindow.location.href; } catch { adresse = "autre origine"; }
-      f.remove();
-      return adresse;
+    const r = await session.executer(`
+      const evenements = [];
+      const noter = (e) => evenements.push(e.type);
+      addEventListener("beforeunload", noter);
+      const lien = document.createElement("a");
+      lien.href = "https://exemple.invalid/";
+      document.body.append(lien);
+      lien.click();
+      lien.remove();
+      // The host answers a bridge call made after the click only once it has decided that
+      // navigation: one let through starts unloading the page and shows the new address.
+      await window.__ZIVARO_HOTE__.invoke("commande_inexistante", {}).catch(() => {});
+      removeEventListener("beforeunload", noter);
+      const cadre = document.createElement("iframe");
+      const charge = new Promise((r) => cadre.addEventListener("load", r, { once: true }));
+      cadre.src = "https://exemple.invalid/";
+      document.body.append(cadre);
+      await charge;
+      let adresseCadre;
+      try { adresseCadre = cadre.contentWindow.location.href; } catch { adresseCadre = "autre origine"; }
+      cadre.remove();
+      return {
+        evenements,
+        adresseCadre,
+        interface: !!document.querySelector("#bouton-creer-proprietaire, #ecran-connexion, #bouton-verrouiller"),
+      };
     `);
-    assert.notEqual(cadre, "https://exemple.invalid/");
-    assert.notEqual(cadre, "autre origine");
+    assert.deepEqual(r, { evenements: [], adresseCadre: "about:blank", interface: true });
+    assert.equal(await session.url(), accueil);
   });
 
   test("premier démarrage : l'installation depuis la seule étape 1 mène à l'accueil", async () => {

@@ -1,33 +1,15 @@
 // Journal benchmark, run in Chromium (as a harness page) and in the desktop
 // window (bundled and evaluated in the application's own page): fills the
 // journal, then times the bare reads by each route and the verification.
-import { EMPREINTE_INITIALE, empreinteEntree, verifierJournal, type EntreeJournal } from "../../interface/core/journal";
+import { verifierJournal, type EntreeJournal } from "../../interface/core/journal";
 import { maillon, verifierMaillons } from "../../interface/core/chaineJournal";
-import { fermerBase, nouvelUuid, ouvrirBase } from "../../interface/core/stockage";
+import { fermerBase, ouvrirBase } from "../../interface/core/stockage";
+import { remplirJournal } from "./journalFactice";
 
-/** Replaces the journal by a valid chain of `nombre` entries, in transactions of 10 000. */
+/** Replaces the journal by a valid chain of `nombre` entries. */
 async function preparer(nombre: number): Promise<void> {
-  const base = await ouvrirBase();
-  await base.clear("journal");
-  const debut = Date.UTC(2026, 0, 1);
-  let precedente = EMPREINTE_INITIALE;
-  for (let lot = 0; lot < nombre; lot += 10_000) {
-    const tx = base.transaction("journal", "readwrite");
-    for (let n = lot; n < Math.min(nombre, lot + 10_000); n++) {
-      const contenu = {
-        hash_precedent: precedente,
-        horodatage: new Date(debut + n).toISOString(),
-        utilisateur: "proprietaire",
-        action: "MODIFICATION",
-        cible: `projets_freelance:${nouvelUuid()}`,
-        details: `version=${(n % 9) + 1}`,
-      };
-      const entree: EntreeJournal = { id: nouvelUuid(), ...contenu, hash_courant: empreinteEntree(contenu) };
-      precedente = entree.hash_courant;
-      void tx.store.put(entree);
-    }
-    await tx.done;
-  }
+  await (await ouvrirBase()).clear("journal");
+  await remplirJournal(nombre);
 }
 
 const parStamp = (a: EntreeJournal, b: EntreeJournal) =>

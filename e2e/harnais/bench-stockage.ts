@@ -1,14 +1,7 @@
 // Benchmark page: fills the store in bulk, then times the store's operations
 // in Chromium's own IndexedDB. Figures only; the driver prints them.
 import { MODULES } from "../../interface/core/catalogue";
-import {
-  EMPREINTE_INITIALE,
-  empreinteEntree,
-  lireJournal,
-  verifierChaine,
-  verifierJournal,
-  type EntreeJournal,
-} from "../../interface/core/journal";
+import { lireJournal, verifierChaine, verifierJournal, type EntreeJournal } from "../../interface/core/journal";
 import {
   NOM_BASE,
   enregistrerFiche,
@@ -18,6 +11,7 @@ import {
   ouvrirBase,
   supprimerFiches,
 } from "../../interface/core/stockage";
+import { remplirJournal } from "./journalFactice";
 
 async function reinitialiser(): Promise<void> {
   await fermerBase();
@@ -51,30 +45,6 @@ async function remplirTables(moduleIndexes: number[], nombre: number): Promise<v
   for (const i of moduleIndexes) {
     const tx = base.transaction(MODULES[i]!.table, "readwrite");
     for (let n = 0; n < nombre; n++) void tx.store.put(ficheFactice(i, n));
-    await tx.done;
-  }
-}
-
-/** Writes a valid chain of `nombre` entries, in transactions of 10 000. */
-async function remplirJournal(nombre: number): Promise<void> {
-  const base = await ouvrirBase();
-  const debut = Date.UTC(2026, 0, 1);
-  let precedente = EMPREINTE_INITIALE;
-  for (let lot = 0; lot < nombre; lot += 10_000) {
-    const tx = base.transaction("journal", "readwrite");
-    for (let n = lot; n < Math.min(nombre, lot + 10_000); n++) {
-      const contenu = {
-        hash_precedent: precedente,
-        horodatage: new Date(debut + n).toISOString(),
-        utilisateur: "proprietaire",
-        action: "MODIFICATION",
-        cible: `projets_freelance:${nouvelUuid()}`,
-        details: `version=${(n % 9) + 1}`,
-      };
-      const entree: EntreeJournal = { id: nouvelUuid(), ...contenu, hash_courant: empreinteEntree(contenu) };
-      precedente = entree.hash_courant;
-      void tx.store.put(entree);
-    }
     await tx.done;
   }
 }

@@ -4,13 +4,14 @@
 import { h, render } from "../../interface/node_modules/preact";
 import { useState } from "../../interface/node_modules/preact/hooks";
 import "../../interface/assets/styles/principal.css";
-import { ajouterJournal, verifierJournal } from "../../interface/core/journal";
+import { verifierJournal } from "../../interface/core/journal";
 import * as stockage from "../../interface/core/stockage";
 import { CoquilleTravail } from "../../interface/shell/CoquilleTravail";
 import { structureParDefaut } from "../../interface/profil/structure";
 import type { ActionCoquille } from "../../interface/shell/navigation/etatCoquille";
 import { useEtatCoquille } from "../../interface/shell/navigation/useEtatCoquille";
 import type { CompteCoquille } from "../../interface/shell/types";
+import { remplirJournal } from "./journalFactice";
 
 const parametres = new URLSearchParams(location.search);
 const role = parametres.get("role") ?? "proprietaire";
@@ -53,11 +54,6 @@ async function reinitialiser(): Promise<void> {
     demande.onsuccess = () => resolu();
     demande.onerror = () => rejete(demande.error);
   });
-}
-
-/** `nombre` chained entries written in one go, faster than one append each. */
-async function remplirJournal(nombre: number): Promise<void> {
-  for (let i = 0; i < nombre; i++) await ajouterJournal("awa", "CREATION", `projets_freelance:f${i}`, "version=1");
 }
 
 const api = {

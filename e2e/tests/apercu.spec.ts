@@ -1,24 +1,12 @@
 import { readFile } from "node:fs/promises";
 import { expect, test, type Page } from "@playwright/test";
+import STRUCTURE from "../../interface/documents/structureExemple.json" with { type: "json" };
 
 type Options = import("../harnais/apercu").OptionsApercu;
 type Description = Options["description"];
 type Fenetre = { zivaroApercu: import("../harnais/apercu").ApiApercu };
 
 const PDF_FACTICE = "%PDF-1.4\n% aperçu de test\n%%EOF\n";
-
-const STRUCTURE: Description["structure"] = {
-  nomOrganisme: "Studio Awa Digital",
-  niveaux: ["Développement web et mobile"],
-  mentionsDroite: "RCCM CG-BZV-01-2024-B12\nTél. +242 06 111 22 33",
-  afficherLogo: false,
-  villeSignature: "Brazzaville",
-  signataireFonction: "La Gérante",
-  signataireTitre: "Mme",
-  signataireNom: "Awa Mbemba",
-  apposerSignature: false,
-  apposerCachet: false,
-};
 
 /** A projects list of `n` rows; the 17th row's client cell is set to the right on its own. */
 function liste(n: number, orientation: "portrait" | "landscape" = "portrait"): Description {

@@ -49,9 +49,10 @@ test.describe("téléphone", () => {
     await expect(page.locator("html")).toHaveAttribute("data-theme", "sombre");
     expect(await page.evaluate(() => localStorage.getItem("zivaro-theme-id-proprietaire"))).toBe("sombre");
 
-    // A secondary screen: contextual bar, no bottom bar; its Retour goes home.
+    // A secondary screen: contextual bar with the way home, no bottom bar; its Retour goes home.
     await api(page).envoyer({ type: "naviguer", ecran: "apropos" });
     await expect(page.locator(".zivaro-contextuelle")).toBeVisible();
+    await expect(page.locator(".zivaro-contextuelle").getByRole("button", { name: "Accueil" })).toBeVisible();
     await expect(barre).toHaveClass(/zivaro-bnav-hidden/);
     await page.locator(".zivaro-contextuelle").getByRole("button", { name: "Retour" }).click();
     await expect(barre).not.toHaveClass(/zivaro-bnav-hidden/);

@@ -1,6 +1,7 @@
 /** What both renderings of a document (PDF and print page) take from the company profile. */
 import type { DescriptionDocument, StructureDocument } from "./description";
-import { FONCTION_PAR_DEFAUT, VILLE_A_REMPLIR } from "./styleMaison";
+import { FONCTION_SIGNATAIRE_PAR_DEFAUT } from "../profil/structure";
+import { VILLE_A_REMPLIR } from "./styleMaison";
 
 /** Stored images are data URLs; anything else would be fetched, so it is not printed. */
 function imageStockee(url: string | undefined): string | undefined {
@@ -38,7 +39,7 @@ export function lieuEtDate(description: DescriptionDocument): string {
 }
 
 export function fonctionSignataire(structure: StructureDocument): string {
-  return structure.signataireFonction.trim() || FONCTION_PAR_DEFAUT;
+  return structure.signataireFonction.trim() || FONCTION_SIGNATAIRE_PAR_DEFAUT;
 }
 
 /** Title and name of the signatory, or nothing when both are empty. */

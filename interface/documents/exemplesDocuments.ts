@@ -1,25 +1,15 @@
 // Descriptions and look-ups shared by the *.test.ts files beside it only.
 import { readFileSync } from "node:fs";
 import type { DescriptionDocument, Orientation, StructureDocument } from "./description";
+import STRUCTURE_EXEMPLE from "./structureExemple.json";
 import type { DefinitionPdf, NoeudPdf } from "./typesPdf";
 
 /** A real PNG, so that the writer accepts it. */
 export const PNG = `data:image/png;base64,${readFileSync(new URL("../assets/icon-192.png", import.meta.url)).toString("base64")}`;
 
+/** The sample company; its data file is shared with the end-to-end tests and the benches. */
 export function structureExemple(modifs: Partial<StructureDocument> = {}): StructureDocument {
-  return {
-    nomOrganisme: "Studio Awa Digital",
-    niveaux: ["Développement web & mobile", "  ", "RCCM CG-BZV-01"],
-    mentionsDroite: "République du Congo\nUnité · Travail · Progrès",
-    afficherLogo: false,
-    villeSignature: "Brazzaville",
-    signataireFonction: "La Gérante",
-    signataireTitre: "Mme",
-    signataireNom: "Awa Mbemba",
-    apposerSignature: false,
-    apposerCachet: false,
-    ...modifs,
-  };
+  return { ...STRUCTURE_EXEMPLE, niveaux: [...STRUCTURE_EXEMPLE.niveaux], ...modifs };
 }
 
 /** A list of `lignes` rows over `colonnes` columns: "Col i" headers, "L<row>C<col>" cells. */

@@ -19,5 +19,4 @@ export const PART_BLEUE_BANDE = 0.74;
 
 export const TEXTE_PLACE_SIGNATURE = "Signature et cachet";
 export const TEXTE_SIGNATURE_IMPORTEE = "Signature importée";
-export const FONCTION_PAR_DEFAUT = "Le Responsable";
 export const VILLE_A_REMPLIR = "________";

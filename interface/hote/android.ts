@@ -1,5 +1,6 @@
+import { texteErreur } from "../core/erreurs";
 import type { Hote } from "./hote";
-import { texteErreur, type ZivaroNative } from "./hotes";
+import type { ZivaroNative } from "./hotes";
 import { nomDossierApplication } from "./nomDossier";
 import { fichierEnregistre } from "./resultat";
 

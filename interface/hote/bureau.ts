@@ -1,5 +1,6 @@
+import { texteErreur } from "../core/erreurs";
 import type { Hote } from "./hote";
-import { texteErreur, type InvokeHote } from "./hotes";
+import type { InvokeHote } from "./hotes";
 import { nomDossierApplication } from "./nomDossier";
 import { fichierEnregistre } from "./resultat";
 

@@ -1,6 +1,6 @@
 import { afterEach, describe, expect, it } from "vitest";
 import { installerBureau, installerMobile, retirerHotes } from "./fauxHotes";
-import { hoteBureau, hoteMobile, texteErreur } from "./hotes";
+import { hoteBureau, hoteMobile } from "./hotes";
 
 afterEach(retirerHotes);
 
@@ -27,11 +27,5 @@ describe("hoteBureau et hoteMobile", () => {
       },
     };
     await expect(hoteBureau()!("x", {})).rejects.toThrow("pont fermé");
-  });
-
-  it("lisent le texte d'une erreur sous toutes ses formes", () => {
-    expect(texteErreur(new Error("Caractère base64 invalide"))).toBe("Caractère base64 invalide");
-    expect(texteErreur("Création dossier impossible : refusé")).toBe("Création dossier impossible : refusé");
-    expect(texteErreur(42)).toBe("42");
   });
 });

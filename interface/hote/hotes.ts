@@ -31,10 +31,3 @@ export function hoteMobile(): ZivaroNative | undefined {
   const natif = portes.ZivaroNative;
   return natif && typeof natif === "object" ? natif : undefined;
 }
-
-// The French text of a failure, whatever shape the host gave it.
-export function texteErreur(erreur: unknown): string {
-  if (erreur instanceof Error) return erreur.message;
-  if (typeof erreur === "string") return erreur;
-  return String(erreur);
-}

@@ -1,7 +1,7 @@
+import { texteErreur } from "../core/erreurs";
 import { base64VersOctets } from "./base64";
 import { imprimerParCadre } from "./cadreImpression";
 import type { Hote } from "./hote";
-import { texteErreur } from "./hotes";
 import { telecharger } from "./telechargement";
 
 // A plain browser: downloads, the page's own print dialog and a new tab. The

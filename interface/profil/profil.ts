@@ -1,4 +1,5 @@
 /** Loading and saving the company profile, with the save's journal line. */
+import { texteErreur } from "../core/erreurs";
 import { ajouterJournalDans } from "../core/journal";
 import { dansTransaction, lireParametre } from "../core/stockage";
 import { CLE_STRUCTURE, completerStructure, structureParDefaut, type Structure } from "./structure";
@@ -43,8 +44,4 @@ export async function enregistrerProfil(
   } catch (erreur) {
     return { ok: false, message: "Enregistrement de l'identité impossible : " + texteErreur(erreur) };
   }
-}
-
-function texteErreur(erreur: unknown): string {
-  return erreur instanceof Error && erreur.message ? erreur.message : String(erreur);
 }

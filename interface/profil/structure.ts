@@ -23,6 +23,9 @@ export interface Structure {
 export type ChampImage = "logoDataUrl" | "signatureDataUrl" | "cachetDataUrl";
 export type DrapeauImage = "afficherLogo" | "apposerSignature" | "apposerCachet";
 
+/** Printed under the signature when the profile names no function. */
+export const FONCTION_SIGNATAIRE_PAR_DEFAUT = "Le Responsable";
+
 /** Key of the profile's entry in the `parametres` table. */
 export const CLE_STRUCTURE = "structure";
 
@@ -34,7 +37,7 @@ export function structureParDefaut(): Structure {
     villeSignature: "Brazzaville",
     signataireTitre: "",
     signataireNom: "",
-    signataireFonction: "Le Responsable",
+    signataireFonction: FONCTION_SIGNATAIRE_PAR_DEFAUT,
     afficherLogo: false,
     apposerSignature: false,
     apposerCachet: false,

@@ -1,4 +1,5 @@
 /** Owner set-up: the entries' checks, the first profile and the owner's creation. */
+import { texteErreur } from "../core/erreurs";
 import { ajouterJournalDans } from "../core/journal";
 import { dansTransaction, nouvelUuid } from "../core/stockage";
 import { appliquerPays, CLE_STRUCTURE, structureParDefaut, type Structure } from "../profil";
@@ -17,19 +18,18 @@ export function verifierInstallation(identifiant: string, pin: string): string |
   return null;
 }
 
-/** The first company profile, from the set-up entries (step 2 may never have been opened). */
+/**
+ * The first company profile, from the set-up entries (step 2 may never have been opened);
+ * an empty entry keeps the profile's default.
+ */
 export function construireStructure(saisie: Omit<BrouillonInstallation, "etape" | "identifiant">): Structure {
+  const defauts = appliquerPays(structureParDefaut(), saisie.paysCode);
   return {
-    ...appliquerPays(structureParDefaut(), saisie.paysCode),
-    nomOrganisme: saisie.nomOrganisme.trim() || "Mon Entreprise",
-    niveaux: [],
-    villeSignature: saisie.villeSignature.trim() || "Brazzaville",
-    signataireTitre: "",
+    ...defauts,
+    nomOrganisme: saisie.nomOrganisme.trim() || defauts.nomOrganisme,
+    villeSignature: saisie.villeSignature.trim() || defauts.villeSignature,
     signataireNom: saisie.signataireNom.trim(),
-    signataireFonction: saisie.signataireFonction.trim() || "Le Responsable",
-    afficherLogo: false,
-    apposerSignature: false,
-    apposerCachet: false,
+    signataireFonction: saisie.signataireFonction.trim() || defauts.signataireFonction,
   };
 }
 
@@ -69,6 +69,6 @@ export async function creerProprietaire(identifiant: string, pin: string, struct
 
 /** The sentence the set-up screen shows when the creation fails. */
 export function messageEchecCreation(erreur: unknown): string {
-  const texte = erreur instanceof Error && erreur.message ? erreur.message : String(erreur);
+  const texte = texteErreur(erreur);
   return texte === ERREUR_PROPRIETAIRE_EXISTANT ? texte : "Création du compte impossible : " + texte;
 }

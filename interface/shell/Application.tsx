@@ -1,4 +1,5 @@
 import { useCallback, useEffect, useRef, useState } from "preact/hooks";
+import { texteErreur } from "../core/erreurs";
 import { APPLICATION } from "../core/identite";
 import { lireComptes, type Compte } from "../security/compte";
 import { deciderDemarrage } from "../security/connexion";
@@ -22,8 +23,7 @@ type Face =
 
 /** Why the start failed, as one French sentence. */
 function messageDemarrage(erreur: unknown): string {
-  const detail = erreur instanceof Error ? erreur.message : String(erreur);
-  return `Ouverture de la base locale impossible : ${detail}`;
+  return `Ouverture de la base locale impossible : ${texteErreur(erreur)}`;
 }
 
 /**

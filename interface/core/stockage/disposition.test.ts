@@ -1,6 +1,6 @@
 import { describe, expect, it } from "vitest";
 import { MODULES } from "../catalogue";
-import { NOM_BASE, ouvrirBase } from "./base";
+import { ouvrirBase } from "./base";
 import { nouvelleBaseDeTest } from "./baseDeTest";
 import { dispositionBase, dispositionTableModule } from "./disposition";
 
@@ -38,7 +38,6 @@ describe("disposition de la base", () => {
     await nouvelleBaseDeTest();
     const base = await ouvrirBase();
     expect([base.name, base.version]).toEqual(["zivaro_com_zivaro_orbelle", 1]);
-    expect(NOM_BASE).toBe("zivaro_com_zivaro_orbelle");
     expect([...base.objectStoreNames].sort()).toEqual(
       dispositionBase(MODULES)
         .map((t) => t.nom)

@@ -8,6 +8,7 @@ import { partagerFichier } from "../../hote";
 import type { Orientation } from "../description";
 import { formatA4 } from "../formatPage";
 import type { PdfFait } from "./useRenduNatif";
+import { texteErreur } from "../../core/erreurs";
 
 export type Action = "imprimer" | "enregistrer" | "partager" | "externe";
 type Appel = () => Promise<unknown> | void;
@@ -37,10 +38,6 @@ export interface Actions {
   /** Absent without a share action or a PDF to share. */
   partager?: () => void;
   externe?: () => void;
-}
-
-function texteErreur(erreur: unknown): string {
-  return erreur instanceof Error ? erreur.message : String(erreur);
 }
 
 export function useActions(e: EntreesActions): Actions {

@@ -31,13 +31,12 @@ describe("who may open a screen", () => {
 });
 
 describe("route table", () => {
-  it("secondary screens show the contextual bar and no bottom bar; the two main ones the reverse", () => {
+  it("secondary screens show the contextual bar and no bottom bar, the main ones the reverse; all but the dashboard lead home", () => {
     for (const route of Object.values(ROUTES)) {
       expect(route.afficherBarreContextuelle).toBe(route.estSecondaire);
       expect(route.afficherBarreInferieure).toBe(!route.estSecondaire);
       expect(route.barresRequises).toContain(route.estSecondaire ? "contextuelle" : "inferieure");
+      expect(route.afficherBoutonAccueil).toBe(route.ecran !== "accueil");
     }
-    expect(ROUTES.accueil.afficherBoutonAccueil).toBe(false);
-    expect(ROUTES.module.afficherBoutonAccueil).toBe(true);
   });
 });

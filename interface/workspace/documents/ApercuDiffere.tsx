@@ -1,6 +1,7 @@
 /** The A4 preview, loaded with its styles on first use: most visits never open it. */
 import type { FunctionComponent } from "preact";
 import { useEffect, useState } from "preact/hooks";
+import { texteErreur } from "../../core/erreurs";
 import type { PropsVisualiseurA4 } from "../../documents/VisualiseurA4";
 
 let charge: FunctionComponent<PropsVisualiseurA4> | null = null;
@@ -18,7 +19,7 @@ export function ApercuDiffere(p: PropsVisualiseurA4 & { onEchec: (message: strin
       (erreur) => {
         if (!actif) return;
         p.onFermer();
-        p.onEchec(`Aperçu A4 indisponible : ${erreur instanceof Error ? erreur.message : String(erreur)}`);
+        p.onEchec(`Aperçu A4 indisponible : ${texteErreur(erreur)}`);
       },
     );
     return () => {

@@ -2,6 +2,7 @@
 import { useState } from "preact/hooks";
 import type { DefinitionModule } from "../../core/catalogue/types";
 import { dateDuJour } from "../../core/dates";
+import { texteErreur } from "../../core/erreurs";
 import type { Fiche } from "../../core/stockage";
 import type { DescriptionDocument, Orientation, StructureDocument } from "../../documents/description";
 import { ficheVierge } from "../../documents/ficheVierge";
@@ -35,8 +36,6 @@ interface Entree {
   preferences: PreferencesTableau;
   informer: (texte: string, erreur?: boolean) => void;
 }
-
-const texteErreur = (erreur: unknown): string => (erreur instanceof Error ? erreur.message : String(erreur));
 
 export function useDocuments(e: Entree) {
   const [orientationListe, setOrientationListe] = useState<Orientation>(() => orientationDe("liste"));

@@ -3,6 +3,7 @@
  * secondary device supplies its own channel (snapshot rows and LAN mutations).
  */
 import type { DefinitionModule } from "../../core/catalogue/types";
+import { texteErreur } from "../../core/erreurs";
 import { enregistrerFiche, lireTable, supprimerFiches, valeurPrise, type Fiche } from "../../core/stockage";
 import type { ResultatEnregistrement } from "../contrat";
 import { numeroLibreDans } from "./numeroLibre";
@@ -22,11 +23,13 @@ export interface Canal {
   supprimer(module: DefinitionModule, ids: readonly string[]): Promise<ResultatSuppression>;
 }
 
-/** Our own errors carry a French sentence; a platform error is named by the failed action. */
+/**
+ * The sentence for a failed action, not merely the error's text: our own errors (plain
+ * `Error`) already carry a French sentence; a platform error is named by the failed action.
+ */
 export function messageEchec(action: string, erreur: unknown): string {
   if (erreur instanceof Error && erreur.constructor === Error && erreur.message) return erreur.message;
-  const texte = erreur instanceof Error ? erreur.message || erreur.name : String(erreur);
-  return `${action} impossible : ${texte}`;
+  return `${action} impossible : ${texteErreur(erreur)}`;
 }
 
 type LecteurTable = (table: string) => Promise<Fiche[]>;
