@@ -113,7 +113,6 @@ void executerFenetre(const TableCommandes& table, const ContexteApplication& con
   // display, so that the hidden group leader window carries it too.
   const std::string identifiant(identite::identifiantPaquet);
   g_set_prgname(identifiant.c_str());
-  g_set_application_name(std::string(identite::nom).c_str());
   std::string programme = identifiant;
   std::string optionClasse = "--class=" + identifiant;
   char* arguments[] = {programme.data(), optionClasse.data(), nullptr};
