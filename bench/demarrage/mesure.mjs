@@ -8,6 +8,7 @@ import { loadavg, tmpdir } from "node:os";
 import { join } from "node:path";
 import { promisify } from "node:util";
 import { PiloteBureau, attendre } from "../../e2e/outils/webdriver.mjs";
+import { lancer as lancerAvec, mediane } from "../outils/lancement.mjs";
 
 const racine = new URL("../..", import.meta.url).pathname;
 const hote = join(racine, "build/bin/zivaro-orbelle");
@@ -15,7 +16,7 @@ const plancher = join(racine, "build/bin/zivaro_banc_fenetre_nue");
 const maison = mkdtempSync(join(tmpdir(), "zivaro-demarrage-"));
 const env = { ...process.env, HOME: maison, XDG_DATA_HOME: join(maison, "donnees"), XDG_DOCUMENTS_DIR: "" };
 const executer = promisify(execFile);
-const mediane = (v) => [...v].sort((a, b) => a - b)[Math.floor(v.length / 2)];
+const lancer = (programme, args) => lancerAvec(programme, args, env);
 const s = (ms) => `${(ms / 1000).toFixed(3)} s`;
 
 async function creerProprietaire() {
@@ -39,23 +40,6 @@ async function creerProprietaire() {
   } finally {
     pilote.arreter();
   }
-}
-
-// Spawns the program and returns, relative to the spawn, each "nom=epoch_ms" it prints.
-function lancer(programme, args) {
-  return new Promise((resolve, reject) => {
-    const t0 = Date.now();
-    const p = spawn(programme, args, { env, stdio: ["ignore", "pipe", "inherit"] });
-    let sortie = "";
-    p.stdout.on("data", (d) => (sortie += d));
-    p.on("error", reject);
-    p.on("exit", (code) => {
-      if (code !== 0) return reject(new Error(`${programme} : code ${code}`));
-      const instants = {};
-      for (const [, nom, ms] of sortie.matchAll(/^(\w+)_epoch_ms=(\d+)$/gm)) instants[nom] = Number(ms) - t0;
-      resolve(instants);
-    });
-  });
 }
 
 async function fenetreVisible() {

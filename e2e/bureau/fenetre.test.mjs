@@ -62,9 +62,9 @@ describe("fenêtre de bureau", () => {
     pilote?.arreter();
   });
 
-  test("la fenêtre porte le titre du produit, à 1200 × 800, et ne descend pas sous 360 × 560", async () => {
+  test("la fenêtre porte le titre du produit et la classe de son entrée de bureau, à 1200 × 800, et ne descend pas sous 360 × 560", async () => {
     const arbre = execFileSync("xwininfo", ["-root", "-tree"], { encoding: "utf8" });
-    assert.match(arbre, /"ZIVARO Orbelle Pro": \("zivaro-orbelle" [^)]*\)\s+1200x800/);
+    assert.match(arbre, /"ZIVARO Orbelle Pro": \("com\.zivaro\.orbelle" "com\.zivaro\.orbelle"\)\s+1200x800/);
     assert.equal(session.capacites.browserName, "ZIVARO Orbelle Pro");
     assert.equal(session.capacites.browserVersion, "1.0.1");
     const r = await session.rectangle({ width: 100, height: 100 });

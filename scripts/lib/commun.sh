@@ -8,6 +8,7 @@ paquets_debian=(
   chromium xvfb xauth x11-utils webkit2gtk-driver
   clang libclang-rt-14-dev clang-format
   poppler-utils
+  dpkg-dev file lintian desktop-file-utils appstream
 )
 
 dire() { printf '\033[1m==> %s\033[0m\n' "$*"; }
@@ -34,10 +35,12 @@ installer_paquets_debian() {
 }
 
 # Content fingerprint of the given files and folders (dependencies and build output
-# left out): a build step is skipped when its fingerprint matches the one it left.
-# A folder named as an argument is read even when it is a dist/ (the host embeds interface/dist).
+# within them left out, a folder given by name always read): a build step is skipped
+# when its fingerprint matches the one it left.
 empreinte_sources() {
-  find "$@" -mindepth 1 \( -name node_modules -o -name dist \) -prune -o -type f -print0 2>/dev/null |
+  local donnes=() chemin
+  for chemin in "$@"; do donnes+=(! -path "$chemin"); done
+  find "$@" \( \( -name node_modules -o -name dist \) "${donnes[@]}" \) -prune -o -type f -print0 2>/dev/null |
     sort -z | xargs -0 sha256sum | sha256sum | cut -d' ' -f1
 }
 
@@ -62,4 +65,17 @@ installer_npm() {
   dire "Paquets npm de ${dossier#"$racine"/}"
   (cd "$dossier" && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error)
   echo "$empreinte" >"$dossier/node_modules/.empreinte-verrou"
+}
+
+# interface/dist, which the host embeds; rebuilt when a source of interface/ changed.
+# Run from $racine: the fingerprint covers relative paths.
+construire_interface_si_change() {
+  local empreinte
+  empreinte="$(empreinte_sources interface)"
+  [[ -f interface/dist/index.html ]] || rm -f build/.empreinte-interface
+  si_change build/.empreinte-interface "$empreinte" construire_interface
+}
+construire_interface() {
+  dire "Interface (TypeScript, Vite)"
+  (cd interface && npx tsc --noEmit -p . && npx vite build --logLevel warn)
 }

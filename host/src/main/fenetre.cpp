@@ -107,7 +107,19 @@ void demarrerAutomatisation(WebKitWebContext*, WebKitAutomationSession* session,
 }  // namespace
 
 void executerFenetre(const TableCommandes& table, const ContexteApplication& contexte, OptionsFenetre options) {
-  if (!gtk_init_check(nullptr, nullptr)) throw std::runtime_error("aucun affichage graphique disponible");
+  // The desktop matches the window to com.zivaro.orbelle.desktop by these: the program
+  // name is the Wayland application id and the X11 WM_CLASS instance, the program class
+  // its WM_CLASS class. GTK takes the class from its --class option before it opens the
+  // display, so that the hidden group leader window carries it too.
+  const std::string identifiant(identite::identifiantPaquet);
+  g_set_prgname(identifiant.c_str());
+  std::string programme = identifiant;
+  std::string optionClasse = "--class=" + identifiant;
+  char* arguments[] = {programme.data(), optionClasse.data(), nullptr};
+  int nombreArguments = 2;
+  char** argumentsGtk = arguments;
+  if (!gtk_init_check(&nombreArguments, &argumentsGtk))
+    throw std::runtime_error("aucun affichage graphique disponible");
 
   // The web view's own storage (IndexedDB, localStorage) lives in a per-user folder
   // named after the application identifier.
