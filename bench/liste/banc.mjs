@@ -49,7 +49,7 @@ try {
       const ouvertures = [];
       for (let i = 0; i < 5; i++) {
         window.dispatchEvent(new Event("zivaro-back"));
-        // Lets the home screen's recount (which reads every table) finish first.
+        // Lets the home screen settle first; the real application below opens right after unlocking.
         await new Promise((r) => setTimeout(r, 1500));
         await attendre(() => !document.querySelector("[data-testid=ecran-module]"));
         const t0 = performance.now();
