@@ -270,4 +270,44 @@ describe("fenêtre de bureau", () => {
     }
     await capturer("liste");
   });
+
+  // Last, as it leaves the window locked for half a minute.
+  test("onze PIN faux : le onzième est refusé avec l'attente, qui survit à un redémarrage", async () => {
+    // The padlock is pressed from the page, as a person would press it.
+    await session.executer(`document.querySelector("#bouton-verrouiller").click();`);
+    await attendreTexte("Session verrouillée manuellement.");
+    // The refusal shown once the attempt is over (a new entry clears the previous one).
+    const refus = async (attendu) => {
+      let texte;
+      await attendre(
+        async () => {
+          texte = await session.executer(
+            `return document.querySelector("#ecran-connexion [role=alert]")?.textContent;`,
+          );
+          return attendu.test(texte);
+        },
+        10000,
+        `refus attendu ${attendu}, affiché « ${texte} »`,
+      );
+      return texte;
+    };
+    for (let i = 1; i <= 10; i++) {
+      await deverrouiller("000000");
+      await refus(/^Code PIN incorrect\. Veuillez réessayer\.$/);
+      assert.equal(await session.executer(`return document.querySelector("#login-pin").value;`), "");
+    }
+    const attente = /^Trop de tentatives\. Réessayez dans (\d+) secondes?\.$/;
+    await deverrouiller("000000");
+    const secondes = Number(attente.exec(await refus(attente))[1]);
+    assert.ok(secondes > 20 && secondes <= 30, String(secondes));
+    await capturer("verrouillage-attente");
+
+    await session.fermer();
+    session = await pilote.ouvrirSession();
+    await session.aller(accueil);
+    await interfacePrete();
+    await deverrouiller(pin);
+    assert.ok(Number(attente.exec(await refus(attente))[1]) <= secondes);
+    assert.equal(await session.executer(`return !!document.querySelector("#ecran-connexion");`), true);
+  });
 });

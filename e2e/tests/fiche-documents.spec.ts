@@ -130,7 +130,7 @@ test.describe("bureau", () => {
     await expect(ligne(page, "PRO-2026-0002")).toHaveCount(0);
   });
 
-  test("WhatsApp : le récapitulatif de la fiche part dans un nouvel onglet", async ({ page }) => {
+  test("WhatsApp : le récapitulatif de la fiche part sans destinataire, dans un nouvel onglet", async ({ page }) => {
     await ouvrir(page, TROIS);
     await page.context().route("https://wa.me/**", (route) => route.fulfill({ body: "WhatsApp" }));
     await ligne(page, "PRO-2026-0002").getByRole("button", { name: "Ouvrir" }).click();
@@ -139,7 +139,8 @@ test.describe("bureau", () => {
     const nouvel = await onglet;
     await nouvel.waitForLoadState();
     const url = decodeURIComponent(nouvel.url());
-    expect(url).toMatch(/^https:\/\/wa\.me\/\d+\?text=\*Studio Awa Digital — Projet client\*\n/);
+    // No number: WhatsApp asks whom to send it to, the maker's chat is never chosen for it.
+    expect(url).toMatch(/^https:\/\/wa\.me\/\?text=\*Studio Awa Digital — Projet client\*\n/);
     expect(url).toContain("- Client PME / Commerce : Pharmacie de la Paix");
     await expect(page.getByText("WhatsApp ouvert avec le récapitulatif de la fiche.")).toBeVisible();
   });

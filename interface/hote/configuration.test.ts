@@ -1,6 +1,6 @@
 import { readFileSync } from "node:fs";
 import { expect, it } from "vitest";
-import { NUMERO_WHATSAPP_DEFAUT } from "./configuration";
+import { NUMERO_WHATSAPP_EDITEUR } from "./configuration";
 import { lienWhatsApp } from "./ouvrirWhatsApp";
 
 // The desktop host's allow-list as its header spells it: the constants that
@@ -23,14 +23,17 @@ it("l'hôte n'autorise que des préfixes https, un hôte et une barre finale", (
 });
 
 it.each([
-  ["Bonjour Ama", "+242 06 111 22 33"],
-  ["Devis n°1 & acompte", NUMERO_WHATSAPP_DEFAUT],
-  ["a", "pas de numéro"],
-  ["a", ""],
-])("le lien de %j pour %j passe par le préfixe WhatsApp de l'hôte et vise un numéro complet", (message, numero) => {
-  const lien = lienWhatsApp(message, numero);
-  const prefixe = hote.autorises.find((p) => lien.startsWith(p));
-  expect(prefixe).toBeDefined();
-  expect(prefixe).toBe(hote.prefixeWhatsApp);
-  expect(lien.slice(prefixe!.length)).toMatch(/^\d{8,15}\?text=/);
-});
+  ["Bonjour Ama", "+242 06 111 22 33", /^\d{8,15}\?text=/],
+  ["Devis n°1 & acompte", NUMERO_WHATSAPP_EDITEUR, /^\d{8,15}\?text=/],
+  ["a", "pas de numéro", /^\?text=/],
+  ["a", "", /^\?text=/],
+])(
+  "le lien de %j pour %j passe par le préfixe WhatsApp de l'hôte, avec un numéro complet ou sans",
+  (message, numero, suite) => {
+    const lien = lienWhatsApp(message, numero);
+    const prefixe = hote.autorises.find((p) => lien.startsWith(p));
+    expect(prefixe).toBeDefined();
+    expect(prefixe).toBe(hote.prefixeWhatsApp);
+    expect(lien.slice(prefixe!.length)).toMatch(suite);
+  },
+);

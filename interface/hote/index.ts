@@ -1,6 +1,6 @@
 // What the screens use to save, print, share and open WhatsApp.
 export { octetsVersBase64, texteVersBase64, base64VersOctets } from "./base64";
-export { NUMERO_WHATSAPP_DEFAUT, PREFIXE_WHATSAPP } from "./configuration";
+export { NUMERO_WHATSAPP_EDITEUR, PREFIXE_WHATSAPP } from "./configuration";
 export { enregistrerFichier } from "./enregistrerFichier";
 export { hoteBureau, hoteMobile } from "./hotes";
 export type { InvokeHote, ZivaroNative } from "./hotes";

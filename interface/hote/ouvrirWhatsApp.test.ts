@@ -12,16 +12,25 @@ describe("lienWhatsApp", () => {
   });
 
   it("encode le message en UTF-8 sauf les caractères non réservés", () => {
-    expect(lienWhatsApp("Devis n°1 : 50 000 FCFA & acompte ?#/+ 'ok' (1)*!~_.-", "242")).toBe(
-      "https://wa.me/242?text=Devis%20n%C2%B01%20%3A%2050%20000%20FCFA%20%26%20acompte%20%3F%23%2F%2B%20'ok'%20(1)*!~_.-",
+    expect(lienWhatsApp("Devis n°1 : 50 000 FCFA & acompte ?#/+ 'ok' (1)*!~_.-")).toBe(
+      "https://wa.me/?text=Devis%20n%C2%B01%20%3A%2050%20000%20FCFA%20%26%20acompte%20%3F%23%2F%2B%20'ok'%20(1)*!~_.-",
     );
-    expect(lienWhatsApp("a\nb 😀", "242")).toBe("https://wa.me/242?text=a%0Ab%20%F0%9F%98%80");
-    expect(lienWhatsApp("x\uD800y", "242")).toBe("https://wa.me/242?text=x%EF%BF%BDy");
+    expect(lienWhatsApp("a\nb 😀")).toBe("https://wa.me/?text=a%0Ab%20%F0%9F%98%80");
+    expect(lienWhatsApp("x\uD800y")).toBe("https://wa.me/?text=x%EF%BF%BDy");
   });
 
-  it("prend le numéro par défaut quand il ne reste aucun chiffre", () => {
-    expect(lienWhatsApp("a", "pas de numéro")).toBe("https://wa.me/242060000000?text=a");
-    expect(lienWhatsApp("a", "")).toBe(lienWhatsApp("a", "+242 06 000 00 00"));
+  it.each([
+    ["sans numéro", undefined],
+    ["numéro vide", ""],
+    ["aucun chiffre", "pas de numéro"],
+    ["indicatif seul, laissé par un champ pré-rempli", "+242 "],
+    ["six chiffres", "06 11 12"],
+  ])("%s : le lien ne nomme personne, WhatsApp fait choisir le contact", (_cas, numero) => {
+    expect(lienWhatsApp("a b", numero)).toBe("https://wa.me/?text=a%20b");
+  });
+
+  it("garde un numéro court mais complet", () => {
+    expect(lienWhatsApp("a", "+683 4002")).toBe("https://wa.me/6834002?text=a");
   });
 });
 
@@ -71,14 +80,14 @@ describe("ouvrirWhatsApp", () => {
       expect(f.open).toHaveBeenCalledWith(URL_ATTENDUE, "_blank", "noopener,noreferrer");
   });
 
-  it("réussit même quand aucune voie ne marche", async () => {
+  it("réussit même quand aucune voie ne marche ; sans numéro, le texte part seul", async () => {
     const fenetre = installerFenetre();
     fenetre.open.mockImplementation(() => {
       throw new Error("bloqué");
     });
     expect(await ouvrirWhatsApp("Bonjour")).toEqual({
       ok: true,
-      url: "https://wa.me/242060000000?text=Bonjour",
+      url: "https://wa.me/?text=Bonjour",
       message: MESSAGE_OUVERT,
     });
   });

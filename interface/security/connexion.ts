@@ -1,8 +1,10 @@
 /** PIN sign-in on the principal, and the start-up decision. */
 import { cleIdentifiant, trouverCompte, type Compte } from "./compte";
 import { deriverSecretHex } from "./derivation";
+import { ecrireEchecsPin, lireEchecsPin, oublierEchecsPin } from "./echecsPinStockes";
 import { estPinValide } from "./pin";
 import { ecrireSession } from "./session";
+import { apresEchec, examinerTentative, messageAttente, messagePinIncorrect } from "./tentativesPin";
 import { RAISONS_VERROUILLAGE } from "./verrouillage";
 
 /** A refusal says whether the PIN input must be emptied (a wrong PIN only). */
@@ -12,17 +14,27 @@ function refus(message: string, viderPin = false): ResultatConnexion {
   return { ok: false, message, viderPin };
 }
 
-/** Checks in a fixed order; the first failure answers. On success, sets the session marker. */
+/**
+ * Checks in a fixed order; the first failure answers. An account waiting after too many
+ * wrong PINs is refused before the derivation runs, its right PIN included. On success,
+ * clears the account's wrong PINs and sets the session marker. `maintenant`: the wall clock.
+ */
 export async function connecterParPin(
   identifiant: string,
   pin: string,
   comptes: readonly Compte[],
+  maintenant: () => number = Date.now,
 ): Promise<ResultatConnexion> {
   if (cleIdentifiant(identifiant) === "") return refus("Sélectionnez ou saisissez votre identifiant.");
   if (!estPinValide(pin)) return refus("Saisissez votre code PIN personnel à 6 chiffres.");
   const compte = trouverCompte(comptes, identifiant);
   if (!compte) return refus("Identifiant introuvable sur cet appareil.");
   if (compte.actif !== true) return refus("Ce compte a été révoqué par le Propriétaire.");
+  const tentative = examinerTentative(lireEchecsPin(compte.id), maintenant());
+  if (tentative.attenteMs > 0) {
+    ecrireEchecsPin(compte.id, tentative.echecs);
+    return refus(messageAttente(tentative.attenteMs));
+  }
   let empreinte: string;
   try {
     empreinte = await deriverSecretHex(pin, compte.sel_hex);
@@ -30,8 +42,13 @@ export async function connecterParPin(
     // A damaged salt cannot match any PIN.
     empreinte = "";
   }
-  if (empreinte === "" || empreinte !== compte.pin_hash_hex)
-    return refus("Code PIN incorrect. Veuillez réessayer.", true);
+  if (empreinte === "" || empreinte !== compte.pin_hash_hex) {
+    // Read again: another window may have counted a failure during the derivation.
+    const echecs = apresEchec(lireEchecsPin(compte.id), maintenant());
+    ecrireEchecsPin(compte.id, echecs);
+    return refus(messagePinIncorrect(echecs), true);
+  }
+  oublierEchecsPin(compte.id);
   ecrireSession(compte.id);
   return { ok: true, compte };
 }

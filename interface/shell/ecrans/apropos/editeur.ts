@@ -1,5 +1,5 @@
 // The publisher as the about screen presents it; values chosen by the maker.
-import { NUMERO_WHATSAPP_DEFAUT } from "../../../hote/configuration";
+import { NUMERO_WHATSAPP_EDITEUR } from "../../../hote/configuration";
 
 export const EDITEUR = {
   nom: "ZIVARO",
@@ -9,7 +9,7 @@ export const EDITEUR = {
   nomSignataire: "Direction ZIVARO",
   signature: "/medias/signature-zivaro.svg",
   cachet: "/medias/cachet-zivaro.svg",
-  assistance: NUMERO_WHATSAPP_DEFAUT,
+  assistance: NUMERO_WHATSAPP_EDITEUR,
   // The host's allowed links name the same site (host/src/fichiers/configuration.hpp).
   portail: "www.zivaro.africa",
 } as const;
