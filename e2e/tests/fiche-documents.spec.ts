@@ -152,7 +152,10 @@ test.describe("téléphone", () => {
     page,
   }) => {
     await ouvrir(page, TROIS);
-    await page.getByTestId("table-telephone").getByRole("cell", { name: /^PRO-2026-0003\b/ }).tap();
+    await page
+      .getByTestId("table-telephone")
+      .getByRole("cell", { name: /^PRO-2026-0003\b/ })
+      .tap();
     const fiche = page.getByTestId("fiche-detail");
     await expect(fiche.getByRole("heading")).toHaveText("Fiche Projet client — PRO-2026-0003");
     await expect(page.getByText("Fiche · Projet client")).toBeVisible();
