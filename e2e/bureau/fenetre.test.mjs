@@ -94,7 +94,7 @@ describe("fenêtre de bureau", () => {
       };
     `);
     assert.equal(r.type, "image/svg+xml");
-    assert.match(r.csp, /^default-src 'self' 'unsafe-inline' 'unsafe-eval' data: blob:; img-src 'self' data: blob:;/);
+    assert.match(r.csp, /^default-src 'self' 'unsafe-inline' 'unsafe-eval' data: blob:; script-src 'self'; img-src /);
     assert.equal(r.externe, "refusé");
     // Reported once per policy in force (the host's header and the page's meta element).
     assert.ok(r.violations.length >= 1);
