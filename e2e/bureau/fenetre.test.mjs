@@ -94,7 +94,7 @@ describe("fenêtre de bureau", () => {
       };
     `);
     assert.equal(r.type, "image/svg+xml");
-    assert.match(r.csp, /^default-src 'self' 'unsafe-inline' 'unsafe-eval' data: blob:; img-src 'self' data: blob:;/);
+    assert.match(r.csp, /^default-src 'self' 'unsafe-inline' 'unsafe-eval' data: blob:; script-src 'self'; img-src /);
     assert.equal(r.externe, "refusé");
     // Reported once per policy in force (the host's header and the page's meta element).
     assert.ok(r.violations.length >= 1);
@@ -129,6 +129,49 @@ describe("fenêtre de bureau", () => {
     assert.ok(r.chemin.v.startsWith(maison));
     assert.equal(readFileSync(r.chemin.v, "utf8"), "Bonjour à tous");
     assert.equal(existsSync(join(maison, "Documents", "ZIVARO Orbelle Pro", "x.txt")), false);
+  });
+
+  test("un cadre isolé dans la page n'atteint pas les commandes de l'hôte", async () => {
+    const dossier = join(maison, "Documents", "ZIVARO Orbelle Pro");
+    const message = JSON.stringify({
+      cmd: "enregistrer_fichier_local",
+      args: {
+        dossierApp: "ZIVARO Orbelle Pro",
+        nomFichier: "cadre.txt",
+        contenuBase64: "Y2FkcmU=",
+        ouvrirApres: false,
+      },
+    });
+    // The frame's own script, as a fragment of injected HTML would carry it.
+    await session.executer(
+      `const f = document.createElement("iframe");
+       f.id = "cadre-isole";
+       f.sandbox = "allow-scripts";
+       f.srcdoc = "<script>window.webkit.messageHandlers.zivaro.postMessage(" + JSON.stringify(arguments[0]) + ")<\/script>";
+       const charge = new Promise((r) => (f.onload = r));
+       document.body.append(f);
+       await charge;`,
+      message,
+    );
+    // Then the same calls run in the frame by the driver, which no page policy stops.
+    await session.cadre("#cadre-isole");
+    const essais = await session.executer(
+      `const issue = (p) => p.then(() => "écrit", (e) => "refusé : " + e.message);
+       const canal = window.webkit?.messageHandlers?.zivaro;
+       let haut;
+       try {
+         haut = await issue(window.top.__ZIVARO_HOTE__.invoke("enregistrer_fichier_local", JSON.parse(arguments[0]).args));
+       } catch (e) {
+         haut = "inaccessible : " + e.message;
+       }
+       return { canal: canal ? await issue(canal.postMessage(arguments[0])) : "absent", haut };`,
+      message,
+    );
+    await session.cadrePrincipal();
+    await new Promise((r) => setTimeout(r, 300));
+    await session.executer(`document.querySelector("#cadre-isole").remove();`);
+    assert.ok(!essais.canal.startsWith("écrit") && !essais.haut.startsWith("écrit"), JSON.stringify(essais));
+    assert.equal(existsSync(join(dossier, "cadre.txt")), false);
   });
 
   test("la navigation hors de l'origine des assets est refusée", async () => {

@@ -116,6 +116,15 @@ export class SessionBureau {
     return this.appel("POST", `/element/${id}/value`, { text: texte });
   }
 
+  // Later scripts run in the frame that `css` names, until `cadrePrincipal()`.
+  async cadre(css) {
+    return this.appel("POST", "/frame", { id: { "element-6066-11e4-a52e-4f735466cecf": await this.element(css) } });
+  }
+
+  cadrePrincipal() {
+    return this.appel("POST", "/frame", { id: null });
+  }
+
   async cliquer(css) {
     return this.appel("POST", `/element/${await this.element(css)}/click`, {});
   }

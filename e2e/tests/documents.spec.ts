@@ -121,6 +121,43 @@ test.describe("page d'impression dans Chromium", () => {
     );
   }
 
+  test("sous sa propre politique, la page montre logo, signature et cachet et ne charge rien d'autre", async ({
+    page,
+  }) => {
+    const carre =
+      "data:image/png;base64,iVBORw0KGgoAAAANSUhEUgAAAAIAAAACCAIAAAD91JpzAAAAEElEQVR4nGP4z8AARAwQCgAf7gP9i18U1AAAAABJRU5ErkJggg==";
+    const d = liste(2, "portrait");
+    const html = await page.evaluate((d) => (window as unknown as Fenetre).zivaroDocuments.pageImpression(d), {
+      ...d,
+      structure: {
+        ...d.structure,
+        afficherLogo: true,
+        logoDataUrl: carre,
+        apposerSignature: true,
+        signatureDataUrl: carre,
+        apposerCachet: true,
+        cachetDataUrl: carre,
+      },
+    });
+    const violations: string[] = [];
+    page.on("console", (m) => {
+      if (m.text().includes("Content Security Policy")) violations.push(m.text());
+    });
+    await page.setContent(html);
+    const etat = await page.evaluate(async () => {
+      const refus = new Promise<string>((r) =>
+        document.addEventListener("securitypolicyviolation", (e) => r(e.blockedURI), { once: true }),
+      );
+      const images = [...document.images].map((i) => i.complete && i.naturalWidth > 0);
+      const distante = document.createElement("img");
+      distante.src = "http://127.0.0.1:9/y.png";
+      document.body.append(distante);
+      return { images, refusee: await refus };
+    });
+    expect(etat).toEqual({ images: [true, true, true], refusee: "http://127.0.0.1:9/y.png" });
+    expect(violations.filter((v) => !v.includes("127.0.0.1:9"))).toEqual([]);
+  });
+
   test("le moteur numérote les feuilles : « Page N / M » une fois sur chacune", async ({ page }) => {
     expect(
       await page.evaluate(() => (window as unknown as Fenetre).zivaroDocuments.pagesNumerotablesALImpression()),

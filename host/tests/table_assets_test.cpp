@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -153,43 +152,28 @@ std::string politiqueDeLaPage(const std::string& html) {
   return html.substr(valeur, html.find('"', valeur) - valeur);
 }
 
-// A resource must satisfy both policies, so each directive of one is in the other
-// with the same sources; the only difference is the loopback WebSocket origins the
-// page also names, which the host's header leaves out.
+// A resource must satisfy both policies: they name the same directives with the same
+// sources. Scripts come from the asset table only (no inline script, no eval), the
+// page connects only to its own origin and embeds, frames, submits or re-bases nothing.
 TEST(PolitiqueDeSecurite, LaPageEtLEnteteAdmettentLesMemesSources) {
-  const struct {
-    const char* directive;
-    std::set<std::string> pageSeulement;
-  } attendu[] = {
-      {"default-src", {}},
-      {"img-src", {}},
-      {"font-src", {}},
-      {"connect-src", {"ws://127.0.0.1:*", "ws://localhost:*"}},
-  };
   auto index = tableAssets().servir("/index.html");
   ASSERT_TRUE(index);
   const Politique page = lirePolitique(politiqueDeLaPage(index->contenu));
   const Politique hote = lirePolitique(entete(entetesReponse(*index), "Content-Security-Policy"));
-
-  std::set<std::string> directives;
-  for (const auto& a : attendu) directives.insert(a.directive);
-  for (const Politique* p : {&page, &hote}) {
-    std::set<std::string> presentes;
-    for (const auto& [nom, sources] : *p) presentes.insert(nom);
-    EXPECT_EQ(presentes, directives);
-  }
-  for (const auto& a : attendu) {
-    if (!page.count(a.directive) || !hote.count(a.directive)) continue;
-    const auto& sourcesPage = page.at(a.directive);
-    const auto& sourcesHote = hote.at(a.directive);
-    EXPECT_FALSE(sourcesHote.empty()) << a.directive;
-    std::set<std::string> pageSansExtras;
-    std::set_difference(sourcesPage.begin(), sourcesPage.end(), a.pageSeulement.begin(), a.pageSeulement.end(),
-                        std::inserter(pageSansExtras, pageSansExtras.end()));
-    EXPECT_EQ(pageSansExtras, sourcesHote) << a.directive;
-    EXPECT_TRUE(std::includes(sourcesPage.begin(), sourcesPage.end(), a.pageSeulement.begin(), a.pageSeulement.end()))
-        << a.directive;
-  }
+  const Politique attendue = {
+      {"default-src", {"'self'", "'unsafe-inline'", "'unsafe-eval'", "data:", "blob:"}},
+      {"script-src", {"'self'"}},
+      {"img-src", {"'self'", "data:", "blob:"}},
+      {"font-src", {"'self'", "data:"}},
+      {"connect-src", {"'self'"}},
+      {"frame-src", {"'none'"}},
+      {"child-src", {"'none'"}},
+      {"object-src", {"'none'"}},
+      {"base-uri", {"'none'"}},
+      {"form-action", {"'none'"}},
+  };
+  EXPECT_EQ(page, attendue);
+  EXPECT_EQ(hote, attendue);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <string>
 
 #include "main/impression.hpp"
@@ -26,50 +27,127 @@ TEST(VueApplication, AucunOutilDeDeveloppementNiInspecteur) {
   }
 }
 
-// Only the print page reaches the paper, on A4 in its orientation.
-TEST(Impression, ImprimeLaPageSeuleEnA4DansLeFichierDemande) {
-  ASSERT_TRUE(gtk_init_check(nullptr, nullptr)) << "aucun affichage : lancer sous xvfb-run";
+// Output of a command line, empty when it cannot run.
+std::string sortieDe(const std::string& commande) {
+  std::string texte;
+  if (FILE* sortie = popen(commande.c_str(), "r")) {
+    std::array<char, 256> tampon{};
+    while (std::fgets(tampon.data(), tampon.size(), sortie)) texte += tampon.data();
+    pclose(sortie);
+  }
+  return texte;
+}
+
+void traiterEvenements() {
+  while (gtk_events_pending()) gtk_main_iteration_do(FALSE);
+}
+
+// Prints `html` through the command into a fresh file and returns its path once written.
+std::filesystem::path imprimer(const std::string& html, const std::string& orientation) {
   const auto dossier = std::filesystem::temp_directory_path() / ("zivaro-impression-" + std::to_string(getpid()));
+  std::filesystem::remove_all(dossier);
   std::filesystem::create_directories(dossier);
   const auto fichier = dossier / "sortie.pdf";
   zivaro::TableCommandes table;
   zivaro::Imprimante imprimante(fichier);
   zivaro::enregistrerCommandeImpression(table, imprimante);
 
-  const auto reponse = table.appeler(
-      "imprimer_page_html", {{"html", "<h1>Liste imprimee</h1><script>document.write('script execute')</script>"},
-                             {"nomTravail", "Liste"},
-                             {"orientation", "landscape"}});
-  ASSERT_TRUE(reponse.ok) << reponse.erreur;
+  const auto reponse =
+      table.appeler("imprimer_page_html", {{"html", html}, {"nomTravail", "Liste"}, {"orientation", orientation}});
+  EXPECT_TRUE(reponse.ok) << reponse.erreur;
   for (int i = 0; i < 400 && !(std::filesystem::exists(fichier) && std::filesystem::file_size(fichier) > 0); ++i) {
-    while (gtk_events_pending()) gtk_main_iteration_do(FALSE);
+    traiterEvenements();
     g_usleep(25000);
   }
   for (int i = 0; i < 20; ++i) {  // the writer may still be finishing the file
-    while (gtk_events_pending()) gtk_main_iteration_do(FALSE);
+    traiterEvenements();
     g_usleep(25000);
   }
-  ASSERT_TRUE(std::filesystem::exists(fichier)) << "aucun fichier imprimé";
+  return fichier;
+}
+
+bool estUnPdf(const std::filesystem::path& fichier) {
   std::ifstream flux(fichier, std::ios::binary);
   std::array<char, 5> entete{};
   flux.read(entete.data(), 5);
-  EXPECT_EQ(std::string(entete.data(), 5), "%PDF-");
+  return std::string(entete.data(), 5) == "%PDF-";
+}
 
-  const auto lire = [](const std::string& commande) {
-    std::string texte;
-    if (FILE* sortie = popen(commande.c_str(), "r")) {
-      std::array<char, 256> tampon{};
-      while (std::fgets(tampon.data(), tampon.size(), sortie)) texte += tampon.data();
-      pclose(sortie);
-    }
-    return texte;
-  };
-  const std::string texte = lire("pdftotext '" + fichier.string() + "' - 2>/dev/null");
+// Only the print page reaches the paper, on A4 in its orientation.
+TEST(Impression, ImprimeLaPageSeuleEnA4DansLeFichierDemande) {
+  ASSERT_TRUE(gtk_init_check(nullptr, nullptr)) << "aucun affichage : lancer sous xvfb-run";
+  const auto fichier =
+      imprimer("<h1>Liste imprimee</h1><script>document.write('script execute')</script>", "landscape");
+  ASSERT_TRUE(estUnPdf(fichier)) << "aucun PDF imprimé";
+  const std::string texte = sortieDe("pdftotext '" + fichier.string() + "' - 2>/dev/null");
   EXPECT_NE(texte.find("Liste imprimee"), std::string::npos) << texte;
   EXPECT_EQ(texte.find("script execute"), std::string::npos) << "le script de la page a tourné";
-  EXPECT_NE(lire("pdfinfo '" + fichier.string() + "' 2>/dev/null").find("842 x 595 pts (A4)"), std::string::npos)
-      << "pas en A4 paysage : " << lire("pdfinfo '" + fichier.string() + "' 2>&1");
-  std::filesystem::remove_all(dossier);
+  EXPECT_NE(sortieDe("pdfinfo '" + fichier.string() + "' 2>/dev/null").find("842 x 595 pts (A4)"), std::string::npos)
+      << "pas en A4 paysage : " << sortieDe("pdfinfo '" + fichier.string() + "' 2>&1");
+  std::filesystem::remove_all(fichier.parent_path());
+}
+
+// Whatever the page names, the print view loads only the page and its data URLs: a
+// loopback listener named by every kind of reference sees no connection at all.
+TEST(Impression, NeChargeRienDAutreQueLaPageEtSesDonnees) {
+  ASSERT_TRUE(gtk_init_check(nullptr, nullptr)) << "aucun affichage : lancer sous xvfb-run";
+  g_autoptr(GSocketService) ecoute = g_socket_service_new();
+  g_autoptr(GInetAddress) boucle = g_inet_address_new_loopback(G_SOCKET_FAMILY_IPV4);
+  g_autoptr(GSocketAddress) adresse = g_inet_socket_address_new(boucle, 0);
+  g_autoptr(GSocketAddress) liee = nullptr;
+  ASSERT_TRUE(g_socket_listener_add_address(G_SOCKET_LISTENER(ecoute), adresse, G_SOCKET_TYPE_STREAM,
+                                            G_SOCKET_PROTOCOL_TCP, nullptr, &liee, nullptr));
+  int connexions = 0;
+  g_signal_connect(ecoute, "incoming",
+                   G_CALLBACK(+[](GSocketService*, GSocketConnection*, GObject*, gpointer n) -> gboolean {
+                     ++*static_cast<int*>(n);
+                     return FALSE;
+                   }),
+                   &connexions);
+  g_socket_service_start(ecoute);
+  const std::string base =
+      "http://127.0.0.1:" + std::to_string(g_inet_socket_address_get_port(G_INET_SOCKET_ADDRESS(liee)));
+  const std::string carre =
+      "data:image/"
+      "png;base64,iVBORw0KGgoAAAANSUhEUgAAAAIAAAACCAIAAAD91JpzAAAAEElEQVR4nGP4z8AARAwQCgAf7gP9i18U1AAAAABJRU5ErkJggg==";
+  // "@" stands for the listener's address.
+  const std::string references[] = {
+      "<link rel=stylesheet href=@/x.css>",
+      "<link rel=preconnect href=@>",
+      "<link rel=preload as=image href=@/p.png>",
+      "<link rel=icon href=@/i.ico>",
+      "<meta http-equiv=refresh content='0;url=@/r'>",
+      "<style>@import url(@/i.css);@font-face{font-family:F;src:url(@/f.woff)}"
+      "h1{font-family:F;background:url(@/b.png)}</style>",
+      "<img src=@/y.png>",
+      "<img srcset='@/s.png 2x'>",
+      "<svg><image href=@/g.png width=5 height=5 /></svg>",
+      "<iframe src=@/cadre></iframe>",
+      "<iframe srcdoc='<img src=@/d.png>'></iframe>",
+      "<object data=@/o></object>",
+      "<video poster=@/v.png src=@/v.mp4></video>",
+  };
+  std::string page = "<!doctype html><html><body><h1>Page sans ressource</h1><img src=" + carre + ">";
+  for (std::string r : references) {
+    for (auto p = r.find('@'); p != std::string::npos; p = r.find('@', p + base.size())) r.replace(p, 1, base);
+    page += r;
+  }
+  page += "</body></html>";
+
+  const auto fichier = imprimer(page, "portrait");
+  ASSERT_TRUE(estUnPdf(fichier)) << "aucun PDF imprimé";
+  for (int i = 0; i < 20; ++i) {  // late loads would show by now
+    traiterEvenements();
+    g_usleep(25000);
+  }
+  EXPECT_EQ(connexions, 0);
+  EXPECT_NE(sortieDe("pdftotext '" + fichier.string() + "' - 2>/dev/null").find("Page sans ressource"),
+            std::string::npos);
+  // The data URL image is printed: one image in the file.
+  const std::string images = sortieDe("pdfimages -list '" + fichier.string() + "' 2>/dev/null");
+  EXPECT_TRUE(std::regex_search(images, std::regex(R"(\bimage\s+2\s+2\s)"))) << images;
+  g_socket_service_stop(ecoute);
+  std::filesystem::remove_all(fichier.parent_path());
 }
 
 }  // namespace

@@ -29,6 +29,10 @@ export function pagesNumerotablesALImpression(): boolean {
   return "CSSMarginRule" in globalThis;
 }
 
+/** The page loads nothing but its data URL images: its styles are inline, it has no script. */
+const POLITIQUE_PAGE_IMPRESSION =
+  "default-src 'none'; img-src data:; style-src 'unsafe-inline'; base-uri 'none'; form-action 'none'";
+
 const marge = (densite: Densite) => `${MARGES_DENSITE[densite].vertical}px ${MARGES_DENSITE[densite].horizontal}px`;
 
 function cellule(balise: "th" | "td", c: CelluleDocument, densite: Densite): string {
@@ -112,7 +116,7 @@ export function pageImpression(description: DescriptionDocument, options: Option
     : `<footer><span></span><span>${piedDePage(description.orientation ?? "portrait", 1, 1)}</span></footer>`;
   return (
     `<!doctype html>
-<html lang="fr"><head><meta charset="utf-8"><title>${e(description.titre)}</title><style>${styles(description, numeroterPages)}</style></head>
+<html lang="fr"><head><meta charset="utf-8"><meta http-equiv="Content-Security-Policy" content="${POLITIQUE_PAGE_IMPRESSION}"><title>${e(description.titre)}</title><style>${styles(description, numeroterPages)}</style></head>
 <body><div class="bande"></div>
 <header class="entete"><div class="organisme">${e(description.structure.nomOrganisme)}</div>` +
     `<div class="logo">${logo ? `<img src="${e(logo)}" alt="Logo">` : ""}</div>` +

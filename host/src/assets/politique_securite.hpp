@@ -9,17 +9,22 @@ inline constexpr std::string_view schemaAssets = "zivaro";
 inline constexpr std::string_view hoteAssets = "orbelle";
 inline constexpr std::string_view origineAssets = "zivaro://orbelle";
 
-// Sent with every file served from the asset table; index.html declares the page
-// policy. The maker's origins are those of fichiers/configuration.hpp. The bridge's
-// channel (ipc: and its loopback origins) and the asset origin's http and https forms
-// are listed so both policies read alike on every platform the host targets.
+// Sent with every file served from the asset table; index.html declares the same
+// policy in a meta element, and a resource must satisfy both. Scripts come only from
+// the asset table (no inline script, no eval), so an injected fragment of HTML runs
+// nothing. The page embeds no object, sets no base, submits no form, and its only
+// frame is the blank print frame of plain browsers, which no frame source governs.
+// It connects only to its own origin: the host's commands travel through the bridge.
 inline constexpr std::string_view politiqueHote =
     "default-src 'self' 'unsafe-inline' 'unsafe-eval' data: blob:; "
+    "script-src 'self'; "
     "img-src 'self' data: blob:; "
     "font-src 'self' data:; "
-    "connect-src 'self' https://zivaro.africa https://www.zivaro.africa "
-    "ipc: http://ipc.localhost https://ipc.localhost "
-    "zivaro://orbelle http://orbelle.localhost https://orbelle.localhost "
-    "http://127.0.0.1:* http://localhost:*";
+    "connect-src 'self'; "
+    "frame-src 'none'; "
+    "child-src 'none'; "
+    "object-src 'none'; "
+    "base-uri 'none'; "
+    "form-action 'none'";
 
 }  // namespace zivaro::assets

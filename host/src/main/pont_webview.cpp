@@ -11,12 +11,62 @@ namespace {
 
 constexpr const char* nomCanal = "zivaro";
 
-constexpr const char* scriptPont = R"JS((() => {
-  const canal = window.webkit && window.webkit.messageHandlers && window.webkit.messageHandlers.zivaro;
-  if (!canal || window.top !== window) return;
+// The handler lives in a script world of its own, reached only by the script below,
+// which runs in the top frame alone: no other frame, whatever its origin, finds the
+// handler (WebKit does not tell which frame posted a message).
+constexpr const char* mondePont = "zivaro-pont";
+
+// Top frame, page world: window.__ZIVARO_HOTE__.invoke(cmd, args). Each call goes
+// to the bridge's world as a DOM event on the document, its detail the call's number,
+// a line break and the message; a call made before that world's script is in place
+// waits for its "ready" event. The answer comes back the same way, its detail the
+// number, a line break, "1" and the JSON result or "0" and the error text.
+constexpr const char* scriptPage = R"JS((() => {
+  if (window.top !== window) return;
+  const attente = new Map();
+  const enFile = [];
+  let numero = 0;
+  const transmettre = (detail) =>
+    !document.dispatchEvent(new CustomEvent("zivaro-pont-appel", { detail, cancelable: true }));
+  document.addEventListener("zivaro-pont-pret", () => {
+    while (enFile.length) transmettre(enFile.shift());
+  });
+  document.addEventListener("zivaro-pont-reponse", (e) => {
+    const fin = e.detail.indexOf("\n");
+    const id = Number(e.detail.slice(0, fin));
+    const appel = attente.get(id);
+    if (!appel) return;
+    attente.delete(id);
+    const texte = e.detail.slice(fin + 2);
+    if (e.detail[fin + 1] === "1") appel.resoudre(JSON.parse(texte));
+    else appel.rejeter(new Error(texte));
+  });
   const invoke = (cmd, args) =>
-    canal.postMessage(JSON.stringify({ cmd, args: args === undefined ? {} : args })).then((t) => JSON.parse(t));
+    new Promise((resoudre, rejeter) => {
+      const id = ++numero;
+      attente.set(id, { resoudre, rejeter });
+      const detail = id + "\n" + JSON.stringify({ cmd, args: args === undefined ? {} : args });
+      if (!transmettre(detail)) enFile.push(detail);
+    });
   Object.defineProperty(window, "__ZIVARO_HOTE__", { value: Object.freeze({ invoke }), enumerable: false });
+})();)JS";
+
+// Top frame, bridge world: takes each call (cancelling the event tells the page it
+// was taken), posts it to the host and answers under the call's number.
+constexpr const char* scriptMonde = R"JS((() => {
+  const canal = window.webkit.messageHandlers.zivaro;
+  const repondre = (detail) => document.dispatchEvent(new CustomEvent("zivaro-pont-reponse", { detail }));
+  document.addEventListener("zivaro-pont-appel", (e) => {
+    if (typeof e.detail !== "string") return;
+    e.preventDefault();
+    const fin = e.detail.indexOf("\n");
+    const id = e.detail.slice(0, fin);
+    canal.postMessage(e.detail.slice(fin + 1)).then(
+      (valeur) => repondre(id + "\n1" + valeur),
+      (erreur) => repondre(id + "\n0" + String((erreur && erreur.message) || erreur)),
+    );
+  });
+  document.dispatchEvent(new CustomEvent("zivaro-pont-pret"));
 })();)JS";
 
 gboolean recevoir(WebKitUserContentManager*, JSCValue* valeur, WebKitScriptMessageReply* reponse, gpointer donnees) {
@@ -65,10 +115,14 @@ gboolean decider(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPolicyDec
 }  // namespace
 
 void installerPont(WebKitUserContentManager* contenu, const TableCommandes& table) {
-  g_autoptr(WebKitUserScript) script = webkit_user_script_new(
-      scriptPont, WEBKIT_USER_CONTENT_INJECT_TOP_FRAME, WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
-  webkit_user_content_manager_add_script(contenu, script);
-  webkit_user_content_manager_register_script_message_handler_with_reply(contenu, nomCanal, nullptr);
+  g_autoptr(WebKitUserScript) page = webkit_user_script_new(
+      scriptPage, WEBKIT_USER_CONTENT_INJECT_TOP_FRAME, WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
+  g_autoptr(WebKitUserScript) monde =
+      webkit_user_script_new_for_world(scriptMonde, WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+                                       WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, mondePont, nullptr, nullptr);
+  webkit_user_content_manager_add_script(contenu, page);
+  webkit_user_content_manager_add_script(contenu, monde);
+  webkit_user_content_manager_register_script_message_handler_with_reply(contenu, nomCanal, mondePont);
   std::string signal = std::string("script-message-with-reply-received::") + nomCanal;
   g_signal_connect(contenu, signal.c_str(), G_CALLBACK(recevoir), const_cast<TableCommandes*>(&table));
 }
