@@ -102,16 +102,28 @@ function espionnerLectures() {
   window.__lectures = { lues, arreter: () => originaux.forEach(([p, n, o]) => (p[n] = o)) };
 }
 
-/** Clicks `bouton` in the page and times it until `attendu` is in the document and painted. */
+/**
+ * Clicks `bouton` in the page and times it until `attendu` is in the document and painted;
+ * also how long the application's own whole-table reads took meanwhile.
+ */
 function chronometrer([bouton, attendu]) {
   const image = () => new Promise((r) => requestAnimationFrame(() => r()));
+  const original = IDBObjectStore.prototype.getAll;
+  let lecture = 0;
+  IDBObjectStore.prototype.getAll = function (...args) {
+    const debut = performance.now();
+    const demande = original.apply(this, args);
+    demande.addEventListener("success", () => (lecture += performance.now() - debut));
+    return demande;
+  };
   return new Promise((resolu) => {
     const t0 = performance.now();
     const fin = async () => {
       observateur.disconnect();
       await image();
       await image();
-      resolu(performance.now() - t0);
+      IDBObjectStore.prototype.getAll = original;
+      resolu({ duree: performance.now() - t0, lecture });
     };
     const observateur = new MutationObserver(() => document.querySelector(attendu) && fin());
     observateur.observe(document.body, { childList: true, subtree: true });
@@ -133,6 +145,7 @@ export async function mesurerApplication(navigateur, racine, nombre, ms) {
 
     const ouvertures = [];
     const lectures = [];
+    const lecturesApplication = [];
     for (let i = 0; i < 5; i++) {
       await page.reload();
       await page.locator("#bouton-verrouiller").click();
@@ -140,7 +153,9 @@ export async function mesurerApplication(navigateur, racine, nombre, ms) {
       await page.locator("#bouton-deverrouiller").click();
       await page.locator(".zivaro-acces-module").first().waitFor();
       // Straight after unlocking, as a person who knows where they are going.
-      ouvertures.push(await page.evaluate(chronometrer, [".zivaro-acces-module", "tbody tr[data-ligne]"]));
+      const ouverture = await page.evaluate(chronometrer, [".zivaro-acces-module", "tbody tr[data-ligne]"]);
+      ouvertures.push(ouverture.duree);
+      lecturesApplication.push(ouverture.lecture);
       lectures.push(await page.evaluate(lectureNue));
     }
 
@@ -151,13 +166,18 @@ export async function mesurerApplication(navigateur, racine, nombre, ms) {
       const champ = page.getByLabel("Client PME / Commerce", { exact: false });
       await champ.fill(`Clinique modifiée ${i}`);
       if (i === 0) await page.evaluate(espionnerLectures);
-      enregistrements.push(await page.evaluate(chronometrer, ["form button[type=submit]", "tbody tr[data-ligne]"]));
+      enregistrements.push(
+        (await page.evaluate(chronometrer, ["form button[type=submit]", "tbody tr[data-ligne]"])).duree,
+      );
       if (i === 0) lues = await page.evaluate(() => (window.__lectures.arreter(), [...window.__lectures.lues]));
     }
 
     console.log(`application réelle — bureau 1280×800, ${nombre} projets`);
     console.log(
       `  ouverture du registre juste après le déverrouillage : médiane ${ms(mediane(ouvertures))}, max ${ms(Math.max(...ouvertures))} ; lecture nue de la table dans la même session : médiane ${ms(mediane(lectures))} (objectif ≤ 1,2 × la lecture nue : ${(mediane(ouvertures) / mediane(lectures)).toFixed(2)} ×)`,
+    );
+    console.log(
+      `  dont la lecture de la table par l'application pendant l'ouverture : médiane ${ms(mediane(lecturesApplication))} (les deux images peintes comprises dans l'ouverture)`,
     );
     console.log(
       `  retour sur la liste après l'enregistrement d'une fiche modifiée : médiane ${ms(mediane(enregistrements))}, max ${ms(Math.max(...enregistrements))} (objectif ≤ 100 ms)`,
