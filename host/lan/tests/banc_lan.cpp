@@ -5,8 +5,8 @@
 #include <random>
 #include <stdexcept>
 
-#include "asio_config.hpp"
 #include "compression/brotli.hpp"
+#include "transport/asio_config.hpp"
 
 namespace zivaro::lan::test {
 
@@ -91,6 +91,7 @@ void Banc::redemarrerHote() {
   wifi.reset();
   OptionsWifi options;
   options.horloge = [this] { return maintenant.load(); };
+  options.horlogeConnexions = [this] { return maintenant.load(); };
   options.sondes = {{"127.0.0.1", 9}};  // loopback only: never a packet off this machine
   options.connexions = limites_;
   wifi = std::make_unique<WifiRuntime>(assets->table(), dossier.chemin, std::move(options));
@@ -100,6 +101,11 @@ nlohmann::json Banc::demarrer(const nlohmann::json& snapshot) {
   auto statut = nlohmann::json::parse(wifi->demarrer(portLibre(), snapshot.dump()));
   port = statut["port"].get<std::uint16_t>();
   return statut;
+}
+
+void Banc::avancer(std::uint64_t ms) {
+  maintenant += ms;
+  wifi->horlogeAvancee();
 }
 
 ReponseBrute Banc::get(const std::string& cible, const std::string& jeton) const {

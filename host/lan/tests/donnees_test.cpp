@@ -1,14 +1,17 @@
 // Snapshot, mutations and their checks, the pull, and the persisted state file.
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <fstream>
 #include <mutex>
 #include <set>
 #include <thread>
 
-#include "asio_config.hpp"
+#include <sys/resource.h>
+
 #include "banc_lan.hpp"
 #include "pont/table_commandes.hpp"
+#include "transport/asio_config.hpp"
 
 namespace zivaro::lan::test {
 namespace {
@@ -349,6 +352,40 @@ TEST(FichierEtatWifi, DedoublonnageGardeLesMilleDerniersApresUnUpsert) {
   EXPECT_EQ(applied.back(), "u");
   EXPECT_EQ(banc.mutation(jeton, upsert("o2", {{"id", "k3"}}))["idempotent"], true);
   EXPECT_FALSE(banc.mutation(jeton, upsert("o1", {{"id", "k3"}})).contains("idempotent"));
+}
+
+// A write that fails half-way (here past the file-size limit, as on a full disk) leaves
+// the previous file whole and is logged; the write it carried is answered and kept in
+// memory, and reaches the file with the next write that succeeds.
+TEST(FichierEtatWifi, EcritureEchoueeGardeLAncienFichierEtSeJournalise) {
+  Banc banc;
+  banc.demarrer();
+  const std::string jeton = banc.connecter();
+  const auto chemin = banc.dossier.chemin / "ZIVARO" / "com.zivaro.orbelle" / "wifi_state.json";
+  const std::string avant = lireFichier(chemin);
+  ASSERT_FALSE(avant.empty());
+
+  rlimit ancienne{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &ancienne), 0);
+  rlimit limite = ancienne;
+  limite.rlim_cur = avant.size();
+  const auto ancienSignal = std::signal(SIGXFSZ, SIG_IGN);  // the write then fails with EFBIG
+  testing::internal::CaptureStderr();
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limite), 0);
+  const auto r = banc.mutation(jeton, upsert("u1", {{"id", "k9"}, {"nom", "écrit pendant la panne"}}));
+  setrlimit(RLIMIT_FSIZE, &ancienne);
+  std::signal(SIGXFSZ, ancienSignal);
+  const std::string journal = testing::internal::GetCapturedStderr();
+
+  EXPECT_EQ(r["ok"], true);
+  EXPECT_EQ(lireFichier(chemin), avant);
+  EXPECT_FALSE(std::filesystem::exists(chemin.string() + ".tmp"));
+  EXPECT_NE(journal.find("état du partage Wi-Fi non enregistré (" + chemin.string() + ")"), std::string::npos)
+      << journal;
+  EXPECT_NE(journal.find("File too large"), std::string::npos) << journal;
+
+  banc.mutation(jeton, upsert("u2", {{"id", "k8"}}));
+  EXPECT_EQ(nlohmann::json::parse(lireFichier(chemin))["applied_op_uuids"], nlohmann::json({"u1", "u2"}));
 }
 
 TEST(ConcurrenceWifi, ChaqueEcritureAccepteeTireeUneFoisDansLOrdre) {

@@ -5,9 +5,9 @@
 #include <set>
 
 #include "banc_lan.hpp"
-#include "compte.hpp"
-#include "invitation.hpp"
-#include "session.hpp"
+#include "etat/compte.hpp"
+#include "etat/invitation.hpp"
+#include "etat/session.hpp"
 
 namespace zivaro::lan::test {
 namespace {

@@ -1,11 +1,12 @@
 // The listener, request reading and answering, and the interface files, over loopback.
 #include <gtest/gtest.h>
 
+#include <future>
 #include <thread>
 
-#include "asio_config.hpp"
 #include "banc_lan.hpp"
 #include "clients_lents.hpp"
+#include "transport/asio_config.hpp"
 
 namespace zivaro::lan::test {
 namespace {
@@ -205,7 +206,8 @@ TEST(LectureRequete, LongueurDeContenuEtCorps) {
   EXPECT_EQ(post("99999999", corps, true).code, 200);
   EXPECT_EQ(post("20", corps, true).code, 200);
   // A client that goes silent without closing: once the read times out, what arrived is answered.
-  EXPECT_EQ(post("20", corps, false).code, 200);
+  auto silencieux = std::async(std::launch::async, [&] { return post("20", corps, false); });
+  EXPECT_EQ(banc.avancerPendant(silencieux, 1000).code, 200);
   // Several headers of the same name: the last wins.
   auto r = envoyer(banc.port, "POST /api/wifi/rejoindre HTTP/1.1\r\nContent-Length: 2\r\nContent-Length: " +
                                   std::to_string(corps.size()) + "\r\n\r\n" + corps);
