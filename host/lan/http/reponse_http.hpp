@@ -15,7 +15,9 @@ struct Reponse {
   std::string corps;
 };
 
-// The head of an answer, byte for byte; no header beyond these five is ever sent.
+// The head of an answer, byte for byte: status line, Content-Type, Content-Length,
+// Cache-Control, the security headers (policy of politiqueLan, nosniff, no framing, no
+// referrer) and Connection; nothing else is ever sent.
 std::string enteteReponse(const Reponse& reponse);
 
 // Compact JSON; invalid UTF-8 (which no parsed input holds) is replaced rather than thrown on.

@@ -55,7 +55,7 @@ bool LecteurRequete::analyserEntete(std::string_view entete) {
   requete_.chemin = decoderPourcent(cible.substr(0, question));
   if (question != std::string_view::npos) requete_.requete = std::string(cible.substr(question + 1));
 
-  std::string_view autorisation, longueur;
+  std::string_view autorisation, longueur, hote;
   bool avecLongueur = false;
   while (fin != std::string_view::npos) {
     const std::size_t debut = fin + 1;
@@ -70,11 +70,14 @@ bool LecteurRequete::analyserEntete(std::string_view entete) {
     } else if (nom == "content-length") {
       longueur = valeur;
       avecLongueur = true;
+    } else if (nom == "host") {
+      hote = valeur;
     }
   }
   if (autorisation.size() > 6 && (autorisation.starts_with("Bearer ") || autorisation.starts_with("bearer "))) {
     requete_.jeton = std::string(rogner(autorisation.substr(7)));
   }
+  requete_.hote = std::string(hote);
   requete_.longueurDeclaree = avecLongueur ? lireLongueurContenu(longueur) : 0;
   return true;
 }

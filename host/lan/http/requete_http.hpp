@@ -12,6 +12,7 @@ struct Requete {
   std::string chemin;   // percent-decoded
   std::string requete;  // raw query string
   std::string jeton;    // bearer token
+  std::string hote;     // Host header, trimmed; empty when missing
   std::size_t longueurDeclaree = 0;
   std::string corps;
   std::string adresseDistante;  // filled in by the server

@@ -5,7 +5,9 @@
 #include <random>
 #include <stdexcept>
 
+#include "assets/politique_securite.hpp"
 #include "compression/brotli.hpp"
+#include "http/politique_lan.hpp"
 #include "transport/asio_config.hpp"
 
 namespace zivaro::lan::test {
@@ -72,6 +74,11 @@ DossierTemporaire::DossierTemporaire() {
 DossierTemporaire::~DossierTemporaire() {
   std::error_code ec;
   std::filesystem::remove_all(chemin, ec);
+}
+
+std::string entetesSecurite() {
+  return "Content-Security-Policy: " + politiqueLan(assets::politiqueHote) +
+         "\r\nX-Content-Type-Options: nosniff\r\nX-Frame-Options: DENY\r\nReferrer-Policy: no-referrer\r\n";
 }
 
 std::uint16_t portLibre() {

@@ -100,4 +100,7 @@ class Banc {
 // A port free right now on loopback.
 std::uint16_t portLibre();
 
+// The security headers every answer carries, each line ended by CR LF.
+std::string entetesSecurite();
+
 }  // namespace zivaro::lan::test

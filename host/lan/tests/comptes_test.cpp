@@ -263,10 +263,11 @@ TEST(SessionWifi, JetonManquantInconnuEtCompteDisparu) {
   EXPECT_EQ(banc.get("/api/wifi/snapshot").json()["erreur"], "Jeton de session manquant.");
   EXPECT_EQ(banc.get("/api/wifi/snapshot", std::string(64, 'a')).json()["erreur"], "Session inconnue ou expirée.");
   // "bearer " in lower case is accepted too.
-  auto minuscule =
-      envoyer(banc.port, "GET /api/wifi/snapshot HTTP/1.1\r\nauthorization: bearer  " + jeton + " \r\n\r\n");
+  auto minuscule = envoyer(
+      banc.port, "GET /api/wifi/snapshot HTTP/1.1\r\nHost: localhost\r\nauthorization: bearer  " + jeton + " \r\n\r\n");
   EXPECT_EQ(minuscule.code, 200);
-  auto basic = envoyer(banc.port, "GET /api/wifi/snapshot HTTP/1.1\r\nAuthorization: Basic " + jeton + "\r\n\r\n");
+  auto basic = envoyer(
+      banc.port, "GET /api/wifi/snapshot HTTP/1.1\r\nHost: localhost\r\nAuthorization: Basic " + jeton + "\r\n\r\n");
   EXPECT_EQ(basic.json()["erreur"], "Jeton de session manquant.");
 }
 

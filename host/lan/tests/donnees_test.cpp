@@ -455,7 +455,8 @@ TEST(ConcurrenceWifi, ClientLentNeBloquePasLesAutres) {
   asio::io_context io;
   asio::ip::tcp::socket lent(io);
   lent.connect({asio::ip::address_v4::loopback(), banc.port});
-  asio::write(lent, asio::buffer("GET /api/wifi/snapshot HTTP/1.1\r\nAuthorization: Bearer " + jeton + "\r\n\r\n"));
+  asio::write(lent, asio::buffer("GET /api/wifi/snapshot HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: Bearer " +
+                                 jeton + "\r\n\r\n"));
   // Wait until the slow answer is being written (its first bytes are there), then leave it.
   std::array<char, 1> un;
   asio::read(lent, asio::buffer(un));

@@ -335,7 +335,8 @@ TEST(ClientsLents, EcheancesDeLEnteteEtDuCorps) {
   Banc lent(fichiersInterface(), corpsCourt);
   lent.demarrer(snapshot);
   // A body that trickles is answered with what arrived once its time is up.
-  auto corps = goutteAGoutte(lent, "POST /api/wifi/rejoindre HTTP/1.1\r\nContent-Length: 1000\r\n\r\n{\"code\":", ' ');
+  auto corps = goutteAGoutte(
+      lent, "POST /api/wifi/rejoindre HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 1000\r\n\r\n{\"code\":", ' ');
   EXPECT_TRUE(corps.fermee);
   EXPECT_EQ(corps.reponse.code, 404);
   // A body's time grows with its declared length: 64 KiB at 16 KiB/s is 4.3 s in all, so
@@ -343,8 +344,9 @@ TEST(ClientsLents, EcheancesDeLEnteteEtDuCorps) {
   asio::io_context io;
   tcp::socket gros = connecterDepuis(io, "127.0.0.2", lent.port);
   const std::string corpsGros = R"({"code":"123456")" + std::string(65536 - 17, ' ') + "}";
-  asio::write(gros, asio::buffer("POST /api/wifi/rejoindre HTTP/1.1\r\nContent-Length: 65536\r\n\r\n" +
-                                 corpsGros.substr(0, 30000)));
+  asio::write(gros,
+              asio::buffer("POST /api/wifi/rejoindre HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 65536\r\n\r\n" +
+                           corpsGros.substr(0, 30000)));
   for (int i = 0; i < 20; ++i) {  // 400 ms, past the bare 300 ms
     lent.avancer(20);
     std::this_thread::sleep_for(1ms);

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <utility>
 
+#include "plateforme/interfaces_reseau.hpp"
 #include "transport/erreur_lan.hpp"
 
 namespace zivaro::lan {
@@ -128,7 +129,10 @@ class ServeurHttp::Connexion : public std::enable_shared_from_this<Connexion> {
 
   void repondre() {
     if (!serveur_.finirLecture(id_)) return;  // displaced while its last bytes came in
-    reponse_ = serveur_.traiteur_(lecteur_.requete());
+    Requete& requete = lecteur_.requete();
+    reponse_ = hoteAutorise(requete.hote, serveur_.port_.load(), serveur_.adresses_)
+                   ? serveur_.traiteur_(requete)
+                   : Reponse{421, std::string(typeTexte), "Misdirected Request"};
     entete_ = enteteReponse(reponse_);
     restantEntete_ = entete_;
     restantCorps_ = reponse_.corps;
@@ -189,6 +193,7 @@ ServeurHttp::ServeurHttp(Traiteur traiteur, LimitesConnexions limites, Horloge h
     : traiteur_(std::move(traiteur)),
       delais_(limites.delais),
       horloge_(std::move(horloge)),
+      adresses_(plateforme::adressesDesInterfaces),
       registre_(limites.maximum, limites.parAdresse),
       brin_(asio::make_strand(io_)),
       accepteur_(brin_) {}
@@ -236,6 +241,7 @@ std::uint16_t ServeurHttp::ouvrir(std::uint16_t port) {
     accepteur_.close(ignore);
     throw ErreurLan("Configuration socket impossible : " + ec.message());
   }
+  port_ = locale.port();
   return locale.port();
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
@@ -15,6 +16,7 @@
 #include "http/requete_http.hpp"
 #include "temps/horloge.hpp"
 #include "transport/asio_config.hpp"
+#include "transport/hote_requete.hpp"
 #include "transport/registre_connexions.hpp"
 
 namespace zivaro::lan {
@@ -22,7 +24,8 @@ namespace zivaro::lan {
 // The HTTP listener. Connections are served asynchronously by a small fixed pool of
 // threads, within the bounds of `LimitesConnexions` (see RegistreConnexions), so that a
 // flood of connections can exhaust neither threads nor memory. Their deadlines are read
-// on `horloge`.
+// on `horloge`. A request whose Host does not name this server (hoteAutorise) is
+// answered 421 without reaching the traiteur.
 class ServeurHttp {
  public:
   // Turns a complete request into its answer; runs on a pool thread.
@@ -58,6 +61,8 @@ class ServeurHttp {
   Traiteur traiteur_;
   const DelaisConnexion delais_;
   const Horloge horloge_;
+  std::atomic<std::uint16_t> port_{0};  // bound by the last `ouvrir`
+  AdressesMachine adresses_;
 
   // Declared before the context: connections still queued in it are destroyed with it
   // and forget themselves here.
