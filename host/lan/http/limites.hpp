@@ -45,12 +45,14 @@ inline constexpr std::size_t opUuidMax = 128;
 inline constexpr std::size_t opsGardees = 1000;
 
 // Failed attempts: 30 s of waiting once a threshold is reached, doubling with each further
-// failure up to 15 minutes. Address counts (sign-in and invitation codes) fade over a
-// sliding window; the account count lasts until a success.
+// failure up to 15 minutes. The sign-in count of an account from one address lasts until a
+// success from that address; the account's count from all addresses and the address counts
+// (sign-in and invitation codes) fade over a sliding window.
 inline constexpr std::uint64_t premierDelaiMs = 30000;
 inline constexpr std::uint64_t delaiMaxMs = 900000;
 inline constexpr std::uint64_t fenetreEchecsMs = 900000;
-inline constexpr std::uint32_t seuilConnexionCompte = 5;
+inline constexpr std::uint32_t seuilConnexionCompte = 5;  // for an account, from one address or within the window
+inline constexpr std::uint32_t adressesCompteMin = 3;     // the account-wide wait needs failures from this many
 inline constexpr std::uint32_t seuilConnexionAdresse = 20;
 inline constexpr std::uint32_t seuilCodeAdresse = 10;
 inline constexpr std::uint32_t seuilCodeReseau = 60;  // wrong codes from all addresses within the window

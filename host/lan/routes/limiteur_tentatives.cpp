@@ -1,6 +1,8 @@
 #include "routes/limiteur_tentatives.hpp"
 
 #include <algorithm>
+#include <string_view>
+#include <unordered_set>
 
 #include "http/limites.hpp"
 
@@ -18,8 +20,18 @@ std::uint64_t finAttente(std::uint64_t echecs, std::uint32_t seuil, std::uint64_
   return maintenant + std::min(premierDelaiMs << doublements, delaiMaxMs);
 }
 
-void oublierAnciens(std::deque<std::uint64_t>& instants, std::uint64_t maintenant) {
-  while (!instants.empty() && instants.front() + fenetreEchecsMs <= maintenant) instants.pop_front();
+std::uint64_t instant(std::uint64_t t) { return t; }
+std::uint64_t instant(const std::pair<std::uint64_t, std::string>& echec) { return echec.first; }
+
+template <class Echecs>
+void oublierAnciens(Echecs& echecs, std::uint64_t maintenant) {
+  while (!echecs.empty() && instant(echecs.front()) + fenetreEchecsMs <= maintenant) echecs.pop_front();
+}
+
+std::size_t adressesDistinctes(const std::deque<std::pair<std::uint64_t, std::string>>& echecs) {
+  std::unordered_set<std::string_view> adresses;
+  for (const auto& [quand, adresse] : echecs) adresses.insert(adresse);
+  return adresses.size();
 }
 
 template <class Table>
@@ -51,21 +63,48 @@ std::optional<std::uint64_t> LimiteurTentatives::attenteAdresse(const std::strin
   return attente(adresses_, adresse, maintenant);
 }
 
-std::optional<std::uint64_t> LimiteurTentatives::attenteCompte(const std::string& compte,
+std::optional<std::uint64_t> LimiteurTentatives::attenteCompte(const std::string& compte, const std::string& adresse,
                                                                std::uint64_t maintenant) const {
-  return attente(comptes_, compte, maintenant);
+  auto it = comptes_.find(compte);
+  if (it == comptes_.end()) return std::nullopt;
+  const auto toutes = secondesRestantes(it->second.jusqua, maintenant);
+  const auto celleCi = attente(it->second.parAdresse, adresse, maintenant);
+  if (!toutes) return celleCi;
+  return celleCi ? std::max(*toutes, *celleCi) : toutes;
 }
 
 void LimiteurTentatives::echecAdresse(const std::string& adresse, std::uint64_t maintenant) {
   echecRecent(adresses_, adresse, seuilConnexionAdresse, maintenant);
 }
 
-void LimiteurTentatives::echecCompte(const std::string& compte, std::uint64_t maintenant) {
-  Consecutifs& c = comptes_[compte];
+void LimiteurTentatives::echecCompte(const std::string& compte, const std::string& adresse, std::uint64_t maintenant) {
+  Compte& k = comptes_[compte];
+  // Addresses idle for a whole window with their wait over are dropped now and then, so
+  // the table stays as small as the set of addresses that failed lately.
+  if (k.parAdresse.size() >= 1024) {
+    std::erase_if(k.parAdresse, [&](const auto& entree) {
+      return entree.second.jusqua <= maintenant && entree.second.dernier + fenetreEchecsMs <= maintenant;
+    });
+  }
+  Consecutifs& c = k.parAdresse[adresse];
+  c.dernier = maintenant;
   if (++c.echecs >= seuilConnexionCompte) c.jusqua = finAttente(c.echecs, seuilConnexionCompte, maintenant);
+
+  oublierAnciens(k.recents, maintenant);
+  k.recents.emplace_back(maintenant, adresse);
+  if (k.recents.size() >= seuilConnexionCompte && adressesDistinctes(k.recents) >= adressesCompteMin) {
+    k.jusqua = finAttente(k.recents.size(), seuilConnexionCompte, maintenant);
+  }
 }
 
-void LimiteurTentatives::succesCompte(const std::string& compte) { comptes_.erase(compte); }
+void LimiteurTentatives::succesCompte(const std::string& compte, const std::string& adresse) {
+  auto it = comptes_.find(compte);
+  if (it == comptes_.end()) return;
+  Compte& k = it->second;
+  k.parAdresse.erase(adresse);
+  std::erase_if(k.recents, [&](const auto& echec) { return echec.second == adresse; });
+  if (k.parAdresse.empty() && k.recents.empty()) comptes_.erase(it);  // a success means no account-wide wait runs
+}
 
 std::optional<std::uint64_t> LimiteurTentatives::attenteCode(const std::string& adresse,
                                                              std::uint64_t maintenant) const {

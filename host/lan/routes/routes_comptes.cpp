@@ -114,12 +114,12 @@ Reponse routeLogin(Contexte& ctx, const nlohmann::json& corps, const std::string
     return reponseErreur(401, "Identifiant introuvable sur l'appareil maître.");
   }
   if (!compte->actif()) return reponseErreur(403, "Ce compte collaborateur a été révoqué par le Propriétaire.");
-  if (auto attente = ctx.limiteur.attenteCompte(identifiant, ctx.maintenant)) {
+  if (auto attente = ctx.limiteur.attenteCompte(identifiant, adresse, ctx.maintenant)) {
     return reponseErreur(429, LimiteurTentatives::message(*attente));
   }
 
   const auto refuser = [&](const char* message) {
-    ctx.limiteur.echecCompte(identifiant, ctx.maintenant);
+    ctx.limiteur.echecCompte(identifiant, adresse, ctx.maintenant);
     ctx.limiteur.echecAdresse(adresse, ctx.maintenant);
     return reponseErreur(401, message);
   };
@@ -130,7 +130,7 @@ Reponse routeLogin(Contexte& ctx, const nlohmann::json& corps, const std::string
   if (!mdpAttendu.empty() && !digestCorrect(texteMembre(corps, "mot_de_passe_hash_hex"), mdpAttendu)) {
     return refuser("Mot de passe incorrect.");
   }
-  ctx.limiteur.succesCompte(identifiant);
+  ctx.limiteur.succesCompte(identifiant, adresse);
 
   if (compte->premierAcces()) {
     const std::string sel = texteMembre(corps, "nouveau_sel_hex");
