@@ -3,6 +3,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "etat/droits_role.hpp"
 #include "etat/objet_etat.hpp"
 
 namespace zivaro::lan {
@@ -21,8 +22,8 @@ class Compte : public ObjetEtat {
   std::string nomComplet() const { return texte("nom_complet"); }
   // `role` when a text, else "operateur" (what sessions and answers carry).
   nlohmann::json roleOuOperateur() const;
-  // `role` when a text, else "lecteur" (what the write check goes by).
-  std::string roleOuLecteur() const { return estTexte("role") ? texte("role") : "lecteur"; }
+  // The rights of `role`; an account without a text role reads only.
+  DroitsRole droits() const { return droitsDuRole(estTexte("role") ? texte("role") : std::string()); }
   bool actif() const { return vrai("actif"); }
   bool premierAcces() const { return vrai("premier_acces"); }
 

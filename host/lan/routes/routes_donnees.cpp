@@ -124,15 +124,15 @@ Reponse routeMutate(Contexte& ctx, std::string_view jeton, const nlohmann::json&
   SessionVerifiee verif = verifierSession(etat, jeton, ctx.maintenant);
   if (!verif.session) return reponseErreur(401, verif.erreur);
 
-  const std::string role = verif.compte.roleOuLecteur();
+  const DroitsRole droits = verif.compte.droits();
   const std::string auteur = verif.compte.identifiantEstTexte() ? verif.compte.identifiant() : "collab";
   const std::string type = texteMembre(corps, "type");
   const std::string table = texteMembre(corps, "table");
   const std::string op = texteMembre(corps, "op_uuid");
   const bool detecterConflits = !estVrai(corps, "force");
 
-  if (role == "lecteur") return reponseErreur(403, "Rôle Lecteur : accès strictement en lecture seule.");
-  if (type == "delete" && role == "operateur") {
+  if (!droits.peutEcrire) return reponseErreur(403, "Rôle Lecteur : accès strictement en lecture seule.");
+  if (type == "delete" && !droits.peutSupprimer) {
     return reponseErreur(403, "Rôle Opérateur : suppression réservée au Gestionnaire ou au Propriétaire.");
   }
   if (table.empty() || op.empty() || opUuidTropLong(op)) {

@@ -1,6 +1,7 @@
 // Snapshot, mutations and their checks, the pull, and the persisted state file.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <fstream>
 #include <mutex>
@@ -192,6 +193,69 @@ TEST(MutationWifi, RolesEtMalformees) {
   auto tire = banc.tirer();
   EXPECT_EQ(tire["mutations"].size(), 1u);
   EXPECT_EQ(tire["revision"], 3);
+}
+
+// As on the interface, any role but the three that write reads only: a capital, a leading
+// space, a name from elsewhere, an empty, missing or non-text role. Only the first two
+// delete.
+TEST(MutationWifi, DroitsParRole) {
+  const nlohmann::json absent(nlohmann::json::value_t::discarded);
+  struct Cas {
+    nlohmann::json role;
+    bool ecrit;
+    bool supprime;
+  };
+  const Cas cas[] = {
+      {"proprietaire", true, true},
+      {"gestionnaire", true, true},
+      {"operateur", true, false},
+      {"lecteur", false, false},
+      {"Lecteur", false, false},
+      {"Gestionnaire", false, false},
+      {" operateur", false, false},
+      {"toString", false, false},
+      {"", false, false},
+      {absent, false, false},
+      {1, false, false},
+  };
+  const auto nom = [](std::size_t i) { return "role" + std::to_string(i); };
+  auto snapshot = Banc::snapshotDeBase();
+  for (std::size_t i = 0; i < std::size(cas); ++i) {
+    auto compte = Banc::compte("r" + std::to_string(i), nom(i), "");
+    if (cas[i].role.is_discarded()) {
+      compte.erase("role");
+    } else {
+      compte["role"] = cas[i].role;
+    }
+    snapshot["comptes"].push_back(compte);
+    snapshot["tables"]["clients_pme_dev"].push_back({{"id", "d" + std::to_string(i)}});
+  }
+  Banc banc;
+  banc.demarrer(snapshot);
+  const std::string lecteur = "Rôle Lecteur : accès strictement en lecture seule.";
+  const std::string operateur = "Rôle Opérateur : suppression réservée au Gestionnaire ou au Propriétaire.";
+  std::size_t acceptees = 0;
+  for (std::size_t i = 0; i < std::size(cas); ++i) {
+    const auto& c = cas[i];
+    const std::string jeton = banc.connecter(nom(i));
+    int code = 0;
+    const auto ecriture =
+        banc.mutation(jeton, upsert("e" + std::to_string(i), {{"id", "x" + std::to_string(i)}}), &code);
+    EXPECT_EQ(code, c.ecrit ? 200 : 403) << c.role;
+    if (!c.ecrit) EXPECT_EQ(ecriture["erreur"], lecteur) << c.role;
+    const auto retrait = banc.mutation(jeton, suppression("s" + std::to_string(i), "d" + std::to_string(i)), &code);
+    EXPECT_EQ(code, c.supprime ? 200 : 403) << c.role;
+    if (!c.supprime) EXPECT_EQ(retrait["erreur"], c.ecrit ? operateur : lecteur) << c.role;
+    acceptees += c.ecrit + c.supprime;
+  }
+  // The refused records are all still there, on the server and for the principal.
+  const auto table = banc.get("/api/wifi/snapshot", banc.connecter()).json()["tables"]["clients_pme_dev"];
+  for (std::size_t i = 0; i < std::size(cas); ++i) {
+    const bool present = std::any_of(table.begin(), table.end(),
+                                     [&](const nlohmann::json& r) { return r["id"] == "d" + std::to_string(i); });
+    EXPECT_EQ(present, !cas[i].supprime) << cas[i].role;
+  }
+  EXPECT_EQ(banc.tirer()["mutations"].size(), acceptees);
 }
 
 TEST(MutationWifi, RejeuIdempotentEtTombstones) {

@@ -70,7 +70,7 @@ TEST(EtatType, ElementsRendusCommeIlsSontVenus) {
   const Compte c = nlohmann::json(compte).get<Compte>();
   EXPECT_EQ(nlohmann::json(c).dump(), compte.dump());
   EXPECT_EQ(c.roleOuOperateur(), "operateur");
-  EXPECT_EQ(c.roleOuLecteur(), "lecteur");
+  EXPECT_FALSE(c.droits().peutEcrire);
   EXPECT_FALSE(c.actif());
   EXPECT_EQ(c.vuePublique(),
             nlohmann::json({{"id", 7}, {"identifiant", "Ope"}, {"role", 3}, {"actif", "oui"}, {"couleur", "bleu"}}));
