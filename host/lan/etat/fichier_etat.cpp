@@ -30,11 +30,14 @@ std::string texteFichierEtat(const EtatWifi& etat) {
 
 void ecrireFichierEtat(const std::filesystem::path& chemin, const std::string& texte) {
   if (chemin.empty()) return;
-  std::filesystem::create_directories(chemin.parent_path());
+  // Sessions' tokens sign a device in: folder and file are their owner's alone from their
+  // creation, and the rename keeps the file's mode.
+  plateforme::creerDossiersPrives(chemin.parent_path());
   std::filesystem::path temporaire = chemin;
   temporaire += ".tmp";
   try {
-    auto fichier = plateforme::FichierSortie::remplacer(temporaire);
+    std::filesystem::remove(temporaire);  // left by an interrupted write, with whatever mode it had
+    auto fichier = plateforme::FichierSortie::creerPrive(temporaire);
     fichier.ecrire(texte);
     fichier.fermer();
     std::filesystem::rename(temporaire, chemin);

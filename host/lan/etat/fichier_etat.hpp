@@ -17,7 +17,8 @@ std::filesystem::path cheminFichierEtat(const std::filesystem::path& dossierDonn
 std::string texteFichierEtat(const EtatWifi& etat);
 
 // Writes through a temporary file renamed over the old one, so the file is never seen
-// half-written and a failed write leaves the previous one whole. A failure throws
+// half-written and a failed write leaves the previous one whole. The missing folders and
+// the file are created open to their owner only (0700, 0600). A failure throws
 // std::system_error (std::filesystem::filesystem_error included).
 void ecrireFichierEtat(const std::filesystem::path& chemin, const std::string& texte);
 

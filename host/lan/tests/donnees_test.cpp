@@ -9,6 +9,7 @@
 #include <thread>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include "banc_lan.hpp"
 #include "pont/table_commandes.hpp"
@@ -450,6 +451,36 @@ TEST(FichierEtatWifi, EcritureEchoueeGardeLAncienFichierEtSeJournalise) {
 
   banc.mutation(jeton, upsert("u2", {{"id", "k8"}}));
   EXPECT_EQ(nlohmann::json::parse(lireFichier(chemin))["applied_op_uuids"], nlohmann::json({"u1", "u2"}));
+}
+
+// The state file holds the tokens of open sessions: its folders and the file are their
+// owner's alone from their creation, whatever the umask, and stay so across the renames
+// that replace the file.
+TEST(FichierEtatWifi, ReserveAuProprietaireDesSaCreation) {
+  struct SansMasque {
+    mode_t avant = umask(0);  // nothing masked: the modes come from the creation itself
+    ~SansMasque() { umask(avant); }
+  } sansMasque;
+  const auto mode = [](const std::filesystem::path& p) {
+    struct stat s {};
+    return stat(p.c_str(), &s) == 0 ? s.st_mode & 07777 : 0u;
+  };
+  Banc banc;
+  banc.demarrer();
+  const std::string jeton = banc.connecter();
+  const auto chemin = banc.dossier.chemin / "ZIVARO" / "com.zivaro.orbelle" / "wifi_state.json";
+  EXPECT_EQ(mode(chemin), 0600u);
+  EXPECT_EQ(mode(chemin.parent_path()), 0700u);
+  EXPECT_EQ(mode(chemin.parent_path().parent_path()), 0700u);
+
+  // A temporary file left readable by all by an interrupted write is not written into.
+  const std::filesystem::path reste = chemin.string() + ".tmp";
+  std::ofstream(reste) << "reste";
+  std::filesystem::permissions(reste, std::filesystem::perms::all);
+  banc.mutation(jeton, upsert("u1", {{"id", "k9"}}));
+  EXPECT_EQ(mode(chemin), 0600u);
+  EXPECT_FALSE(std::filesystem::exists(reste));
+  EXPECT_EQ(nlohmann::json::parse(lireFichier(chemin))["applied_op_uuids"], nlohmann::json({"u1"}));
 }
 
 TEST(ConcurrenceWifi, ChaqueEcritureAccepteeTireeUneFoisDansLOrdre) {

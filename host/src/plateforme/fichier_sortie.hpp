@@ -11,6 +11,9 @@ class FichierSortie {
  public:
   // `chemin`, created when missing, emptied otherwise.
   static FichierSortie remplacer(const std::filesystem::path& chemin);
+  // `chemin`, which must not exist yet, readable and writable by its owner only from its
+  // creation (not by a later change that others could race).
+  static FichierSortie creerPrive(const std::filesystem::path& chemin);
 
   FichierSortie(FichierSortie&& autre) noexcept;
   FichierSortie(const FichierSortie&) = delete;
@@ -27,5 +30,9 @@ class FichierSortie {
   explicit FichierSortie(int descripteur) : descripteur_(descripteur) {}
   int descripteur_;
 };
+
+// Creates the missing folders of `chemin`, each open to its owner only from its creation;
+// existing ones are left as they are. Throws std::system_error.
+void creerDossiersPrives(const std::filesystem::path& chemin);
 
 }  // namespace zivaro::plateforme

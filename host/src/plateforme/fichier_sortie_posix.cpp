@@ -5,6 +5,7 @@
 #include <utility>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace zivaro::plateforme {
@@ -16,6 +17,12 @@ namespace {
 
 FichierSortie FichierSortie::remplacer(const std::filesystem::path& chemin) {
   const int descripteur = ::open(chemin.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (descripteur < 0) echec("open");
+  return FichierSortie(descripteur);
+}
+
+FichierSortie FichierSortie::creerPrive(const std::filesystem::path& chemin) {
+  const int descripteur = ::open(chemin.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
   if (descripteur < 0) echec("open");
   return FichierSortie(descripteur);
 }
@@ -40,6 +47,14 @@ void FichierSortie::ecrire(std::string_view octets) {
 void FichierSortie::fermer() {
   // The descriptor is released whatever close answers: retrying could close another one.
   if (::close(std::exchange(descripteur_, -1)) != 0) echec("close");
+}
+
+void creerDossiersPrives(const std::filesystem::path& chemin) {
+  std::error_code ec;
+  if (chemin.empty() || std::filesystem::is_directory(chemin, ec)) return;
+  creerDossiersPrives(chemin.parent_path());
+  // Already there: made meanwhile, or a file of that name, which the next step reports.
+  if (::mkdir(chemin.c_str(), 0700) != 0 && errno != EEXIST) echec("mkdir");
 }
 
 }  // namespace zivaro::plateforme
