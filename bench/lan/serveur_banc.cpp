@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "compression/brotli.hpp"
-#include "wifi_runtime.hpp"
+#include "runtime/wifi_runtime.hpp"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "corps_json.hpp"
-#include "requete_http.hpp"
-#include "texte.hpp"
+#include "http/corps_json.hpp"
+#include "http/requete_http.hpp"
+#include "http/texte.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t taille) {
   if (taille == 0) return 0;

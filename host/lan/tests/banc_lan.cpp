@@ -5,8 +5,10 @@
 #include <random>
 #include <stdexcept>
 
-#include "asio_config.hpp"
+#include "assets/politique_securite.hpp"
 #include "compression/brotli.hpp"
+#include "http/politique_lan.hpp"
+#include "transport/asio_config.hpp"
 
 namespace zivaro::lan::test {
 
@@ -74,6 +76,11 @@ DossierTemporaire::~DossierTemporaire() {
   std::filesystem::remove_all(chemin, ec);
 }
 
+std::string entetesSecurite() {
+  return "Content-Security-Policy: " + politiqueLan(assets::politiqueHote) +
+         "\r\nX-Content-Type-Options: nosniff\r\nX-Frame-Options: DENY\r\nReferrer-Policy: no-referrer\r\n";
+}
+
 std::uint16_t portLibre() {
   asio::io_context io;
   tcp::acceptor a(io, {asio::ip::address_v4::loopback(), 0});
@@ -91,6 +98,7 @@ void Banc::redemarrerHote() {
   wifi.reset();
   OptionsWifi options;
   options.horloge = [this] { return maintenant.load(); };
+  options.horlogeConnexions = [this] { return maintenant.load(); };
   options.sondes = {{"127.0.0.1", 9}};  // loopback only: never a packet off this machine
   options.connexions = limites_;
   wifi = std::make_unique<WifiRuntime>(assets->table(), dossier.chemin, std::move(options));
@@ -100,6 +108,11 @@ nlohmann::json Banc::demarrer(const nlohmann::json& snapshot) {
   auto statut = nlohmann::json::parse(wifi->demarrer(portLibre(), snapshot.dump()));
   port = statut["port"].get<std::uint16_t>();
   return statut;
+}
+
+void Banc::avancer(std::uint64_t ms) {
+  maintenant += ms;
+  wifi->horlogeAvancee();
 }
 
 ReponseBrute Banc::get(const std::string& cible, const std::string& jeton) const {

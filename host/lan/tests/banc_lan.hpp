@@ -1,7 +1,9 @@
 #pragma once
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <future>
 #include <map>
 #include <memory>
 #include <string>
@@ -10,7 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "assets/table_assets.hpp"
-#include "wifi_runtime.hpp"
+#include "runtime/wifi_runtime.hpp"
 
 namespace zivaro::lan::test {
 
@@ -52,7 +54,8 @@ struct DossierTemporaire {
   std::filesystem::path chemin;
 };
 
-// One runtime on loopback with a clock the test moves and a state folder of its own.
+// One runtime on loopback with a clock the test moves (for dates and connection deadlines
+// alike) and a state folder of its own.
 class Banc {
  public:
   explicit Banc(std::map<std::string, std::string> fichiers = fichiersInterface(), LimitesConnexions limites = {});
@@ -70,6 +73,16 @@ class Banc {
   nlohmann::json mutation(const std::string& jeton, const nlohmann::json& corps, int* code = nullptr) const;
   nlohmann::json tirer() { return nlohmann::json::parse(wifi->tirerMutations()); }
 
+  // Moves the clock and has the server look at its connection deadlines.
+  void avancer(std::uint64_t ms);
+  // Moves the clock `pas` at a time until `attente` is ready: for a peer that waits on a
+  // server deadline.
+  template <class T>
+  T avancerPendant(std::future<T>& attente, std::uint64_t pas) {
+    while (attente.wait_for(std::chrono::milliseconds(2)) != std::future_status::ready) avancer(pas);
+    return attente.get();
+  }
+
   static nlohmann::json snapshotDeBase();
   static nlohmann::json compte(const std::string& id, const std::string& identifiant, const std::string& role,
                                bool actif = true);
@@ -86,5 +99,8 @@ class Banc {
 
 // A port free right now on loopback.
 std::uint16_t portLibre();
+
+// The security headers every answer carries, each line ended by CR LF.
+std::string entetesSecurite();
 
 }  // namespace zivaro::lan::test

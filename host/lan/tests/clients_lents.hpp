@@ -4,8 +4,8 @@
 #include <string>
 #include <thread>
 
-#include "asio_config.hpp"
 #include "banc_lan.hpp"
+#include "transport/asio_config.hpp"
 
 namespace zivaro::lan::test {
 

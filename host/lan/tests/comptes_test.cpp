@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "banc_lan.hpp"
+#include "clients_lents.hpp"
 
 namespace zivaro::lan::test {
 namespace {
@@ -263,10 +264,11 @@ TEST(SessionWifi, JetonManquantInconnuEtCompteDisparu) {
   EXPECT_EQ(banc.get("/api/wifi/snapshot").json()["erreur"], "Jeton de session manquant.");
   EXPECT_EQ(banc.get("/api/wifi/snapshot", std::string(64, 'a')).json()["erreur"], "Session inconnue ou expirée.");
   // "bearer " in lower case is accepted too.
-  auto minuscule =
-      envoyer(banc.port, "GET /api/wifi/snapshot HTTP/1.1\r\nauthorization: bearer  " + jeton + " \r\n\r\n");
+  auto minuscule = envoyer(
+      banc.port, "GET /api/wifi/snapshot HTTP/1.1\r\nHost: localhost\r\nauthorization: bearer  " + jeton + " \r\n\r\n");
   EXPECT_EQ(minuscule.code, 200);
-  auto basic = envoyer(banc.port, "GET /api/wifi/snapshot HTTP/1.1\r\nAuthorization: Basic " + jeton + "\r\n\r\n");
+  auto basic = envoyer(
+      banc.port, "GET /api/wifi/snapshot HTTP/1.1\r\nHost: localhost\r\nAuthorization: Basic " + jeton + "\r\n\r\n");
   EXPECT_EQ(basic.json()["erreur"], "Jeton de session manquant.");
 }
 
@@ -354,6 +356,71 @@ TEST(LimiteConnexions, PlafondQuinzeMinutesEtAdresse) {
   EXPECT_EQ(r.json()["erreur"], "Trop de tentatives de connexion. Réessayez dans 30 secondes.");
   autre.maintenant += 30000;
   EXPECT_EQ(autre.post("/api/wifi/login", {{"identifiant", "patron"}, {"pin_hash_hex", "pin-Patron"}}).code, 200);
+}
+
+// A sign-in of "ope" from `source` (a loopback address) with `pin`; the status, and the
+// message in `erreur`.
+int connexionDepuis(Banc& banc, const std::string& source, const std::string& pin, std::string* erreur = nullptr) {
+  const auto r = requeteDepuis(
+      source, banc.port, "POST", "/api/wifi/login",
+      nlohmann::json({{"identifiant", "ope"}, {"pin_hash_hex", pin}, {"mot_de_passe_hash_hex", "mdp-ope"}}).dump());
+  if (erreur) *erreur = r.json().value("erreur", "");
+  return r.code;
+}
+
+// Guessing from one address slows that address for the account, as it always did, and
+// never the account's own device at another address, however long it is kept up.
+TEST(LimiteConnexions, UneAdresseQuiDevineNeBloquePasLAppareilDUneAutre) {
+  Banc banc;
+  banc.demarrer();
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(connexionDepuis(banc, "127.0.0.2", "faux"), 401);
+  std::string erreur;
+  EXPECT_EQ(connexionDepuis(banc, "127.0.0.2", "pin-ope", &erreur), 429);
+  EXPECT_EQ(erreur, "Trop de tentatives de connexion. Réessayez dans 30 secondes.");
+  EXPECT_EQ(connexionDepuis(banc, "127.0.0.3", "pin-ope"), 200);
+  // One guess per expiry: the guesser's wait grows to 15 minutes, the device signs in each time.
+  for (int i = 0; i < 8; ++i) {
+    banc.maintenant += 900000;
+    EXPECT_EQ(connexionDepuis(banc, "127.0.0.2", "faux"), 401);
+    EXPECT_EQ(connexionDepuis(banc, "127.0.0.3", "pin-ope"), 200) << i;
+  }
+  EXPECT_EQ(connexionDepuis(banc, "127.0.0.2", "pin-ope", &erreur), 429);
+  EXPECT_EQ(erreur, "Trop de tentatives de connexion. Réessayez dans 900 secondes.");
+}
+
+// The whole account waits only once its failures within 15 minutes come from three
+// addresses or more; an address's failures leave the count with its success.
+TEST(LimiteConnexions, LeCompteEntierAttendAuDelaDeDeuxAdresses) {
+  Banc banc;
+  banc.demarrer();
+  // The device's own typo, then its success: that failure no longer counts.
+  EXPECT_EQ(connexionDepuis(banc, "127.0.0.5", "faux"), 401);
+  EXPECT_EQ(connexionDepuis(banc, "127.0.0.5", "pin-ope"), 200);
+  // Eight failures from two addresses: the device at a third still signs in.
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(connexionDepuis(banc, "127.0.0.2", "faux"), 401);
+    EXPECT_EQ(connexionDepuis(banc, "127.0.0.3", "faux"), 401);
+  }
+  EXPECT_EQ(connexionDepuis(banc, "127.0.0.5", "pin-ope"), 200);
+  // A third address: every address waits, the device's included (nine failures: 480 s).
+  EXPECT_EQ(connexionDepuis(banc, "127.0.0.4", "faux"), 401);
+  std::string erreur;
+  EXPECT_EQ(connexionDepuis(banc, "127.0.0.5", "pin-ope", &erreur), 429);
+  EXPECT_EQ(erreur, "Trop de tentatives de connexion. Réessayez dans 480 secondes.");
+  banc.maintenant += 480000;
+  EXPECT_EQ(connexionDepuis(banc, "127.0.0.5", "pin-ope"), 200);
+
+  // Failures older than 15 minutes no longer count toward the three addresses.
+  Banc autre;
+  autre.demarrer();
+  for (int i = 0; i < 2; ++i) EXPECT_EQ(connexionDepuis(autre, "127.0.0.2", "faux"), 401);
+  autre.maintenant += 900000;
+  for (const char* source : {"127.0.0.3", "127.0.0.3", "127.0.0.4", "127.0.0.4"}) {
+    EXPECT_EQ(connexionDepuis(autre, source, "faux"), 401);
+  }
+  EXPECT_EQ(connexionDepuis(autre, "127.0.0.5", "pin-ope"), 200);
+  EXPECT_EQ(connexionDepuis(autre, "127.0.0.2", "faux"), 401);
+  EXPECT_EQ(connexionDepuis(autre, "127.0.0.5", "pin-ope"), 429);
 }
 
 }  // namespace

@@ -1,14 +1,19 @@
 // Snapshot, mutations and their checks, the pull, and the persisted state file.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <csignal>
 #include <fstream>
 #include <mutex>
 #include <set>
 #include <thread>
 
-#include "asio_config.hpp"
+#include <sys/resource.h>
+#include <sys/stat.h>
+
 #include "banc_lan.hpp"
 #include "pont/table_commandes.hpp"
+#include "transport/asio_config.hpp"
 
 namespace zivaro::lan::test {
 namespace {
@@ -191,6 +196,69 @@ TEST(MutationWifi, RolesEtMalformees) {
   EXPECT_EQ(tire["revision"], 3);
 }
 
+// As on the interface, any role but the three that write reads only: a capital, a leading
+// space, a name from elsewhere, an empty, missing or non-text role. Only the first two
+// delete.
+TEST(MutationWifi, DroitsParRole) {
+  const nlohmann::json absent(nlohmann::json::value_t::discarded);
+  struct Cas {
+    nlohmann::json role;
+    bool ecrit;
+    bool supprime;
+  };
+  const Cas cas[] = {
+      {"proprietaire", true, true},
+      {"gestionnaire", true, true},
+      {"operateur", true, false},
+      {"lecteur", false, false},
+      {"Lecteur", false, false},
+      {"Gestionnaire", false, false},
+      {" operateur", false, false},
+      {"toString", false, false},
+      {"", false, false},
+      {absent, false, false},
+      {1, false, false},
+  };
+  const auto nom = [](std::size_t i) { return "role" + std::to_string(i); };
+  auto snapshot = Banc::snapshotDeBase();
+  for (std::size_t i = 0; i < std::size(cas); ++i) {
+    auto compte = Banc::compte("r" + std::to_string(i), nom(i), "");
+    if (cas[i].role.is_discarded()) {
+      compte.erase("role");
+    } else {
+      compte["role"] = cas[i].role;
+    }
+    snapshot["comptes"].push_back(compte);
+    snapshot["tables"]["clients_pme_dev"].push_back({{"id", "d" + std::to_string(i)}});
+  }
+  Banc banc;
+  banc.demarrer(snapshot);
+  const std::string lecteur = "Rôle Lecteur : accès strictement en lecture seule.";
+  const std::string operateur = "Rôle Opérateur : suppression réservée au Gestionnaire ou au Propriétaire.";
+  std::size_t acceptees = 0;
+  for (std::size_t i = 0; i < std::size(cas); ++i) {
+    const auto& c = cas[i];
+    const std::string jeton = banc.connecter(nom(i));
+    int code = 0;
+    const auto ecriture =
+        banc.mutation(jeton, upsert("e" + std::to_string(i), {{"id", "x" + std::to_string(i)}}), &code);
+    EXPECT_EQ(code, c.ecrit ? 200 : 403) << c.role;
+    if (!c.ecrit) EXPECT_EQ(ecriture["erreur"], lecteur) << c.role;
+    const auto retrait = banc.mutation(jeton, suppression("s" + std::to_string(i), "d" + std::to_string(i)), &code);
+    EXPECT_EQ(code, c.supprime ? 200 : 403) << c.role;
+    if (!c.supprime) EXPECT_EQ(retrait["erreur"], c.ecrit ? operateur : lecteur) << c.role;
+    acceptees += c.ecrit + c.supprime;
+  }
+  // The refused records are all still there, on the server and for the principal.
+  const auto table = banc.get("/api/wifi/snapshot", banc.connecter()).json()["tables"]["clients_pme_dev"];
+  for (std::size_t i = 0; i < std::size(cas); ++i) {
+    const bool present = std::any_of(table.begin(), table.end(),
+                                     [&](const nlohmann::json& r) { return r["id"] == "d" + std::to_string(i); });
+    EXPECT_EQ(present, !cas[i].supprime) << cas[i].role;
+  }
+  EXPECT_EQ(banc.tirer()["mutations"].size(), acceptees);
+}
+
 TEST(MutationWifi, RejeuIdempotentEtTombstones) {
   Banc banc;
   banc.demarrer();
@@ -351,6 +419,70 @@ TEST(FichierEtatWifi, DedoublonnageGardeLesMilleDerniersApresUnUpsert) {
   EXPECT_FALSE(banc.mutation(jeton, upsert("o1", {{"id", "k3"}})).contains("idempotent"));
 }
 
+// A write that fails half-way (here past the file-size limit, as on a full disk) leaves
+// the previous file whole and is logged; the write it carried is answered and kept in
+// memory, and reaches the file with the next write that succeeds.
+TEST(FichierEtatWifi, EcritureEchoueeGardeLAncienFichierEtSeJournalise) {
+  Banc banc;
+  banc.demarrer();
+  const std::string jeton = banc.connecter();
+  const auto chemin = banc.dossier.chemin / "ZIVARO" / "com.zivaro.orbelle" / "wifi_state.json";
+  const std::string avant = lireFichier(chemin);
+  ASSERT_FALSE(avant.empty());
+
+  rlimit ancienne{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &ancienne), 0);
+  rlimit limite = ancienne;
+  limite.rlim_cur = avant.size();
+  const auto ancienSignal = std::signal(SIGXFSZ, SIG_IGN);  // the write then fails with EFBIG
+  testing::internal::CaptureStderr();
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limite), 0);
+  const auto r = banc.mutation(jeton, upsert("u1", {{"id", "k9"}, {"nom", "écrit pendant la panne"}}));
+  setrlimit(RLIMIT_FSIZE, &ancienne);
+  std::signal(SIGXFSZ, ancienSignal);
+  const std::string journal = testing::internal::GetCapturedStderr();
+
+  EXPECT_EQ(r["ok"], true);
+  EXPECT_EQ(lireFichier(chemin), avant);
+  EXPECT_FALSE(std::filesystem::exists(chemin.string() + ".tmp"));
+  EXPECT_NE(journal.find("état du partage Wi-Fi non enregistré (" + chemin.string() + ")"), std::string::npos)
+      << journal;
+  EXPECT_NE(journal.find("File too large"), std::string::npos) << journal;
+
+  banc.mutation(jeton, upsert("u2", {{"id", "k8"}}));
+  EXPECT_EQ(nlohmann::json::parse(lireFichier(chemin))["applied_op_uuids"], nlohmann::json({"u1", "u2"}));
+}
+
+// The state file holds the tokens of open sessions: its folders and the file are their
+// owner's alone from their creation, whatever the umask, and stay so across the renames
+// that replace the file.
+TEST(FichierEtatWifi, ReserveAuProprietaireDesSaCreation) {
+  struct SansMasque {
+    mode_t avant = umask(0);  // nothing masked: the modes come from the creation itself
+    ~SansMasque() { umask(avant); }
+  } sansMasque;
+  const auto mode = [](const std::filesystem::path& p) {
+    struct stat s {};
+    return stat(p.c_str(), &s) == 0 ? s.st_mode & 07777 : 0u;
+  };
+  Banc banc;
+  banc.demarrer();
+  const std::string jeton = banc.connecter();
+  const auto chemin = banc.dossier.chemin / "ZIVARO" / "com.zivaro.orbelle" / "wifi_state.json";
+  EXPECT_EQ(mode(chemin), 0600u);
+  EXPECT_EQ(mode(chemin.parent_path()), 0700u);
+  EXPECT_EQ(mode(chemin.parent_path().parent_path()), 0700u);
+
+  // A temporary file left readable by all by an interrupted write is not written into.
+  const std::filesystem::path reste = chemin.string() + ".tmp";
+  std::ofstream(reste) << "reste";
+  std::filesystem::permissions(reste, std::filesystem::perms::all);
+  banc.mutation(jeton, upsert("u1", {{"id", "k9"}}));
+  EXPECT_EQ(mode(chemin), 0600u);
+  EXPECT_FALSE(std::filesystem::exists(reste));
+  EXPECT_EQ(nlohmann::json::parse(lireFichier(chemin))["applied_op_uuids"], nlohmann::json({"u1"}));
+}
+
 TEST(ConcurrenceWifi, ChaqueEcritureAccepteeTireeUneFoisDansLOrdre) {
   Banc banc;
   banc.demarrer();
@@ -418,7 +550,8 @@ TEST(ConcurrenceWifi, ClientLentNeBloquePasLesAutres) {
   asio::io_context io;
   asio::ip::tcp::socket lent(io);
   lent.connect({asio::ip::address_v4::loopback(), banc.port});
-  asio::write(lent, asio::buffer("GET /api/wifi/snapshot HTTP/1.1\r\nAuthorization: Bearer " + jeton + "\r\n\r\n"));
+  asio::write(lent, asio::buffer("GET /api/wifi/snapshot HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: Bearer " +
+                                 jeton + "\r\n\r\n"));
   // Wait until the slow answer is being written (its first bytes are there), then leave it.
   std::array<char, 1> un;
   asio::read(lent, asio::buffer(un));

@@ -12,8 +12,8 @@
 #include <thread>
 
 #include "clients_lents.hpp"
-#include "registre_connexions.hpp"
-#include "tables_registres.hpp"
+#include "etat/tables_registres.hpp"
+#include "transport/registre_connexions.hpp"
 
 namespace zivaro::lan::test {
 namespace {
@@ -286,22 +286,16 @@ TEST(RegistreConnexions, PlafondsEtEviction) {
   (void)x0;
 }
 
-LimitesConnexions delaisCourts() {
-  LimitesConnexions l;
-  l.delais.entete = 300ms;
-  l.delais.corps = 300ms;
-  return l;
-}
-
 struct Goutte {
   bool fermee = false;  // by the server, before the peer was done
   ReponseBrute reponse;
 };
 
-// A peer that sends `debut`, then one byte of `goutte` every 20 ms, for at most 5 s.
-Goutte goutteAGoutte(std::uint16_t port, const std::string& debut, char goutte) {
+// A peer that sends `debut`, then one byte of `goutte` for every 20 ms of the server's
+// clock, for at most 5 s of it.
+Goutte goutteAGoutte(Banc& banc, const std::string& debut, char goutte) {
   asio::io_context io;
-  tcp::socket s = connecterDepuis(io, "127.0.0.2", port);
+  tcp::socket s = connecterDepuis(io, "127.0.0.2", banc.port);
   asio::write(s, asio::buffer(debut));
   s.non_blocking(true);
   Goutte g;
@@ -313,7 +307,8 @@ Goutte goutteAGoutte(std::uint16_t port, const std::string& debut, char goutte) 
       g.reponse.texte.append(tampon.data(), n);
     } else if (ec == asio::error::would_block) {
       s.write_some(asio::buffer(&goutte, 1), ec);
-      std::this_thread::sleep_for(20ms);
+      banc.avancer(20);
+      std::this_thread::sleep_for(1ms);
     } else {
       g.fermee = true;
     }
@@ -323,27 +318,39 @@ Goutte goutteAGoutte(std::uint16_t port, const std::string& debut, char goutte) 
 }
 
 TEST(ClientsLents, EcheancesDeLEnteteEtDuCorps) {
-  Banc banc(fichiersInterface(), delaisCourts());
+  LimitesConnexions enteteCourte;
+  enteteCourte.delais.entete = 300ms;
+  Banc banc(fichiersInterface(), enteteCourte);
   auto snapshot = Banc::snapshotDeBase();
   snapshot["invitations"] = invitations();
   banc.demarrer(snapshot);
   // A head that never ends is closed without an answer, however steadily it trickles in.
-  auto entete = goutteAGoutte(banc.port, "GET /api/wifi/info HTTP/1.1\r\nX: ", 'a');
+  auto entete = goutteAGoutte(banc, "GET /api/wifi/info HTTP/1.1\r\nX: ", 'a');
   EXPECT_TRUE(entete.fermee);
   EXPECT_EQ(entete.reponse.texte, "");
+
+  // The bodies' server keeps the usual 10 s for heads: it may read one after the clock moved.
+  LimitesConnexions corpsCourt;
+  corpsCourt.delais.corps = 300ms;
+  Banc lent(fichiersInterface(), corpsCourt);
+  lent.demarrer(snapshot);
   // A body that trickles is answered with what arrived once its time is up.
-  auto corps =
-      goutteAGoutte(banc.port, "POST /api/wifi/rejoindre HTTP/1.1\r\nContent-Length: 1000\r\n\r\n{\"code\":", ' ');
+  auto corps = goutteAGoutte(
+      lent, "POST /api/wifi/rejoindre HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 1000\r\n\r\n{\"code\":", ' ');
   EXPECT_TRUE(corps.fermee);
   EXPECT_EQ(corps.reponse.code, 404);
   // A body's time grows with its declared length: 64 KiB at 16 KiB/s is 4.3 s in all, so
   // this one, complete after 400 ms, is read whole and its code found.
   asio::io_context io;
-  tcp::socket gros = connecterDepuis(io, "127.0.0.2", banc.port);
+  tcp::socket gros = connecterDepuis(io, "127.0.0.2", lent.port);
   const std::string corpsGros = R"({"code":"123456")" + std::string(65536 - 17, ' ') + "}";
-  asio::write(gros, asio::buffer("POST /api/wifi/rejoindre HTTP/1.1\r\nContent-Length: 65536\r\n\r\n" +
-                                 corpsGros.substr(0, 30000)));
-  std::this_thread::sleep_for(400ms);  // past the bare 300 ms
+  asio::write(gros,
+              asio::buffer("POST /api/wifi/rejoindre HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 65536\r\n\r\n" +
+                           corpsGros.substr(0, 30000)));
+  for (int i = 0; i < 20; ++i) {  // 400 ms, past the bare 300 ms
+    lent.avancer(20);
+    std::this_thread::sleep_for(1ms);
+  }
   asio::write(gros, asio::buffer(corpsGros.substr(30000)));
   std::string recu;
   asio::error_code ec;
@@ -377,14 +384,19 @@ TEST(ClientsLents, UnAppareilEstServiMalgreSoixanteDouzeConnexionsLentes) {
   banc.demarrer();
   ClientsLents entetes(banc.port, "GET /api/wifi/info HTTP/1.1\r\nX-Lent: ", 'a', 36, 8);
   ClientsLents corps(banc.port, "POST /api/wifi/mutate HTTP/1.1\r\nContent-Length: 4194304\r\n\r\n", ' ', 36, 8);
-  while (entetes.ouvertes() < 36 || corps.ouvertes() < 36) std::this_thread::sleep_for(20ms);
-  std::this_thread::sleep_for(200ms);  // let the server take them all
+  const auto ouvertes = [&] { return entetes.ouvertes() + corps.ouvertes(); };
+  // Waits (5 s at most) until the slow peers have opened more than `n` connections.
+  const auto attendrePlusDe = [&](int n) {
+    for (int i = 0; i < 1000 && ouvertes() <= n; ++i) std::this_thread::sleep_for(5ms);
+  };
+  attendrePlusDe(72);  // the server has taken them all and displaced some
   const std::string jeton = banc.connecter();
   for (int i = 0; i < 10; ++i) {
+    const int avant = ouvertes();
     EXPECT_EQ(banc.get("/api/wifi/info").code, 200);
     EXPECT_EQ(banc.get("/api/wifi/snapshot", jeton).code, 200);
     EXPECT_EQ(banc.mutation(jeton, ecriture("op-" + std::to_string(i), "clients_pme_dev"))["ok"], true);
-    std::this_thread::sleep_for(100ms);  // the slow peers come back in between
+    attendrePlusDe(avant);  // the slow peers come back in between
   }
   EXPECT_GT(entetes.ouvertes() + corps.ouvertes(), 72) << "displaced peers came back";
 }

@@ -5,9 +5,9 @@
 #include <set>
 
 #include "banc_lan.hpp"
-#include "compte.hpp"
-#include "invitation.hpp"
-#include "session.hpp"
+#include "etat/compte.hpp"
+#include "etat/invitation.hpp"
+#include "etat/session.hpp"
 
 namespace zivaro::lan::test {
 namespace {
@@ -70,7 +70,7 @@ TEST(EtatType, ElementsRendusCommeIlsSontVenus) {
   const Compte c = nlohmann::json(compte).get<Compte>();
   EXPECT_EQ(nlohmann::json(c).dump(), compte.dump());
   EXPECT_EQ(c.roleOuOperateur(), "operateur");
-  EXPECT_EQ(c.roleOuLecteur(), "lecteur");
+  EXPECT_FALSE(c.droits().peutEcrire);
   EXPECT_FALSE(c.actif());
   EXPECT_EQ(c.vuePublique(),
             nlohmann::json({{"id", 7}, {"identifiant", "Ope"}, {"role", 3}, {"actif", "oui"}, {"couleur", "bleu"}}));

@@ -1,11 +1,12 @@
 // The listener, request reading and answering, and the interface files, over loopback.
 #include <gtest/gtest.h>
 
+#include <future>
 #include <thread>
 
-#include "asio_config.hpp"
 #include "banc_lan.hpp"
 #include "clients_lents.hpp"
+#include "transport/asio_config.hpp"
 
 namespace zivaro::lan::test {
 namespace {
@@ -87,8 +88,8 @@ TEST(ReponseWifi, EnteteOctetPourOctetEtInfo) {
   const std::string corps =
       R"({"app_nom":"ZIVARO Orbelle Pro","app_version":"1.0.1","mode_principal":true,"revision":2,"structure_nom":"Atelier Sud"})";
   EXPECT_EQ(r.texte, "HTTP/1.1 200 OK\r\nContent-Type: application/json; charset=utf-8\r\nContent-Length: " +
-                         std::to_string(corps.size()) + "\r\nCache-Control: no-store\r\nConnection: close\r\n\r\n" +
-                         corps);
+                         std::to_string(corps.size()) + "\r\nCache-Control: no-store\r\n" + entetesSecurite() +
+                         "Connection: close\r\n\r\n" + corps);
 
   nlohmann::json sansNom = Banc::snapshotDeBase();
   sansNom["structure"] = {{"nomOrganisme", 12}};
@@ -125,8 +126,8 @@ TEST(ReponseWifi, MethodesEtRoutes) {
   }
   auto options = requete(banc.port, "OPTIONS", "/api/wifi/login");
   EXPECT_EQ(options.entete,
-            "HTTP/1.1 204 No Content\r\nContent-Type: text/plain\r\nContent-Length: 0\r\nCache-Control: "
-            "no-store\r\nConnection: close\r\n\r\n");
+            "HTTP/1.1 204 No Content\r\nContent-Type: text/plain\r\nContent-Length: 0\r\nCache-Control: no-store\r\n" +
+                entetesSecurite() + "Connection: close\r\n\r\n");
   EXPECT_NE(requete(banc.port, "PUT", "/x").entete.find("Content-Type: text/plain\r\n"), std::string::npos);
 }
 
@@ -180,11 +181,15 @@ TEST(LectureRequete, EntetesMalformesFermesSansReponse) {
   EXPECT_EQ(envoyer(banc.port, "GET / HTTP/1.1\r\nHost: x\r\n", true).texte, "");  // head never ends
   EXPECT_EQ(envoyer(banc.port, std::string(70000, 'a')).texte, "");                // head over 65535 bytes
   // A head of just under the limit is still read.
-  EXPECT_EQ(envoyer(banc.port, "GET /api/wifi/info HTTP/1.1\r\nX: " + std::string(65000, 'a') + "\r\n\r\n").code, 200);
+  EXPECT_EQ(
+      envoyer(banc.port, "GET /api/wifi/info HTTP/1.1\r\nHost: 127.0.0.1\r\nX: " + std::string(65000, 'a') + "\r\n\r\n")
+          .code,
+      200);
   // Header names and values are trimmed, names compared without case, lines without ":" ignored.
   auto r = envoyer(
       banc.port,
-      "POST /api/wifi/rejoindre HTTP/1.1\nsans deux points\n  CONTENT-length :  +12 \r\n\r\n{\"code\":\"1\"}xyz");
+      "POST /api/wifi/rejoindre HTTP/1.1\nsans deux points\n  CONTENT-length :  +12 \r\n hOsT :  127.0.0.1 \r\n\r\n"
+      "{\"code\":\"1\"}xyz");
   EXPECT_EQ(r.json()["erreur"], "Code d'invitation introuvable sur l'appareil maître.");
 }
 
@@ -195,8 +200,10 @@ TEST(LectureRequete, LongueurDeContenuEtCorps) {
   banc.demarrer(snapshot);
   const std::string corps = R"({"code":"123456"})";
   const auto post = [&](const std::string& longueur, const std::string& envoye, bool fermer) {
-    return envoyer(banc.port, "POST /api/wifi/rejoindre HTTP/1.1\r\nContent-Length: " + longueur + "\r\n\r\n" + envoye,
-                   fermer);
+    return envoyer(
+        banc.port,
+        "POST /api/wifi/rejoindre HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: " + longueur + "\r\n\r\n" + envoye,
+        fermer);
   };
   EXPECT_EQ(post("abc", corps, false).code, 404) << "an unreadable length gives an empty body";
   EXPECT_EQ(post("99999999999999999999999", corps, false).code, 404) << "overflow counts as 0";
@@ -205,10 +212,12 @@ TEST(LectureRequete, LongueurDeContenuEtCorps) {
   EXPECT_EQ(post("99999999", corps, true).code, 200);
   EXPECT_EQ(post("20", corps, true).code, 200);
   // A client that goes silent without closing: once the read times out, what arrived is answered.
-  EXPECT_EQ(post("20", corps, false).code, 200);
+  auto silencieux = std::async(std::launch::async, [&] { return post("20", corps, false); });
+  EXPECT_EQ(banc.avancerPendant(silencieux, 1000).code, 200);
   // Several headers of the same name: the last wins.
-  auto r = envoyer(banc.port, "POST /api/wifi/rejoindre HTTP/1.1\r\nContent-Length: 2\r\nContent-Length: " +
-                                  std::to_string(corps.size()) + "\r\n\r\n" + corps);
+  auto r = envoyer(banc.port,
+                   "POST /api/wifi/rejoindre HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 2\r\nContent-Length: " +
+                       std::to_string(corps.size()) + "\r\n\r\n" + corps);
   EXPECT_EQ(r.code, 200);
   // Invalid JSON is an empty object: the code is then missing.
   EXPECT_EQ(post("5", "{nope", false).json()["erreur"], "Code d'invitation introuvable sur l'appareil maître.");

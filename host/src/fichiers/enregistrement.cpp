@@ -1,32 +1,24 @@
 #include "fichiers/enregistrement.hpp"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <string>
 #include <system_error>
 
 #include "fichiers/base64_souple.hpp"
 #include "fichiers/nom_fichier.hpp"
+#include "plateforme/fichier_sortie.hpp"
 #include "pont/table_commandes.hpp"
 
 namespace zivaro::fichiers {
 namespace {
 
-[[noreturn]] void echecEcriture(int code) {
-  throw ErreurCommande(std::string("Écriture fichier impossible : ") + std::strerror(code));
-}
-
 void ecrire(const std::filesystem::path& chemin, const std::string& octets) {
-  std::FILE* f = std::fopen(chemin.c_str(), "wb");
-  if (!f) echecEcriture(errno);
-  if (!octets.empty() && std::fwrite(octets.data(), 1, octets.size(), f) != octets.size()) {
-    int code = errno;
-    std::fclose(f);
-    echecEcriture(code);
+  try {
+    auto fichier = plateforme::FichierSortie::remplacer(chemin);
+    fichier.ecrire(octets);
+    fichier.fermer();
+  } catch (const std::system_error& e) {
+    throw ErreurCommande("Écriture fichier impossible : " + e.code().message());
   }
-  // Closing flushes: a full disk shows up here.
-  if (std::fclose(f) != 0) echecEcriture(errno);
 }
 
 }  // namespace

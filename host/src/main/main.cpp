@@ -14,7 +14,7 @@
 #include "plateforme/dossiers.hpp"
 #include "plateforme/fil_demarrage.hpp"
 #include "pont/pont_stdio.hpp"
-#include "wifi_runtime.hpp"
+#include "runtime/wifi_runtime.hpp"
 
 namespace {
 

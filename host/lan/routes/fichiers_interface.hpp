@@ -1,0 +1,32 @@
+#pragma once
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "assets/table_assets.hpp"
+#include "http/reponse_http.hpp"
+
+namespace zivaro::lan {
+
+// Content type of a served file by its ending, ASCII case ignored.
+std::string_view typeContenuLan(std::string_view chemin);
+
+// The asset table's files, each decompressed once on its first request.
+class FichiersInterface {
+ public:
+  explicit FichiersInterface(const assets::TableAssets& assets) : assets_(assets) {}
+  std::shared_ptr<const std::string> lire(const std::string& cle) const;
+
+ private:
+  const assets::TableAssets& assets_;
+  mutable std::mutex verrou_;
+  mutable std::unordered_map<std::string, std::shared_ptr<const std::string>> decompresses_;
+};
+
+// Answers a GET or HEAD outside the API: the interface's files from the asset table,
+// the index page (marked for secondary devices) for every extension-less path.
+Reponse repondreFichier(const FichiersInterface& fichiers, std::string_view chemin);
+
+}  // namespace zivaro::lan

@@ -1,0 +1,150 @@
+#include <algorithm>
+
+#include "etat/echange_donnees.hpp"
+#include "etat/sessions.hpp"
+#include "etat/tables_registres.hpp"
+#include "http/limites.hpp"
+#include "http/texte.hpp"
+#include "routes/routes.hpp"
+#include "temps/horloge.hpp"
+
+namespace zivaro::lan {
+namespace {
+
+// More than opUuidMax characters (the text is valid UTF-8, as parsed).
+bool opUuidTropLong(const std::string& op) {
+  return op.size() > opUuidMax && premiersCaracteres(op, opUuidMax).size() < op.size();
+}
+
+// A version member that is a number past versionMax: such a version is refused rather
+// than counted on, so no version arithmetic can leave the exact range.
+bool versionHorsBorne(const nlohmann::json& objet, const char* cle) {
+  if (!objet.is_object()) return false;
+  auto it = objet.find(cle);
+  if (it == objet.end()) return false;
+  if (it->is_number_unsigned()) return it->get<std::uint64_t>() > versionMax;
+  if (it->is_number_integer()) return it->get<std::int64_t>() > static_cast<std::int64_t>(versionMax);
+  return it->is_number_float() && it->get<double>() > static_cast<double>(versionMax);
+}
+
+constexpr std::string_view versionInvalide = "Version d'enregistrement invalide.";
+
+Reponse ecrireEnregistrement(Contexte& ctx, const nlohmann::json& corps, const std::string& table,
+                             const std::string& op, const std::string& auteur, bool detecterConflits) {
+  EtatWifi& etat = ctx.etat;
+  auto record = corps.find("record");
+  if (record == corps.end() || !record->is_object()) return reponseErreur(400, "Enregistrement manquant.");
+  const std::string id = texteMembre(*record, "id");
+  if (id.empty()) return reponseErreur(400, "Identifiant d'enregistrement manquant.");
+  if (versionHorsBorne(corps, "base_version")) return reponseErreur(400, versionInvalide);
+  std::uint64_t base = 0;
+  const bool baseCompte = entierPositif(corps, "base_version", base);
+  const std::string maintenant = isoUtc(ctx.maintenant);
+
+  TableEnregistrements& liste = etat.tables[table];
+  std::uint64_t version = 1;
+  std::string creeLe = maintenant;
+  if (const nlohmann::json* existant = liste.trouver(id)) {
+    if (versionHorsBorne(*existant, "version_enregistrement")) return reponseErreur(400, versionInvalide);
+    std::uint64_t actuelle = 1;
+    if (!entierPositif(*existant, "version_enregistrement", actuelle)) actuelle = 1;
+    if (baseCompte && detecterConflits && base < actuelle) {
+      return reponseJson(409, {{"ok", false},
+                               {"conflit", true},
+                               {"erreur", "Conflit de version : cette fiche a été modifiée ailleurs."},
+                               {"current", *existant},
+                               {"revision", etat.revision}});
+    }
+    version = std::max(actuelle, baseCompte ? base : 0);
+    if (version >= versionMax) return reponseErreur(400, versionInvalide);  // its successor would be past it
+    ++version;
+    if (auto cree = existant->find("cree_le"); cree != existant->end() && cree->is_string()) {
+      creeLe = cree->get<std::string>();
+    }
+  }
+
+  nlohmann::json stampe = *record;
+  stampe["version_enregistrement"] = version;
+  stampe["op_uuid"] = op;
+  stampe["cree_le"] = creeLe;
+  stampe["modifie_le"] = maintenant;
+  stampe["est_formation"] = false;
+  liste.remplacerOuAjouter(stampe, id);
+  etat.tombstones.retirer(table, id);
+  etat.applied_op_uuids.ajouter(op);
+  etat.applied_op_uuids.garderDerniers(opsGardees);
+  etat.mutations.push_back(
+      {{"op_uuid", op}, {"type", "upsert"}, {"table", table}, {"record", stampe}, {"utilisateur", auteur}});
+  ++etat.revision;
+  ctx.persister();
+  return reponseJson(200, {{"ok", true}, {"record", std::move(stampe)}, {"revision", etat.revision}});
+}
+
+Reponse supprimerEnregistrement(Contexte& ctx, const nlohmann::json& corps, const std::string& table,
+                                const std::string& op, const std::string& auteur) {
+  EtatWifi& etat = ctx.etat;
+  const std::string id = texteMembre(corps, "id");
+  if (id.empty()) return reponseErreur(400, "Identifiant à supprimer manquant.");
+  if (auto it = etat.tables.find(table); it != etat.tables.end() && it->second.estListe()) it->second.supprimer(id);
+  etat.tombstones.retirer(table, id);
+  etat.tombstones.ajouter(
+      {{"table", table}, {"id", id}, {"deleted_at", isoUtc(ctx.maintenant)}, {"deleted_by", auteur}});
+  etat.applied_op_uuids.ajouter(op);
+  etat.mutations.push_back(
+      {{"op_uuid", op}, {"type", "delete"}, {"table", table}, {"id", id}, {"utilisateur", auteur}});
+  ++etat.revision;
+  ctx.persister();
+  return reponseJson(200, {{"ok", true}, {"revision", etat.revision}});
+}
+
+}  // namespace
+
+Reponse routeSnapshot(Contexte& ctx, std::string_view jeton) {
+  EtatWifi& etat = ctx.etat;
+  SessionVerifiee verif = verifierSession(etat, jeton, ctx.maintenant);
+  if (!verif.session) return reponseErreur(401, verif.erreur);
+  // Keys in ascending order: compte, ok, revision, structure, tables, tombstones.
+  const std::string compte = texteJson(verif.compte.vuePublique());
+  const std::string structure = texteJson(etat.structure);
+  const std::string tombstones = texteJson(etat.tombstones.elements());
+  std::string corps;
+  corps.reserve(compte.size() + structure.size() + tombstones.size() + tailleTexteTables(etat) + 96);
+  corps.append("{\"compte\":").append(compte);
+  corps.append(",\"ok\":true,\"revision\":").append(std::to_string(etat.revision));
+  corps.append(",\"structure\":").append(structure);
+  corps.append(",\"tables\":");
+  ajouterTexteTables(corps, etat);
+  corps.append(",\"tombstones\":").append(tombstones);
+  corps += '}';
+  return {200, std::string(typeJson), std::move(corps)};
+}
+
+Reponse routeMutate(Contexte& ctx, std::string_view jeton, const nlohmann::json& corps) {
+  EtatWifi& etat = ctx.etat;
+  SessionVerifiee verif = verifierSession(etat, jeton, ctx.maintenant);
+  if (!verif.session) return reponseErreur(401, verif.erreur);
+
+  const DroitsRole droits = verif.compte.droits();
+  const std::string auteur = verif.compte.identifiantEstTexte() ? verif.compte.identifiant() : "collab";
+  const std::string type = texteMembre(corps, "type");
+  const std::string table = texteMembre(corps, "table");
+  const std::string op = texteMembre(corps, "op_uuid");
+  const bool detecterConflits = !estVrai(corps, "force");
+
+  if (!droits.peutEcrire) return reponseErreur(403, "Rôle Lecteur : accès strictement en lecture seule.");
+  if (type == "delete" && !droits.peutSupprimer) {
+    return reponseErreur(403, "Rôle Opérateur : suppression réservée au Gestionnaire ou au Propriétaire.");
+  }
+  if (table.empty() || op.empty() || opUuidTropLong(op)) {
+    return reponseErreur(400, "Paramètres de mutation incomplets (table/op_uuid).");
+  }
+  if (!estTableRegistre(table)) return reponseErreur(400, "Table de mutation non autorisée : " + table);
+  if (etat.applied_op_uuids.contient(op)) {
+    return reponseJson(200, {{"ok", true}, {"idempotent", true}, {"revision", etat.revision}});
+  }
+  if (type == "upsert") return ecrireEnregistrement(ctx, corps, table, op, auteur, detecterConflits);
+  if (type == "delete") return supprimerEnregistrement(ctx, corps, table, op, auteur);
+  return reponseErreur(400, "Type de mutation inconnu.");
+}
+
+}  // namespace zivaro::lan
