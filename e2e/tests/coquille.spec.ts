@@ -145,8 +145,10 @@ test.describe("bureau", () => {
     await monter(page);
     await page.getByRole("button", { name: "Charger des exemples (5 modules)" }).click();
     await expect(page.getByRole("button", { name: "Charger des exemples (5 modules)" })).toHaveCount(0);
+    // All fifteen samples, so their journal line is written before the filler's.
     const total = page.locator(".zivaro-indicateur", { hasText: "Total enregistrements" });
-    await expect(total).not.toContainText(/\b0\b/);
+    await expect(total).toContainText(/15$/);
+    await expect(page.getByText("Chargement des exemples…")).toHaveCount(0);
 
     await page.evaluate(() => (window as unknown as Fenetre).zivaroCoquille.remplirJournal(90));
     await page.getByRole("button", { name: "Audit" }).click();
