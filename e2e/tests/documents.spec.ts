@@ -216,3 +216,24 @@ test.describe("écrivain PDF chargé à la demande", () => {
     expect(charges).toHaveLength(2);
   });
 });
+
+test.describe("mots trop longs pour leur cellule", () => {
+  test.skip(!poppler, "pdftotext absent (paquet poppler-utils) : texte du PDF non vérifié");
+
+  test("une fiche de 100 000 caractères sans espace donne son PDF, chaque caractère à sa place", async ({ page }) => {
+    test.setTimeout(120_000);
+    const mot = Array.from({ length: 100_000 }, (_, i) => "abcdefghij"[i % 10]).join("");
+    const description = liste(0, "portrait", { entetes: ["Rubrique", "Information"], lignes: [["Note", mot]] });
+    const base64 = await page.evaluate(
+      (d) => (window as unknown as Fenetre).zivaroDocuments.produirePdf(d),
+      description,
+    );
+    const pdf = join(mkdtempSync(join(tmpdir(), "zivaro-mot-long-")), "fiche.pdf");
+    writeFileSync(pdf, Buffer.from(base64, "base64"));
+    // The table's header and the footer repeat on every page the cell runs over.
+    const texte = execFileSync("pdftotext", ["-raw", pdf, "-"], { encoding: "utf8", maxBuffer: 1 << 24 })
+      .replace(/[\s\u200B]/g, "")
+      .replace(/A4Portrait·Page\d+sur\d+(RubriqueInformation)?/g, "");
+    expect(texte.includes(mot), "chaque caractère du mot, dans l'ordre").toBe(true);
+  });
+});
