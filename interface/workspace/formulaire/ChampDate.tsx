@@ -40,7 +40,8 @@ export function ChampDate({
   const saisie = useRef<HTMLInputElement>(null);
   const bouton = useRef<HTMLButtonElement>(null);
   const systeme = useRef<HTMLInputElement>(null);
-  const dernierToucher = useRef(0);
+  // No earlier touch: a first touch right after the page loads is not the second of a pair.
+  const dernierToucher = useRef(Number.NEGATIVE_INFINITY);
   const obligatoire = champ.obligatoire === true;
   const erreur = erreurPropre ?? erreurEnregistrement;
   const idErreur = id + "-erreur";
@@ -135,7 +136,7 @@ export function ChampDate({
             if (e.pointerType !== "touch") return;
             const maintenant = e.timeStamp;
             const second = maintenant - dernierToucher.current < DOUBLE_TOUCHER_MS;
-            dernierToucher.current = second ? 0 : maintenant;
+            dernierToucher.current = second ? Number.NEGATIVE_INFINITY : maintenant;
             if (second) requestAnimationFrame(selectionnerSegment);
           }}
         />
