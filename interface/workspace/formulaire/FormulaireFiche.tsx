@@ -1,5 +1,6 @@
 import { useEffect, useId, useMemo, useRef, useState } from "preact/hooks";
 import "../../assets/styles/formulaire.css";
+import { MESSAGE_NON_APPLIQUE } from "../../core/stockage/fiches";
 import { nouvelUuid } from "../../core/stockage/identifiants";
 import { Icone } from "../../ui/Icone";
 import type { PropsFormulaireFiche, ResultatEnregistrement } from "../contrat";
@@ -21,7 +22,6 @@ import {
 } from "./valeurs";
 
 const REFUS_LECTEUR = "Rôle Lecteur : enregistrement refusé (lecture seule).";
-const NON_APPLIQUE = "Enregistrement non appliqué.";
 
 /** The form of one record, new or edited; a new record, mode or module starts afresh. */
 export function FormulaireFiche(p: PropsFormulaireFiche) {
@@ -106,7 +106,7 @@ function Formulaire(p: PropsFormulaireFiche) {
     try {
       resultat = await p.enregistrer(fiche, versionDeBase(p.fiche));
     } catch (e) {
-      resultat = { ok: false, message: e instanceof Error && e.message ? e.message : NON_APPLIQUE };
+      resultat = { ok: false, message: e instanceof Error && e.message ? e.message : MESSAGE_NON_APPLIQUE };
     }
     verrou.current = false;
     setEnCours(false);
@@ -116,7 +116,7 @@ function Formulaire(p: PropsFormulaireFiche) {
         sale.current = false;
         p.onSale(false);
       }
-      p.onEchec(resultat.message || NON_APPLIQUE, resultat.conflit === true);
+      p.onEchec(resultat.message || MESSAGE_NON_APPLIQUE, resultat.conflit === true);
       return;
     }
     if (!edition) effacerBrouillon(magasin, cle);
