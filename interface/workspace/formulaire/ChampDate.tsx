@@ -1,4 +1,4 @@
-import { useEffect, useRef, useState } from "preact/hooks";
+import { useEffect, useLayoutEffect, useRef, useState } from "preact/hooks";
 import type { DefinitionChamp } from "../../core/catalogue/types";
 import {
   analyserDate,
@@ -63,7 +63,8 @@ export function ChampDate({
 
   useEffect(() => setErreurPropre(undefined), [tentative]);
 
-  useEffect(() => {
+  // Attached as the calendar appears, not a frame later: a Back that finds it open must reach it.
+  useLayoutEffect(() => {
     if (!ouvert) return;
     // Escape goes no further than the calendar; a press outside the field and the shell's Back close it.
     const clavier = (e: KeyboardEvent) => {
