@@ -5,7 +5,7 @@
 import { mkdtempSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
-import { PiloteBureau, attendre } from "../e2e/outils/webdriver.mjs";
+import { PiloteBureau, attendre, installerProprietaire } from "../e2e/outils/webdriver.mjs";
 
 const racine = new URL("..", import.meta.url).pathname;
 const sortie = join(racine, "packaging/capture-tableau-de-bord.png");
@@ -16,19 +16,7 @@ const pilote = await PiloteBureau.demarrer({ binaire: join(racine, "build/bin/zi
 try {
   const session = await pilote.ouvrirSession();
   await session.rectangle({ width: 1280, height: 720 });
-  await session.aller("zivaro://orbelle/index.html");
-  await attendre(
-    () => session.executer(`return !!document.querySelector("#champ-pin");`),
-    10000,
-    "pas d'écran d'installation",
-  );
-  await session.saisir("#champ-pin", "123456");
-  await session.cliquer("#bouton-creer-proprietaire");
-  await attendre(
-    () => session.executer(`return !!document.querySelector("#bouton-verrouiller");`),
-    10000,
-    "pas de tableau de bord",
-  );
+  await installerProprietaire(session, "123456");
   // With the sample records, the dashboard shows what the modules hold.
   await session.cliquer(".zivaro-actions .zivaro-bouton-primaire");
   await attendre(

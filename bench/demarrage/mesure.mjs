@@ -7,7 +7,7 @@ import { mkdtempSync } from "node:fs";
 import { loadavg, tmpdir } from "node:os";
 import { join } from "node:path";
 import { promisify } from "node:util";
-import { PiloteBureau, attendre } from "../../e2e/outils/webdriver.mjs";
+import { PiloteBureau, attendre, installerProprietaire } from "../../e2e/outils/webdriver.mjs";
 import { lancer as lancerAvec, mediane } from "../outils/lancement.mjs";
 
 const racine = new URL("../..", import.meta.url).pathname;
@@ -23,19 +23,7 @@ async function creerProprietaire() {
   const pilote = await PiloteBureau.demarrer({ binaire: hote, env });
   try {
     const session = await pilote.ouvrirSession();
-    await session.aller("zivaro://orbelle/index.html");
-    await attendre(
-      () => session.executer(`return !!document.querySelector("#champ-pin");`),
-      10000,
-      "pas d'écran d'installation",
-    );
-    await session.saisir("#champ-pin", "123456");
-    await session.cliquer("#bouton-creer-proprietaire");
-    await attendre(
-      () => session.executer(`return !!document.querySelector("#bouton-verrouiller");`),
-      10000,
-      "pas d'accueil",
-    );
+    await installerProprietaire(session, "123456");
     await session.fermer();
   } finally {
     pilote.arreter();

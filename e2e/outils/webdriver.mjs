@@ -144,3 +144,20 @@ export class SessionBureau {
 }
 
 export { attendre };
+
+/** First start in the window: the owner's set-up with `pin`, until the home screen shows. */
+export async function installerProprietaire(session, pin) {
+  await session.aller("zivaro://orbelle/index.html");
+  await attendre(
+    () => session.executer(`return !!document.querySelector("#champ-pin");`),
+    10000,
+    "pas d'écran d'installation",
+  );
+  await session.saisir("#champ-pin", pin);
+  await session.cliquer("#bouton-creer-proprietaire");
+  await attendre(
+    () => session.executer(`return !!document.querySelector("#bouton-verrouiller");`),
+    10000,
+    "pas d'accueil",
+  );
+}
