@@ -1,26 +1,15 @@
 /** Importing a logo, signature or stamp image into the company profile. */
+import { preparerImage, type PreparateurImage } from "./preparerImage";
 import { enregistrerProfil, type ResultatProfil } from "./profil";
 import type { ChampImage, DrapeauImage, Structure } from "./structure";
 
 export const MESSAGE_IMAGE_IMPORTEE = "Visuel importé et activé pour vos documents A4.";
 export const MESSAGE_IMAGE_ILLISIBLE = "Impossible de charger ce fichier image.";
 
-/** The file's content as a data URL, read by the page's own file reader. */
-export function lireCommeDataUrl(fichier: Blob): Promise<string> {
-  return new Promise((resoudre, rejeter) => {
-    const lecteur = new FileReader();
-    lecteur.onload = () =>
-      typeof lecteur.result === "string" && lecteur.result !== ""
-        ? resoudre(lecteur.result)
-        : rejeter(new Error(MESSAGE_IMAGE_ILLISIBLE));
-    lecteur.onerror = () => rejeter(lecteur.error ?? new Error(MESSAGE_IMAGE_ILLISIBLE));
-    lecteur.readAsDataURL(fichier);
-  });
-}
-
 /**
- * Reads the image, then saves the profile with it and its flag set. An
- * unreadable file changes nothing; a refused write is reported as any save.
+ * Decodes and re-encodes the image, then saves the profile with it and its flag
+ * set. A file that is not an image changes nothing; a refused write is reported
+ * as any save.
  */
 export async function importerImage(
   structure: Structure,
@@ -28,10 +17,11 @@ export async function importerImage(
   champ: ChampImage,
   drapeau: DrapeauImage,
   utilisateur: string | undefined,
+  preparer: PreparateurImage = preparerImage,
 ): Promise<ResultatProfil> {
   let dataUrl: string;
   try {
-    dataUrl = await lireCommeDataUrl(fichier);
+    dataUrl = await preparer(fichier);
   } catch {
     return { ok: false, message: MESSAGE_IMAGE_ILLISIBLE };
   }

@@ -9,4 +9,4 @@ export {
   type Structure,
 } from "./structure";
 export { MESSAGE_PROFIL_ENREGISTRE, chargerProfil, enregistrerProfil, type ResultatProfil } from "./profil";
-export { MESSAGE_IMAGE_ILLISIBLE, MESSAGE_IMAGE_IMPORTEE, importerImage, lireCommeDataUrl } from "./image";
+export { MESSAGE_IMAGE_ILLISIBLE, MESSAGE_IMAGE_IMPORTEE, importerImage } from "./image";

@@ -9,7 +9,6 @@ import { appliquerPays, structureParDefaut } from "./structure";
 beforeEach(nouvelleBaseDeTest);
 afterEach(() => {
   vi.restoreAllMocks();
-  vi.unstubAllGlobals();
 });
 
 describe("chargerProfil", () => {
@@ -87,36 +86,18 @@ describe("appliquerPays", () => {
 });
 
 describe("importerImage", () => {
-  /** A page file reader that succeeds with `resultat`, or fails when it is null. */
-  function lecteur(resultat: string | null) {
-    return class {
-      result: string | null = null;
-      error: DOMException | null = null;
-      onload: (() => void) | null = null;
-      onerror: (() => void) | null = null;
-      readAsDataURL() {
-        queueMicrotask(() => {
-          if (resultat === null) {
-            this.error = new DOMException("illisible", "NotReadableError");
-            this.onerror?.();
-          } else {
-            this.result = resultat;
-            this.onload?.();
-          }
-        });
-      }
-    };
-  }
-
-  it("enregistre l'image et coche son drapeau", async () => {
-    vi.stubGlobal("FileReader", lecteur("data:image/png;base64,iVBOR"));
+  it("enregistre l'image préparée et coche son drapeau", async () => {
+    const preparer = vi.fn(async () => "data:image/png;base64,iVBOR");
+    const fichier = new Blob(["x"], { type: "image/webp" });
     const resultat = await importerImage(
       structureParDefaut(),
-      new Blob(["x"]),
+      fichier,
       "signatureDataUrl",
       "apposerSignature",
       "proprietaire",
+      preparer,
     );
+    expect(preparer).toHaveBeenCalledWith(fichier);
     expect(resultat).toMatchObject({ ok: true, message: "Visuel importé et activé pour vos documents A4." });
     expect(await chargerProfil()).toMatchObject({
       signatureDataUrl: "data:image/png;base64,iVBOR",
@@ -124,14 +105,14 @@ describe("importerImage", () => {
     });
   });
 
-  it("un fichier illisible ne change rien", async () => {
-    vi.stubGlobal("FileReader", lecteur(null));
+  it("un fichier qui n'est pas une image ne change rien", async () => {
     const resultat = await importerImage(
       structureParDefaut(),
-      new Blob(["x"]),
+      new Blob(["<svg"]),
       "logoDataUrl",
       "afficherLogo",
       "proprietaire",
+      () => Promise.reject(new Error("EncodingError")),
     );
     expect(resultat).toEqual({ ok: false, message: "Impossible de charger ce fichier image." });
     expect(await lireParametre("structure")).toBeUndefined();
