@@ -16,7 +16,7 @@ import { remplirJournal } from "./journalFactice";
 const parametres = new URLSearchParams(location.search);
 const role = parametres.get("role") ?? "proprietaire";
 const compteDepart: CompteCoquille = { id: `id-${role}`, identifiant: role, nom_complet: `Awa ${role}`, role };
-const structure = { ...structureParDefaut(), nomOrganisme: "Studio Awa Digital", paysCode: "CG", devise: "FCFA" };
+const structureDepart = { ...structureParDefaut(), nomOrganisme: "Studio Awa Digital", paysCode: "CG", devise: "FCFA" };
 
 let envoyerExterne: (action: ActionCoquille) => void = () => undefined;
 let verrouillerExterne: () => void = () => undefined;
@@ -25,6 +25,7 @@ let deverrouillerExterne: (compte: CompteCoquille) => void = () => undefined;
 function Harnais() {
   const [etat, envoyer] = useEtatCoquille();
   const [compte, setCompte] = useState(compteDepart);
+  const [structure, setStructure] = useState(structureDepart);
   const [verrouille, setVerrouille] = useState(false);
   const [formation, setFormation] = useState(parametres.has("formation"));
   envoyerExterne = envoyer;
@@ -39,6 +40,7 @@ function Harnais() {
     envoyer,
     compte,
     structure,
+    onStructure: setStructure,
     estSecondaire: parametres.has("secondaire"),
     formation,
     onQuitterFormation: () => setFormation(false),

@@ -125,7 +125,8 @@ test.describe("bureau", () => {
       const laterale = page.getByRole("navigation", { name: "Navigation latérale" });
       await expect(laterale.getByRole("button", { name: "Audit" })).toHaveCount(audit ? 1 : 0);
       await expect(laterale.getByRole("button", { name: /Paramètres|Équipe/ })).toHaveCount(0);
-      await expect(page.getByRole("button", { name: "Paramètres" })).toHaveCount(0);
+      // The header's button is the way to the settings on wide screens, for the owner only.
+      await expect(page.getByRole("button", { name: "Paramètres" })).toHaveCount(role === "proprietaire" ? 1 : 0);
       await expect(page.getByRole("button", { name: "Charger des exemples (5 modules)" })).toHaveCount(
         role === "lecteur" ? 0 : 1,
       );

@@ -8,11 +8,12 @@ export const MESSAGE_IMAGE_ILLISIBLE = "Impossible de charger ce fichier image."
 
 /**
  * Decodes and re-encodes the image, then saves the profile with it and its flag
- * set. A file that is not an image changes nothing; a refused write is reported
- * as any save.
+ * set. The profile is read once the image is ready, so that edits made while a
+ * large photo was being prepared are saved too. A file that is not an image
+ * changes nothing; a refused write is reported as any save.
  */
 export async function importerImage(
-  structure: Structure,
+  lireStructure: () => Structure,
   fichier: Blob,
   champ: ChampImage,
   drapeau: DrapeauImage,
@@ -25,5 +26,5 @@ export async function importerImage(
   } catch {
     return { ok: false, message: MESSAGE_IMAGE_ILLISIBLE };
   }
-  return enregistrerProfil({ ...structure, [champ]: dataUrl, [drapeau]: true }, utilisateur, MESSAGE_IMAGE_IMPORTEE);
+  return enregistrerProfil({ ...lireStructure(), [champ]: dataUrl, [drapeau]: true }, utilisateur, MESSAGE_IMAGE_IMPORTEE);
 }

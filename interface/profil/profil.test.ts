@@ -87,10 +87,15 @@ describe("appliquerPays", () => {
 
 describe("importerImage", () => {
   it("enregistre l'image préparée et coche son drapeau", async () => {
-    const preparer = vi.fn(async () => "data:image/png;base64,iVBOR");
     const fichier = new Blob(["x"], { type: "image/webp" });
+    // The profile is read after the image is ready: a name typed meanwhile is saved with it.
+    let nom = "Avant";
+    const preparer = vi.fn(async () => {
+      nom = "Pendant";
+      return "data:image/png;base64,iVBOR";
+    });
     const resultat = await importerImage(
-      structureParDefaut(),
+      () => ({ ...structureParDefaut(), nomOrganisme: nom }),
       fichier,
       "signatureDataUrl",
       "apposerSignature",
@@ -100,6 +105,7 @@ describe("importerImage", () => {
     expect(preparer).toHaveBeenCalledWith(fichier);
     expect(resultat).toMatchObject({ ok: true, message: "Visuel importé et activé pour vos documents A4." });
     expect(await chargerProfil()).toMatchObject({
+      nomOrganisme: "Pendant",
       signatureDataUrl: "data:image/png;base64,iVBOR",
       apposerSignature: true,
     });
@@ -107,7 +113,7 @@ describe("importerImage", () => {
 
   it("un fichier qui n'est pas une image ne change rien", async () => {
     const resultat = await importerImage(
-      structureParDefaut(),
+      structureParDefaut,
       new Blob(["<svg"]),
       "logoDataUrl",
       "afficherLogo",

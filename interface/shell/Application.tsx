@@ -114,6 +114,7 @@ export function Application() {
           envoyer={envoyer}
           compte={face.compte}
           structure={structure}
+          onStructure={setStructure}
           onVerrouiller={() => verrouiller(RAISONS_VERROUILLAGE.manuel)}
           formation={formation}
           onEntrainer={() => setFormation(true)}

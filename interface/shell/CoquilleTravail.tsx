@@ -25,6 +25,8 @@ import { Accueil } from "./ecrans/Accueil";
 import { EcranAide } from "./ecrans/aide/EcranAide";
 import { EcranAPropos } from "./ecrans/apropos/EcranAPropos";
 import { EcranJournal } from "./ecrans/journal/EcranJournal";
+import { EcranParametres } from "./ecrans/parametres/EcranParametres";
+import type { MajStructure } from "./ecrans/parametres/useProfilEnCours";
 import type { ActionCoquille, EtatCoquille } from "./navigation/etatCoquille";
 import {
   EVENEMENT_RETOUR,
@@ -46,6 +48,8 @@ export interface PropsCoquilleTravail {
   envoyer: (action: ActionCoquille) => void;
   compte: CompteCoquille;
   structure: Structure;
+  /** Adopts the profile as the settings screen edits it; absent where the profile is not editable. */
+  onStructure?: MajStructure;
   estSecondaire?: boolean;
   /** Secondary device: the LAN status banner, the link state, the snapshot's tables. */
   bandeauLan?: ComponentChildren;
@@ -279,6 +283,16 @@ function Corps(
           revisionDonnees={p.revisionDonnees}
         />
       );
+    case "parametres":
+      return p.onStructure ? (
+        <EcranParametres
+          structure={p.structure}
+          onStructure={p.onStructure}
+          compte={p.compte}
+          telephone={p.telephone}
+          recompter={p.recompter}
+        />
+      ) : null;
     case "journal":
       return <EcranJournal />;
     case "aide":

@@ -24,9 +24,9 @@ describe("who may open a screen", () => {
   });
 
   it("a screen not built yet is refused even to the owner", () => {
-    expect(peutOuvrir("parametres", principal("proprietaire"))).toBe(false);
-    expect(peutOuvrir("journal", principal("proprietaire"))).toBe(true);
-    expect(peutOuvrir("parametres", principal("proprietaire"), new Set(["parametres"]))).toBe(true);
+    expect(peutOuvrir("formation", principal("proprietaire"))).toBe(false);
+    expect(peutOuvrir("parametres", principal("proprietaire"))).toBe(true);
+    expect(peutOuvrir("formation", principal("proprietaire"), new Set(["formation"]))).toBe(true);
   });
 });
 
