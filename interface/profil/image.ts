@@ -26,5 +26,9 @@ export async function importerImage(
   } catch {
     return { ok: false, message: MESSAGE_IMAGE_ILLISIBLE };
   }
-  return enregistrerProfil({ ...lireStructure(), [champ]: dataUrl, [drapeau]: true }, utilisateur, MESSAGE_IMAGE_IMPORTEE);
+  return enregistrerProfil(
+    { ...lireStructure(), [champ]: dataUrl, [drapeau]: true },
+    utilisateur,
+    MESSAGE_IMAGE_IMPORTEE,
+  );
 }

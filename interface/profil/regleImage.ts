@@ -48,4 +48,3 @@ export function formatsCandidats(transparente: boolean): readonly FormatStocke[]
 export function plusCourte(dataUrls: readonly string[]): string {
   return dataUrls.reduce((retenue, url) => (url.length < retenue.length ? url : retenue));
 }
-

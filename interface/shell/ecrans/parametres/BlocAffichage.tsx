@@ -13,7 +13,11 @@ export interface PropsBlocAffichage {
 /** Form display, encrypted backups and sample records. */
 export function BlocAffichage(p: PropsBlocAffichage) {
   return (
-    <section class="zivaro-carte parametres-bloc" id="parametres-affichage" aria-labelledby="titre-parametres-affichage">
+    <section
+      class="zivaro-carte parametres-bloc"
+      id="parametres-affichage"
+      aria-labelledby="titre-parametres-affichage"
+    >
       <h3 id="titre-parametres-affichage" tabIndex={-1}>
         Affichage des formulaires, sauvegardes chiffrées et exemples
       </h3>

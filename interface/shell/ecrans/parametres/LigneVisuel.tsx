@@ -58,10 +58,11 @@ export function LigneVisuel({
           type="checkbox"
           checked={structure[visuel.drapeau]}
           onChange={(e) => {
-            const coche = e.currentTarget.checked;
-            // Stays as stored until the write succeeds.
-            e.currentTarget.checked = structure[visuel.drapeau];
-            void profil.enregistrer({ [visuel.drapeau]: coche });
+            const coche = e.currentTarget;
+            // A refused write leaves the profile as it was: the box shows it again.
+            void profil.enregistrer({ [visuel.drapeau]: coche.checked }).then((ok) => {
+              if (!ok) coche.checked = structure[visuel.drapeau];
+            });
           }}
         />
         {visuel.coche}

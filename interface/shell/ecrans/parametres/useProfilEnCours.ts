@@ -12,8 +12,8 @@ export interface ProfilEnCours {
   modifier: (changements: Partial<Structure>) => void;
   /** The country's code, currency and header mentions, in memory like any edit. */
   choisirPays: (code: string) => void;
-  /** Writes the whole in-memory profile with the changes, then adopts them. */
-  enregistrer: (changements: Partial<Structure>, message?: string) => Promise<void>;
+  /** Writes the whole in-memory profile with the changes, then adopts them; false when the write was refused. */
+  enregistrer: (changements: Partial<Structure>, message?: string) => Promise<boolean>;
   importer: (champ: ChampImage, drapeau: DrapeauImage, fichier: Blob) => Promise<void>;
   /** The image being prepared, while a large photo is decoded and scaled. */
   imageEnCours: ChampImage | null;
@@ -42,6 +42,7 @@ export function useProfilEnCours(
     const resultat = await enregistrerProfil({ ...courante.current, ...changements }, utilisateur, message);
     if (resultat.ok) modifier(changements);
     signaler(resultat.message, !resultat.ok);
+    return resultat.ok;
   };
 
   const importer = async (champ: ChampImage, drapeau: DrapeauImage, fichier: Blob) => {
