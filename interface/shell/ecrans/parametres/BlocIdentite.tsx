@@ -47,7 +47,8 @@ export function BlocIdentite({ structure, profil }: { structure: Structure; prof
         }}
       >
         <Champ id="parametres-nom" libelle="Entreprise *" champ="nomOrganisme" large {...{ structure, profil }} />
-        <div class="zivaro-champ">
+        {/* Full width: the longest country reads whole in the closed list. */}
+        <div class="zivaro-champ parametres-pleine">
           <label for="parametres-pays">Pays & devise</label>
           <select
             id="parametres-pays"
