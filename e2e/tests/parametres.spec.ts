@@ -220,8 +220,8 @@ test.describe("bureau", () => {
       bruit: false,
     });
     const cachetWebp = await imageGeneree(page, {
-      largeur: 2000,
-      hauteur: 2000,
+      largeur: 1500,
+      hauteur: 1500,
       type: "image/webp",
       transparente: false,
       bruit: true,
