@@ -29,7 +29,10 @@ function Harnais() {
   const [comptes, setComptes] = useState<Record<string, number> | null>(null);
   return h(
     "main",
-    { class: "harnais-sauvegarde", style: "padding: 16px; display: grid; gap: 12px; max-width: 720px" },
+    {
+      class: "harnais-sauvegarde",
+      style: "padding: 16px; display: grid; grid-template-columns: minmax(0, 1fr); gap: 12px; max-width: 720px",
+    },
     h("h1", { id: "nom-structure", style: "margin: 0; font-size: 1.2rem" }, structure.nomOrganisme),
     message && h(CarteStatut, { message, onFermer: () => setMessage("") }),
     h("p", { id: "comptes-accueil" }, comptes ? JSON.stringify(comptes) : "—"),
