@@ -80,7 +80,10 @@ async function remplir(parTable: number): Promise<void> {
   }
 }
 
-/** Milliseconds of each step of one export and one restore of the whole base, and the file's size. */
+/**
+ * Milliseconds of one key derivation alone, then of each step of one export and one
+ * restore of the whole base (each encryption step derives its key again), and the file's size.
+ */
 async function chronometrer(phrase: string): Promise<Record<string, number>> {
   const mesures: Record<string, number> = {};
   let debut = performance.now();
@@ -89,6 +92,8 @@ async function chronometrer(phrase: string): Promise<Record<string, number>> {
     mesures[nom] = Math.round(fin - debut);
     debut = fin;
   };
+  await sauvegarde.deriverCleSauvegarde(phrase, crypto.getRandomValues(new Uint8Array(16)));
+  etape("derivation");
   const contenu = await lireContenuSauvegarde(structureDepart);
   etape("lecture");
   const enveloppe = await sauvegarde.chiffrerSauvegarde(contenu, phrase);
