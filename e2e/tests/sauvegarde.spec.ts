@@ -116,6 +116,7 @@ test("l'export des 15 exemples se déchiffre par OpenSSL et se restaure à l'ide
   await page.getByRole("button", { name: "Déchiffrer et restaurer" }).click();
   await expect(page.getByRole("status")).toHaveText("Sauvegarde restaurée : 5 module(s), 15 fiche(s).Fermer");
   await expect(dialogue(page)).toHaveCount(0);
+  await expect(page.getByRole("button", { name: "Restaurer sauvegarde" })).toBeFocused();
   await expect(page.locator("#nom-structure")).toHaveText("Atelier Kintélé");
   await expect(page.locator("#comptes-accueil")).toHaveText(
     JSON.stringify({ module1: 3, module2: 3, module3: 3, module4: 3, module5: 3 }),
