@@ -255,6 +255,21 @@ test("5 caractères refusés avant tout travail, 6 acceptés ; Échap annule ; n
   await expect(dialogue(page)).toHaveCount(0);
 });
 
+test("sans WebCrypto (page non sécurisée), le dialogue le dit au lieu de chiffrer", async ({ page }) => {
+  await ouvrir(page);
+  await page.evaluate(() => Object.defineProperty(crypto, "subtle", { value: undefined }));
+  let telechargements = 0;
+  page.on("download", () => telechargements++);
+  await page.locator("#btn-exporter-sauvegarde").click();
+  await page.locator("#input-phrase-sauvegarde").fill("123456");
+  await page.locator("#confirmer-sauvegarde").click();
+  await expect(dialogue(page).getByRole("alert")).toHaveText(
+    "Chiffrement indisponible sur cette page : ouvrez l'application de bureau pour les sauvegardes chiffrées.",
+  );
+  await expect(page.locator("#input-phrase-sauvegarde")).toBeFocused();
+  expect(telechargements).toBe(0);
+});
+
 test("pendant la dérivation, le dialogue montre qu'il travaille et ses boutons attendent", async ({ page }, info) => {
   const chemin = info.outputPath("lente.json");
   // Five times the default: a derivation long enough to be seen.

@@ -32,7 +32,7 @@ export function useConfirmationSauvegarde(d: DemandeSauvegarde) {
   const enCours = useRef(false);
   const champ = useRef<HTMLInputElement>(null);
 
-  // Back to the pass phrase with each refusal, once the field is enabled again.
+  // Back to the pass phrase after a failed run, once the field is enabled again.
   useEffect(() => {
     if (message && !occupe) champ.current?.focus();
   }, [message, occupe]);
@@ -40,8 +40,16 @@ export function useConfirmationSauvegarde(d: DemandeSauvegarde) {
   const confirmer = async (e: Event) => {
     e.preventDefault();
     if (enCours.current) return;
-    if (!phraseAssezLongue(phrase)) return setMessage(MESSAGE_PHRASE_COURTE);
-    if (!chiffrementDisponible()) return setMessage(MESSAGE_CHIFFREMENT_INDISPONIBLE);
+    const refus = !phraseAssezLongue(phrase)
+      ? MESSAGE_PHRASE_COURTE
+      : !chiffrementDisponible()
+        ? MESSAGE_CHIFFREMENT_INDISPONIBLE
+        : null;
+    if (refus) {
+      setMessage(refus);
+      champ.current?.focus();
+      return;
+    }
     enCours.current = true;
     setOccupe(true);
     setMessage("");
