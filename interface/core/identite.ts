@@ -7,5 +7,7 @@ export const APPLICATION = {
   finalite:
     "Pilotez hors ligne votre activité de développeur freelance : devis & projets (sites vitrines, apps mobiles légères, chatbots WhatsApp), offres, hébergements/API, clients PME et facturation.",
   identifiantPaquet: "com.zivaro.orbelle",
+  /** The edition's code, in the names of backups, packets and certificates. */
+  codeEdition: "ORB",
   version,
 } as const;

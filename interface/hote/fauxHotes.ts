@@ -1,5 +1,5 @@
 // Test fakes for the desktop bridge, the Android object and the few DOM pieces the
-// browser routes touch. Used by the *.test.ts files beside it only.
+// browser routes touch. Used by test files only.
 import { vi } from "vitest";
 import { oublierHote } from "./choixHote";
 import type { ZivaroNative } from "./hotes";

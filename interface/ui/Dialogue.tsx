@@ -5,6 +5,7 @@ import { usePiegeFocus } from "./piegeFocus";
 /**
  * Modal dialog: focus moves into it on opening and back to where it was on closing;
  * Tab stays inside; Escape asks to close (onFermer) when the dialog allows it.
+ * Its accessible name is `etiquette` when given, else its title.
  */
 export function Dialogue({
   titre,
@@ -12,12 +13,16 @@ export function Dialogue({
   onFermer,
   role = "dialog",
   testId,
+  id,
+  etiquette,
 }: {
   titre: string;
   children: ComponentChildren;
   onFermer?: () => void;
   role?: "dialog" | "alertdialog";
   testId?: string;
+  id?: string;
+  etiquette?: string;
 }) {
   const boite = useRef<HTMLDivElement>(null);
   const idTitre = useId();
@@ -29,8 +34,10 @@ export function Dialogue({
         ref={boite}
         class="zivaro-dialogue"
         role={role}
+        id={id}
         aria-modal="true"
-        aria-labelledby={idTitre}
+        aria-label={etiquette}
+        aria-labelledby={etiquette ? undefined : idTitre}
         tabIndex={-1}
         onKeyDown={auClavier}
         data-testid={testId}

@@ -1,0 +1,72 @@
+/**
+ * The dialog's pass phrase, message and busy state. They live only as long as the
+ * dialog: the pass phrase is never stored, logged or kept once it closes.
+ */
+import { useEffect, useRef, useState } from "preact/hooks";
+import type { Structure } from "../../profil";
+import { chiffrementDisponible, phraseAssezLongue } from "./chiffrement";
+import { MESSAGE_CHIFFREMENT_INDISPONIBLE, MESSAGE_ECHEC_SAUVEGARDE, MESSAGE_PHRASE_COURTE } from "./messages";
+import { exporterSauvegarde, restaurerSauvegarde, type ResultatRestaurationSauvegarde } from "./operations";
+
+export type ModeSauvegarde = "export" | "restauration";
+
+export interface DemandeSauvegarde {
+  mode: ModeSauvegarde;
+  /** The chosen file's text, in restore mode. */
+  texte: string;
+  utilisateur: string;
+  structure: Structure;
+  onExporte(message: string): void;
+  onRestaure(resultat: ResultatRestaurationSauvegarde): void;
+}
+
+function messageEchec(erreur: unknown): string {
+  return erreur instanceof Error && erreur.message ? erreur.message : MESSAGE_ECHEC_SAUVEGARDE;
+}
+
+export function useConfirmationSauvegarde(d: DemandeSauvegarde) {
+  const [phrase, setPhrase] = useState("");
+  const [message, setMessage] = useState("");
+  const [occupe, setOccupe] = useState(false);
+  // A second press before the busy state renders must not start a second run.
+  const enCours = useRef(false);
+  const champ = useRef<HTMLInputElement>(null);
+
+  // Back to the pass phrase after a failed run, once the field is enabled again.
+  useEffect(() => {
+    if (message && !occupe) champ.current?.focus();
+  }, [message, occupe]);
+
+  const confirmer = async (e: Event) => {
+    e.preventDefault();
+    if (enCours.current) return;
+    const refus = !phraseAssezLongue(phrase)
+      ? MESSAGE_PHRASE_COURTE
+      : !chiffrementDisponible()
+        ? MESSAGE_CHIFFREMENT_INDISPONIBLE
+        : null;
+    if (refus) {
+      setMessage(refus);
+      champ.current?.focus();
+      return;
+    }
+    enCours.current = true;
+    setOccupe(true);
+    setMessage("");
+    try {
+      if (d.mode === "export") d.onExporte((await exporterSauvegarde(phrase, d.structure)).message);
+      else d.onRestaure(await restaurerSauvegarde(d.texte, phrase, d.utilisateur));
+    } catch (erreur) {
+      enCours.current = false;
+      setOccupe(false);
+      setMessage(messageEchec(erreur));
+    }
+  };
+
+  const saisir = (valeur: string) => {
+    setPhrase(valeur);
+    setMessage("");
+  };
+
+  return { phrase, message, occupe, champ, confirmer, saisir };
+}
