@@ -339,6 +339,37 @@ test.describe("bureau", () => {
     await accueil(page);
     await expect(page.locator(".zivaro-indicateur", { hasText: "Total enregistrements" })).toContainText("0");
   });
+
+  test("sauvegarde : export depuis les paramètres, exemples effacés, restauration du fichier exporté", async ({
+    page,
+  }) => {
+    await installer(page);
+    await ouvrirParametres(page);
+    await ecran(page).getByRole("button", { name: "Générer des exemples" }).click();
+    await expect(message(page)).toContainText("15 exemples créés.");
+
+    await page.locator("#btn-exporter-sauvegarde").click();
+    const dialogue = page.locator("#modal-sauvegarde");
+    await expect(dialogue).toBeVisible();
+    await page.locator("#input-phrase-sauvegarde").fill("phrase du test");
+    const telechargement = page.waitForEvent("download");
+    await page.locator("#confirmer-sauvegarde").click();
+    const fichier = await (await telechargement).path();
+    await expect(dialogue).toBeHidden();
+    await expect(message(page)).toContainText("Sauvegarde chiffrée AES-256-GCM créée.");
+
+    await ecran(page).getByRole("button", { name: "Effacer les exemples" }).click();
+    await expect(message(page)).toContainText("15 exemples supprimés");
+
+    const choix = page.waitForEvent("filechooser");
+    await ecran(page).getByRole("button", { name: "Restaurer sauvegarde" }).click();
+    await (await choix).setFiles(fichier);
+    await page.locator("#input-phrase-sauvegarde").fill("phrase du test");
+    await page.locator("#confirmer-sauvegarde").click();
+    await expect(message(page)).toContainText("Sauvegarde restaurée : 5 module(s), 15 fiche(s).");
+    await accueil(page);
+    await expect(page.locator(".zivaro-indicateur", { hasText: "Total enregistrements" })).toContainText("15");
+  });
 });
 
 test.describe("téléphone", () => {

@@ -1,6 +1,9 @@
+import type { Structure } from "../../../profil/structure";
+import { ActionsSauvegarde } from "../../../security/sauvegarde/ActionsSauvegarde";
 import { ActionsExemples } from "./ActionsExemples";
 import { ReglagesAffichage } from "./ReglagesAffichage";
 import type { Signaler } from "./useMessage";
+import type { MajStructure } from "./useProfilEnCours";
 
 export interface PropsBlocAffichage {
   compteId: string;
@@ -8,6 +11,9 @@ export interface PropsBlocAffichage {
   telephone: boolean;
   recompter: () => void;
   signaler: Signaler;
+  /** The profile in use: a backup holds it, a restore replaces it. */
+  structure: Structure;
+  onStructure: MajStructure;
 }
 
 /** Form display, encrypted backups and sample records. */
@@ -22,7 +28,15 @@ export function BlocAffichage(p: PropsBlocAffichage) {
         Affichage des formulaires, sauvegardes chiffrées et exemples
       </h3>
       <ReglagesAffichage compteId={p.compteId} telephone={p.telephone} />
-      {/* The encrypted backup's export and restore buttons go here, between the display and the samples. */}
+      <ActionsSauvegarde
+        utilisateur={p.utilisateur}
+        structure={p.structure}
+        signaler={p.signaler}
+        apresRestauration={(restauree) => {
+          if (restauree) p.onStructure(() => restauree);
+          p.recompter();
+        }}
+      />
       <ActionsExemples utilisateur={p.utilisateur} recompter={p.recompter} signaler={p.signaler} />
     </section>
   );

@@ -42,6 +42,8 @@ export function EcranParametres(p: PropsEcranParametres) {
         telephone={p.telephone}
         recompter={p.recompter}
         signaler={signaler}
+        structure={p.structure}
+        onStructure={p.onStructure}
       />
     </div>
   );
