@@ -3,9 +3,13 @@ import type { DescriptionDocument, StructureDocument } from "./description";
 import { FONCTION_SIGNATAIRE_PAR_DEFAUT } from "../profil/structure";
 import { VILLE_A_REMPLIR } from "./styleMaison";
 
-/** Stored images are data URLs; anything else would be fetched, so it is not printed. */
+/**
+ * Stored images are PNG or JPEG data URLs, the two kinds the PDF writer reads (imports
+ * convert to them). Anything else — a remote address, a WebP or SVG stored by an older
+ * version or carried in by a backup — would break the PDF or be fetched: it is left out.
+ */
 function imageStockee(url: string | undefined): string | undefined {
-  return url?.startsWith("data:image/") ? url : undefined;
+  return /^data:image\/(png|jpe?g)[;,]/i.test(url ?? "") ? url : undefined;
 }
 
 export function logoImprime(structure: StructureDocument): string | undefined {
