@@ -9,3 +9,6 @@ export const APPLICATION = {
   identifiantPaquet: "com.zivaro.orbelle",
   version,
 } as const;
+
+/** The edition's short code, in file names (packets, backups) and certificate references. */
+export const CODE_EDITION = "ORB";
