@@ -3,8 +3,9 @@ import { useId, useRef } from "preact/hooks";
 import { usePiegeFocus } from "./piegeFocus";
 
 /**
- * Modal dialog: focus moves into it on opening and back to where it was on closing;
- * Tab stays inside; Escape asks to close (onFermer) when the dialog allows it.
+ * Modal dialog: focus moves into it on opening (to `focusInitial` when given) and back to
+ * where it was on closing; Tab stays inside; Escape asks to close (onFermer) when the
+ * dialog allows it. The title names it unless a `libelle` does.
  */
 export function Dialogue({
   titre,
@@ -12,25 +13,39 @@ export function Dialogue({
   onFermer,
   role = "dialog",
   testId,
+  id,
+  libelle,
+  classe,
+  focusInitial,
+  occupe,
 }: {
   titre: string;
   children: ComponentChildren;
   onFermer?: () => void;
   role?: "dialog" | "alertdialog";
   testId?: string;
+  id?: string;
+  libelle?: string;
+  classe?: string;
+  /** Selector of the element focused on opening; the first focusable one otherwise. */
+  focusInitial?: string;
+  occupe?: boolean;
 }) {
   const boite = useRef<HTMLDivElement>(null);
   const idTitre = useId();
-  const auClavier = usePiegeFocus(boite, onFermer);
+  const auClavier = usePiegeFocus(boite, onFermer, focusInitial);
 
   return (
     <div class="zivaro-voile">
       <div
         ref={boite}
-        class="zivaro-dialogue"
+        id={id}
+        class={classe ? `zivaro-dialogue ${classe}` : "zivaro-dialogue"}
         role={role}
         aria-modal="true"
-        aria-labelledby={idTitre}
+        aria-label={libelle}
+        aria-labelledby={libelle ? undefined : idTitre}
+        aria-busy={occupe}
         tabIndex={-1}
         onKeyDown={auClavier}
         data-testid={testId}
