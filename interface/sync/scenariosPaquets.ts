@@ -15,7 +15,13 @@ import { nouvelleFileConflits } from "./conflits";
 import { construirePaquet } from "./exportPaquet";
 import type { FileConflits } from "./fileConflits";
 import { importerPaquet } from "./importPaquet";
-import { MESSAGE_PAQUET_INVALIDE, messageFicheChangee, messageImport, messageResolu } from "./messages";
+import {
+  MESSAGE_PAQUET_INVALIDE,
+  messageFicheChangee,
+  messageFicheSupprimee,
+  messageImport,
+  messageResolu,
+} from "./messages";
 import type { ChoixConflit, Conflit, FicheEchangee } from "./types";
 
 export interface Scenario {
@@ -358,6 +364,28 @@ export const SCENARIOS: Record<string, Scenario> = {
     },
   },
 
+  "un conflit dont la fiche a été supprimée ici entre-temps est retiré sans rien écrire": {
+    async executer() {
+      const { paquet } = await deuxVersionsQuatre();
+      const file = nouvelleFileConflits();
+      await importer(paquet, file);
+      await supprimerFiches(PROJETS, ["e2"], "telephone");
+      await file.resoudrePremier("distant", UTILISATEUR);
+      return {
+        message: file.lire().message,
+        restants: file.lire().conflits.length,
+        projets: await ids(PROJETS),
+        journal: await derniereLigne(),
+      };
+    },
+    attendu: {
+      message: messageFicheSupprimee("e2"),
+      restants: 0,
+      projets: ["e1"],
+      journal: `telephone SUPPRESSION_GROUPEE ${PROJETS} nb=1`,
+    },
+  },
+
   "Reporter avec trois conflits : rien n'est écrit, le conflit Wi-Fi retourne à sa file": {
     async executer() {
       const { paquet } = await deuxVersionsQuatre();
@@ -404,5 +432,20 @@ export const SCENARIOS: Record<string, Scenario> = {
       return { appels, message: file.lire().message, file: file.lire().conflits.map((c) => c.id) };
     },
     attendu: { appels: ["w1 local kofi"], message: "renvoyé au maître", file: ["p1"] },
+  },
+
+  "sans gestion enregistrée, un conflit Wi-Fi reste en file": {
+    async executer() {
+      const file = nouvelleFileConflits();
+      const w = fiche("w1", 2);
+      file.ajouter([{ table: CLIENTS, id: "w1", local: w, distant: w, source: "wifi" }]);
+      await file.resoudrePremier("distant", UTILISATEUR);
+      return { message: file.lire().message, file: file.lire().conflits.map((c) => c.id), occupe: file.lire().occupe };
+    },
+    attendu: {
+      message: "Résolution impossible : aucun gestionnaire pour ce type de conflit.",
+      file: ["w1"],
+      occupe: false,
+    },
   },
 };
