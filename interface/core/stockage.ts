@@ -14,10 +14,12 @@ export {
   CLE_TOMBSTONES,
   MAX_TOMBSTONES,
   appliquerTombstones,
+  appliquerTombstonesDans,
   fusionnerTombstones,
   lireTombstones,
+  lireTombstonesDe,
 } from "./stockage/tombstones";
-export { compterFiches } from "./stockage/comptesFormation";
+export { ajusterFormationDans, compterFiches } from "./stockage/comptesFormation";
 export { effacerExemples, genererExemples } from "./stockage/exemples";
 export { restaurerBase, type ResultatRestauration } from "./stockage/restauration";
 export {

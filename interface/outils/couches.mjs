@@ -9,10 +9,11 @@ export const COUCHES = {
   profil: ["core"],
   hote: ["core"],
   ui: ["core", "hote"],
-  security: ["core", "profil", "hote", "ui"],
-  documents: ["core", "profil", "hote", "ui"],
-  workspace: ["core", "profil", "hote", "ui", "security", "documents"],
-  shell: ["core", "profil", "hote", "ui", "security", "documents", "workspace"],
+  sync: ["core", "profil", "hote", "ui"],
+  security: ["core", "profil", "hote", "ui", "sync"],
+  documents: ["core", "profil", "hote", "ui", "sync"],
+  workspace: ["core", "profil", "hote", "ui", "sync", "security", "documents"],
+  shell: ["core", "profil", "hote", "ui", "sync", "security", "documents", "workspace"],
 };
 
 const IMPORT =

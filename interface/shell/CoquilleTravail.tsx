@@ -3,6 +3,8 @@ import { useCallback, useEffect, useLayoutEffect, useRef, useState } from "preac
 import "../assets/styles/coquille.css";
 import { moduleParId } from "../core/catalogue";
 import { droitsDuRole } from "../security/roles";
+import { fileConflits } from "../sync/conflits";
+import { ModaleConflitsSync } from "../sync/ModaleConflitsSync";
 import { EspaceModule } from "../workspace/EspaceModule";
 import { useAffichageFormulaire, useClavierEcran, useDispositionTelephone, useTheme } from "../ui/affichage/crochets";
 import { BandeauFormation } from "./chrome/BandeauFormation";
@@ -89,6 +91,12 @@ export function CoquilleTravail(p: PropsCoquilleTravail) {
   const recompter = useCallback(() => {
     recompterFiches(lireTable).then(setComptes, () => undefined);
   }, [lireTable]);
+  // A settled conflict rewrote a record: the open list reloads, as after a LAN pull.
+  const [revisionConflits, setRevisionConflits] = useState(0);
+  const apresConflit = useCallback(() => {
+    recompter();
+    setRevisionConflits((r) => r + 1);
+  }, [recompter]);
 
   const principal = useRef<HTMLElement>(null);
   useEffect(() => {
@@ -107,6 +115,7 @@ export function CoquilleTravail(p: PropsCoquilleTravail) {
         etapeRetour({
           calendrier: calendrierOuvert(),
           protection: e.actionEnAttente !== null,
+          conflits: fileConflits.lire().conflits.length > 0,
           tiroir: e.tiroirModules || e.tiroirPlus,
         })
       ) {
@@ -115,6 +124,9 @@ export function CoquilleTravail(p: PropsCoquilleTravail) {
           return;
         case "protection":
           envoyer({ type: "continuerSaisie" });
+          return;
+        case "conflits":
+          fileConflits.reporter();
           return;
         case "tiroirs":
           envoyer({ type: "fermerTiroirs" });
@@ -192,6 +204,7 @@ export function CoquilleTravail(p: PropsCoquilleTravail) {
             <Corps
               key={etat.arrivees}
               {...p}
+              revisionDonnees={(p.revisionDonnees ?? 0) + revisionConflits}
               comptes={comptes}
               telephone={telephone}
               acces={acces}
@@ -206,6 +219,7 @@ export function CoquilleTravail(p: PropsCoquilleTravail) {
           onQuitter={() => envoyer({ type: "quitterSansEnregistrer" })}
         />
       )}
+      <ModaleConflitsSync utilisateur={compte.identifiant} onDonneesChangees={apresConflit} />
       {etat.tiroirModules && (
         <Tiroir
           titre="Menu principal"

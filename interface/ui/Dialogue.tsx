@@ -3,9 +3,9 @@ import { useId, useRef } from "preact/hooks";
 import { usePiegeFocus } from "./piegeFocus";
 
 /**
- * Modal dialog: focus moves into it on opening and back to where it was on closing;
- * Tab stays inside; Escape asks to close (onFermer) when the dialog allows it.
- * Its accessible name is `etiquette` when given, else its title.
+ * Modal dialog: focus moves into it on opening (to `focusInitial` when given) and back to
+ * where it was on closing; Tab stays inside; Escape asks to close (onFermer) when the
+ * dialog allows it. The title names it unless a `libelle` does.
  */
 export function Dialogue({
   titre,
@@ -14,7 +14,10 @@ export function Dialogue({
   role = "dialog",
   testId,
   id,
-  etiquette,
+  libelle,
+  classe,
+  focusInitial,
+  occupe,
 }: {
   titre: string;
   children: ComponentChildren;
@@ -22,22 +25,27 @@ export function Dialogue({
   role?: "dialog" | "alertdialog";
   testId?: string;
   id?: string;
-  etiquette?: string;
+  libelle?: string;
+  classe?: string;
+  /** Selector of the element focused on opening; the first focusable one otherwise. */
+  focusInitial?: string;
+  occupe?: boolean;
 }) {
   const boite = useRef<HTMLDivElement>(null);
   const idTitre = useId();
-  const auClavier = usePiegeFocus(boite, onFermer);
+  const auClavier = usePiegeFocus(boite, onFermer, focusInitial);
 
   return (
     <div class="zivaro-voile">
       <div
         ref={boite}
-        class="zivaro-dialogue"
-        role={role}
         id={id}
+        class={classe ? `zivaro-dialogue ${classe}` : "zivaro-dialogue"}
+        role={role}
         aria-modal="true"
-        aria-label={etiquette}
-        aria-labelledby={etiquette ? undefined : idTitre}
+        aria-label={libelle}
+        aria-labelledby={libelle ? undefined : idTitre}
+        aria-busy={occupe}
         tabIndex={-1}
         onKeyDown={auClavier}
         data-testid={testId}

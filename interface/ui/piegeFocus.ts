@@ -5,17 +5,24 @@ const FOCALISABLES =
   'button:not([disabled]), [href], input:not([disabled]), select:not([disabled]), textarea:not([disabled]), [tabindex]:not([tabindex="-1"])';
 
 /**
- * Focus for a modal layer: moves into it on opening and back to where it was on
- * closing; Tab stays inside; Escape asks to close (onFermer) when the layer allows it.
- * Returns the key handler to put on the layer.
+ * Focus for a modal layer: moves into it on opening (to the element `initial` selects,
+ * else the first focusable one) and back to where it was on closing; Tab stays inside;
+ * Escape asks to close (onFermer) when the layer allows it. Returns the key handler to
+ * put on the layer.
  */
-export function usePiegeFocus(boite: RefObject<HTMLElement | null>, onFermer?: () => void): (e: KeyboardEvent) => void {
+export function usePiegeFocus(
+  boite: RefObject<HTMLElement | null>,
+  onFermer?: () => void,
+  initial?: string,
+): (e: KeyboardEvent) => void {
   const fermer = useRef(onFermer);
   fermer.current = onFermer;
 
   useEffect(() => {
     const precedent = document.activeElement as HTMLElement | null;
-    const premier = boite.current?.querySelector<HTMLElement>(FOCALISABLES);
+    const premier =
+      (initial ? boite.current?.querySelector<HTMLElement>(initial) : null) ??
+      boite.current?.querySelector<HTMLElement>(FOCALISABLES);
     (premier ?? boite.current)?.focus();
     return () => {
       if (precedent && document.contains(precedent)) precedent.focus();

@@ -2,7 +2,8 @@ import { beforeEach, describe, expect, it } from "vitest";
 import { lireJournal } from "./journal";
 import { nouvelleBaseDeTest } from "./baseDeTest";
 import { enregistrerFiche } from "./fiches";
-import { ecrireMeta, lireTable } from "./lectures";
+import { CLE_COMPTES_FORMATION, compterFiches } from "./comptesFormation";
+import { ecrireMeta, lireMeta, lireTable } from "./lectures";
 import { appliquerTombstones, fusionnerTombstones, lireTombstones, CLE_TOMBSTONES } from "./tombstones";
 
 beforeEach(nouvelleBaseDeTest);
@@ -46,20 +47,26 @@ describe("fusionnerTombstones", () => {
 });
 
 describe("appliquerTombstones", () => {
-  it("supprime les fiches nommées, fusionne toute la liste et journalise le nombre supprimé", async () => {
+  it("supprime les fiches nommées, ne fusionne que les tombstones bien formées des registres et journalise", async () => {
     await enregistrerFiche("projets_freelance", { id: "a" }, "u");
     await enregistrerFiche("clients_pme_dev", { id: "b" }, "u");
     const recus = [
       t("projets_freelance", "a"),
       t("comptes", "b"),
       t("clients_pme_dev", ""),
+      { table: "clients_pme_dev", id: "b", deleted_at: 5, deleted_by: "u" },
+      "n'importe quoi",
       t("clients_pme_dev", "absent"),
+      t("projets_freelance", "a", "2026-03-01T00:00:00.000Z"),
     ];
 
     expect(await appliquerTombstones(recus, "sync")).toBe(1);
     expect(await lireTable("projets_freelance")).toEqual([]);
     expect((await lireTable("clients_pme_dev")).map((f) => f.id)).toEqual(["b"]);
-    expect(await lireTombstones()).toEqual(recus);
+    expect(await lireTombstones()).toEqual([
+      t("projets_freelance", "a", "2026-03-01T00:00:00.000Z"),
+      t("clients_pme_dev", "absent"),
+    ]);
     const derniere = (await lireJournal()).at(-1)!;
     expect([derniere.utilisateur, derniere.action, derniere.cible, derniere.details]).toEqual([
       "sync",
@@ -67,6 +74,16 @@ describe("appliquerTombstones", () => {
       "sync_locale",
       "nb=1",
     ]);
+  });
+
+  it("tient les comptes de formation quand une fiche d'entraînement est supprimée", async () => {
+    await enregistrerFiche("projets_freelance", { id: "a" }, "u", true);
+    await enregistrerFiche("projets_freelance", { id: "b" }, "u");
+    expect(await compterFiches()).toMatchObject({ module1: 1 });
+
+    expect(await appliquerTombstones([t("projets_freelance", "a")], "u")).toBe(1);
+    expect(await compterFiches()).toMatchObject({ module1: 1 });
+    expect(await lireMeta(CLE_COMPTES_FORMATION)).toMatchObject({ projets_freelance: 0 });
   });
 
   it("sans suppression, pas de ligne ; liste vide, rien du tout", async () => {

@@ -29,7 +29,7 @@ export function DialogueSauvegarde(p: DemandeSauvegarde & { onAnnuler(): void })
   return (
     <Dialogue
       titre={textes.titre}
-      etiquette="Sauvegarde chiffrée AES-256-GCM"
+      libelle="Sauvegarde chiffrée AES-256-GCM"
       id="modal-sauvegarde"
       testId="modal-sauvegarde"
       onFermer={fermer}

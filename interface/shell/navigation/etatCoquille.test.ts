@@ -91,10 +91,11 @@ describe("unlock", () => {
 
 describe("back", () => {
   it.each([
-    [{ calendrier: true, protection: true, tiroir: true }, "calendrier"],
-    [{ calendrier: false, protection: true, tiroir: true }, "protection"],
-    [{ calendrier: false, protection: false, tiroir: true }, "tiroirs"],
-    [{ calendrier: false, protection: false, tiroir: false }, "module"],
+    [{ calendrier: true, protection: true, conflits: true, tiroir: true }, "calendrier"],
+    [{ calendrier: false, protection: true, conflits: true, tiroir: true }, "protection"],
+    [{ calendrier: false, protection: false, conflits: true, tiroir: true }, "conflits"],
+    [{ calendrier: false, protection: false, conflits: false, tiroir: true }, "tiroirs"],
+    [{ calendrier: false, protection: false, conflits: false, tiroir: false }, "module"],
   ] as const)("with %j open, closes %s first", (couches, etape) => expect(etapeRetour(couches)).toBe(etape));
 
   it("pops to the previous module and selects it", () => {

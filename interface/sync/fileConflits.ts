@@ -1,0 +1,121 @@
+// The pending conflicts, in memory only, in the order found, one per table and id.
+// Each source says how its conflicts are settled and where "Reporter" sends them:
+// packets are settled here; LAN conflicts by the secondary-device client, which
+// registers itself.
+import { texteErreur } from "../core/erreurs";
+import type { ChoixConflit, Conflit, SourceConflit } from "./types";
+
+/** What a settlement did: its message, and the conflict rebuilt when the record changed meanwhile. */
+export interface IssueResolution {
+  message: string;
+  /** Takes the settled conflict's place when the stored record changed since detection. */
+  remplacant?: Conflit;
+}
+
+export interface GestionConflits {
+  resoudre(conflit: Conflit, choix: ChoixConflit, utilisateur: string): Promise<IssueResolution>;
+  /** Takes back this source's conflicts when "Reporter" drops them from the queue. */
+  reporter?(conflits: readonly Conflit[]): void;
+}
+
+export interface EtatFile {
+  readonly conflits: readonly Conflit[];
+  /** The last settlement's message, shown while conflicts remain. */
+  readonly message: string;
+  /** A settlement is running: every action waits for it. */
+  readonly occupe: boolean;
+}
+
+const cle = (c: Conflit) => `${c.table}|${c.id}`;
+
+export class FileConflits {
+  private etat: EtatFile = { conflits: [], message: "", occupe: false };
+  private readonly gestions = new Map<SourceConflit, GestionConflits>();
+  private readonly ecouteurs = new Set<(etat: EtatFile) => void>();
+  private readonly annonces = new Set<(message: string) => void>();
+
+  lire(): EtatFile {
+    return this.etat;
+  }
+
+  /** Called at every change of the queue; returns the unsubscription. */
+  abonner(ecouteur: (etat: EtatFile) => void): () => void {
+    this.ecouteurs.add(ecouteur);
+    return () => this.ecouteurs.delete(ecouteur);
+  }
+
+  /** Called with each settlement's message, for the screen that shows the messages. */
+  surMessage(ecouteur: (message: string) => void): () => void {
+    this.annonces.add(ecouteur);
+    return () => this.annonces.delete(ecouteur);
+  }
+
+  /** Registers how a source's conflicts are settled; returns the unregistration. */
+  enregistrerGestion(source: SourceConflit, gestion: GestionConflits): () => void {
+    this.gestions.set(source, gestion);
+    return () => {
+      if (this.gestions.get(source) === gestion) this.gestions.delete(source);
+    };
+  }
+
+  /**
+   * Appends conflicts; one already waiting for the same record takes the newer copies
+   * in its place, so that finding the same conflict again does not queue it twice.
+   */
+  ajouter(nouveaux: readonly Conflit[]): void {
+    if (nouveaux.length === 0) return;
+    const conflits = [...this.etat.conflits];
+    for (const conflit of nouveaux) {
+      const i = conflits.findIndex((c) => cle(c) === cle(conflit));
+      if (i >= 0) conflits[i] = conflit;
+      else conflits.push(conflit);
+    }
+    this.changer({ conflits, message: this.etat.conflits.length === 0 ? "" : this.etat.message });
+  }
+
+  /**
+   * Settles the first conflict with its source's handler. The queue may have moved
+   * while the write ran (a new import): only that conflict is removed or rebuilt.
+   */
+  async resoudrePremier(choix: ChoixConflit, utilisateur: string): Promise<void> {
+    const conflit = this.etat.conflits[0];
+    if (!conflit || this.etat.occupe) return;
+    this.changer({ occupe: true });
+    let issue: IssueResolution | null = null;
+    let message: string;
+    try {
+      const gestion = this.gestions.get(conflit.source);
+      if (!gestion) throw new Error("aucun gestionnaire pour ce type de conflit.");
+      issue = await gestion.resoudre(conflit, choix, utilisateur);
+      message = issue.message;
+    } catch (erreur) {
+      message = `Résolution impossible : ${texteErreur(erreur)}`;
+    }
+    const remplacant = issue?.remplacant;
+    const conflits = issue
+      ? this.etat.conflits.flatMap((c) => (c !== conflit ? [c] : remplacant ? [remplacant] : []))
+      : this.etat.conflits;
+    this.changer({ conflits, message, occupe: false });
+    for (const annonce of this.annonces) annonce(message);
+  }
+
+  /**
+   * "Reporter": empties the queue and leaves every record as it is; each source takes
+   * back its own conflicts (a LAN write returns to the device's offline queue). Ignored
+   * while a settlement runs.
+   */
+  reporter(): void {
+    if (this.etat.occupe || this.etat.conflits.length === 0) return;
+    const conflits = this.etat.conflits;
+    this.changer({ conflits: [], message: "" });
+    for (const [source, gestion] of this.gestions) {
+      const siens = conflits.filter((c) => c.source === source);
+      if (siens.length > 0) gestion.reporter?.(siens);
+    }
+  }
+
+  private changer(partiel: Partial<EtatFile>): void {
+    this.etat = { ...this.etat, ...partiel };
+    for (const ecouteur of this.ecouteurs) ecouteur(this.etat);
+  }
+}

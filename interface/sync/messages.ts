@@ -1,0 +1,38 @@
+// What the packet operations and the conflict settlements tell the user.
+
+export const MESSAGE_PAQUET_INVALIDE = "Fichier de synchronisation invalide.";
+
+export function messageExport(suppressions: number, messageEnregistrement: string): string {
+  return `Paquet de synchronisation exporté (incluant ${suppressions} suppression(s)). ${messageEnregistrement}`;
+}
+
+export function messageImport(bilan: {
+  ajoutes: number;
+  remplaces: number;
+  supprimes: number;
+  conflits: number;
+}): string {
+  return (
+    `Synchronisation : ${bilan.ajoutes} ajouté(s), ${bilan.remplaces} mis à jour, ` +
+    `${bilan.supprimes} supprimé(s), ${bilan.conflits} conflit(s) à arbitrer.`
+  );
+}
+
+export function messageResolu(id: string, choix: "local" | "distant"): string {
+  const issue = choix === "local" ? "version locale conservée" : "version distante appliquée";
+  return `Conflit résolu sur ${id.slice(0, 10)} (${issue}).`;
+}
+
+/** The record changed here after the conflict was found: nothing is written, the user compares again. */
+export function messageFicheChangee(id: string): string {
+  return `La fiche ${id.slice(0, 10)} a changé sur cet appareil entre-temps : comparez de nouveau les deux versions.`;
+}
+
+/** The record was deleted here after the conflict was found: the deletion stands. */
+export function messageFicheSupprimee(id: string): string {
+  return `La fiche ${id.slice(0, 10)} a été supprimée sur cet appareil entre-temps : conflit retiré.`;
+}
+
+export function messageExportImpossible(raison: string): string {
+  return `Export du paquet impossible : ${raison}`;
+}

@@ -1,0 +1,66 @@
+// The packet file: what it holds, its name, and the check of a received one before
+// anything of it is applied.
+import { MODULES } from "../core/catalogue";
+import { APPLICATION } from "../core/identite";
+import type { Tombstone } from "../core/stockage";
+import type { FicheEchangee } from "./types";
+
+export const VERSION_FORMAT = 1;
+/** Names the exporting machine; nothing reads it on import. */
+export const APPAREIL_EMETTEUR = `${APPLICATION.nom} — appareil maître`;
+export const TYPE_PAQUET = "application/json";
+
+export interface Paquet {
+  version_format: number;
+  appareil_emetteur: string;
+  genere_le: string;
+  /** One list per module table, in catalogue order. */
+  tables: Record<string, FicheEchangee[]>;
+  tombstones: Tombstone[];
+}
+
+/** A received packet found sound: the module tables it holds, and its tombstones as given. */
+export interface PaquetRecu {
+  tables: ReadonlyMap<string, readonly FicheEchangee[]>;
+  tombstones: readonly unknown[];
+}
+
+export function nomFichierPaquet(instantMs: number): string {
+  return `sync-${APPLICATION.codeEdition.toLowerCase()}-${instantMs}.json`;
+}
+
+export function textePaquet(paquet: Paquet): string {
+  return JSON.stringify(paquet, null, 2);
+}
+
+const estObjet = (v: unknown): v is Record<string, unknown> => typeof v === "object" && v !== null && !Array.isArray(v);
+
+const estFiche = (v: unknown): v is FicheEchangee => estObjet(v) && typeof v.id === "string" && v.id !== "";
+
+/**
+ * The packet in `texte`, or null when it is not one: not JSON, neither `tables` nor
+ * `tombstones` (a backup chosen by mistake), either of the wrong shape, a module table
+ * that is not a list, or a record without an identifier. Checked whole before anything
+ * is written, so that a bad file changes nothing.
+ */
+export function lirePaquet(texte: string): PaquetRecu | null {
+  let donnees: unknown;
+  try {
+    donnees = JSON.parse(texte);
+  } catch {
+    return null;
+  }
+  if (!estObjet(donnees) || (donnees.tables == null && donnees.tombstones == null)) return null;
+  const tables = donnees.tables ?? {};
+  const tombstones = donnees.tombstones ?? [];
+  if (!estObjet(tables) || !Array.isArray(tombstones)) return null;
+
+  const listes = new Map<string, readonly FicheEchangee[]>();
+  for (const { table } of MODULES) {
+    const liste = tables[table];
+    if (liste === undefined) continue;
+    if (!Array.isArray(liste) || !liste.every(estFiche)) return null;
+    listes.set(table, liste);
+  }
+  return { tables: listes, tombstones };
+}

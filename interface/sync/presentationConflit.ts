@@ -1,0 +1,70 @@
+// What the conflict dialog shows of a conflict: its heading, its badge and one row per field.
+import { champParCle, moduleParTable } from "../core/catalogue";
+import { versionDe } from "./comparaison";
+import type { Conflit, SourceConflit } from "./types";
+
+/** Metadata the user does not choose between. */
+const CACHES = new Set([
+  "id",
+  "op_uuid",
+  "cree_le",
+  "modifie_le",
+  "version_enregistrement",
+  "est_exemple",
+  "est_formation",
+]);
+
+export const LIBELLE_DIALOGUE_CONFLITS = "Résolution de conflit de synchronisation";
+
+export const BADGES_CONFLIT: Record<SourceConflit, string> = {
+  wifi: "Conflit Wi-Fi (HTTP 409)",
+  paquet: "Conflit paquet local (.json)",
+};
+
+export const TEXTE_CONFLIT =
+  "Cette fiche a été modifiée en parallèle sur deux appareils. Comparez les champs ci-dessous et choisissez la version à conserver : aucune donnée n'est écrasée silencieusement.";
+
+export function titreConflits(restants: number): string {
+  return `Conflit de synchronisation (${restants} restant${restants > 1 ? "s" : ""})`;
+}
+
+/** "Module : … · Fiche …", the badge follows it. */
+export function situationConflit(conflit: Conflit): string {
+  const nom = moduleParTable(conflit.table)?.nom ?? conflit.table;
+  return `Module : ${nom} · Fiche ${conflit.id.slice(0, 12)} · `;
+}
+
+export function entetesConflit(conflit: Conflit): [string, string, string] {
+  return [
+    "Champ",
+    `Ma version locale (v${versionDe(conflit.local)})`,
+    `Version distante / Maître (v${versionDe(conflit.distant)})`,
+  ];
+}
+
+export function texteValeur(valeur: unknown): string {
+  if (valeur === undefined || valeur === null) return "—";
+  return typeof valeur === "object" ? JSON.stringify(valeur) : String(valeur);
+}
+
+export interface LigneConflit {
+  cle: string;
+  libelle: string;
+  local: string;
+  distant: string;
+  differente: boolean;
+}
+
+/** One row per member of either record, the local record's first, metadata left out. */
+export function lignesConflit(conflit: Conflit): LigneConflit[] {
+  const module = moduleParTable(conflit.table);
+  const cles = new Set([...Object.keys(conflit.local), ...Object.keys(conflit.distant)]);
+  return [...cles]
+    .filter((cle) => !CACHES.has(cle))
+    .map((cle) => {
+      const local = texteValeur(conflit.local[cle]);
+      const distant = texteValeur(conflit.distant[cle]);
+      const libelle = (module && champParCle(module, cle)?.libelle) ?? cle;
+      return { cle, libelle, local, distant, differente: local !== distant };
+    });
+}

@@ -1,0 +1,24 @@
+/** A record as it travels between machines: any fields, with its identifier. */
+export type FicheEchangee = Readonly<Record<string, unknown>> & { readonly id: string };
+
+/** "paquet" for a packet import, "wifi" for a LAN write refused with 409. */
+export type SourceConflit = "paquet" | "wifi";
+
+export type ChoixConflit = "local" | "distant";
+
+/** Two versions of one record changed in parallel, waiting for the user's choice. */
+export interface Conflit {
+  readonly table: string;
+  readonly id: string;
+  readonly local: FicheEchangee;
+  /** The packet's record, or the principal's for a LAN conflict. */
+  readonly distant: FicheEchangee;
+  readonly source: SourceConflit;
+}
+
+/** What one table's merge does: records to add, records that replace local ones, conflicts. */
+export interface ResultatFusion {
+  ajoutes: FicheEchangee[];
+  remplaces: FicheEchangee[];
+  conflits: Conflit[];
+}
