@@ -12,7 +12,8 @@ export const COUCHES = {
   security: ["core", "profil", "hote", "ui"],
   documents: ["core", "profil", "hote", "ui"],
   workspace: ["core", "profil", "hote", "ui", "security", "documents"],
-  shell: ["core", "profil", "hote", "ui", "security", "documents", "workspace"],
+  lan: ["core", "profil", "hote", "ui", "security"],
+  shell: ["core", "profil", "hote", "ui", "security", "documents", "workspace", "lan"],
 };
 
 const IMPORT =
