@@ -86,6 +86,11 @@ export function CoquilleTravail(p: PropsCoquilleTravail) {
     recompterFiches(lireTable).then(setComptes, () => undefined);
   }, [lireTable]);
 
+  // Changes brought in from elsewhere move the home counts too.
+  useEffect(() => {
+    if (p.revisionDonnees) recompter();
+  }, [p.revisionDonnees]);
+
   const principal = useRef<HTMLElement>(null);
   useEffect(() => {
     window.scrollTo?.(0, 0);
