@@ -159,8 +159,11 @@ export class ClientWifi {
     this.changer(modifs);
   }
 
-  /** The module workspace's writes, in place of the record store. */
-  async envoyer(changement: Changement): Promise<ResultatEnvoi> {
+  /**
+   * The module workspace's writes, in place of the record store. A bulk action passes
+   * `rafraichir: false` for each write and reads the snapshot once after its loop.
+   */
+  async envoyer(changement: Changement, { rafraichir = true } = {}): Promise<ResultatEnvoi> {
     const token = this.etatCourant.token;
     if (!token || !this.etatCourant.compte) return { ok: false, message: "Session Wi-Fi non active." };
     const { base_version, ...record } = changement.record;
@@ -202,7 +205,7 @@ export class ClientWifi {
     }
     if (reponse.ok) {
       this.changer({ enLigne: true });
-      await this.rafraichir();
+      if (rafraichir) await this.rafraichir();
       return { ok: true, record: reponse.record ?? mutation.record };
     }
     return { ok: false, message: reponse.erreur ?? "Action refusée par l'appareil maître." };
