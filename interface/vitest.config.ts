@@ -2,7 +2,7 @@ import { defineConfig } from "vitest/config";
 
 export default defineConfig({
   test: {
-    include: ["{core,profil,hote,ui,sync,security,documents,workspace,shell,outils}/**/*.test.{ts,tsx}"],
+    include: ["{core,profil,hote,ui,sync,security,documents,workspace,lan,shell,outils}/**/*.test.{ts,tsx}"],
     environment: "node",
   },
 });

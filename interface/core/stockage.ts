@@ -8,6 +8,7 @@ export {
   type TransactionEcriture,
 } from "./stockage/base";
 export { dispositionBase, type DispositionTable } from "./stockage/disposition";
+export { ecouterEcritures } from "./stockage/ecritures";
 export { nouvelUuid } from "./stockage/identifiants";
 export { MESSAGE_CONFLIT_VERSION, MESSAGE_NON_APPLIQUE, enregistrerFiche, supprimerFiches } from "./stockage/fiches";
 export {

@@ -11,6 +11,13 @@ export interface ZivaroNative {
   shareFile?(filename: string, mimeType: string, base64: string, title: string, folder: string): unknown;
   openWhatsApp?(url: string): unknown;
   renderPdfPages?(base64: string, maxWidth: number): unknown;
+  // LAN sharing: the four that answer a text give it as the answer's `json` member.
+  startWifiServer?(port: number, snapshotJson: string): unknown;
+  stopWifiServer?(): unknown;
+  wifiServerStatus?(): unknown;
+  updateWifiSnapshot?(snapshotJson: string): unknown;
+  pullWifiMutations?(): unknown;
+  revokeWifiSession?(token: string): unknown;
 }
 
 interface PortesHote {

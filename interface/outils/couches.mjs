@@ -13,7 +13,8 @@ export const COUCHES = {
   security: ["core", "profil", "hote", "ui", "sync"],
   documents: ["core", "profil", "hote", "ui", "sync"],
   workspace: ["core", "profil", "hote", "ui", "sync", "security", "documents"],
-  shell: ["core", "profil", "hote", "ui", "sync", "security", "documents", "workspace"],
+  lan: ["core", "profil", "hote", "ui", "sync", "security"],
+  shell: ["core", "profil", "hote", "ui", "sync", "security", "documents", "workspace", "lan"],
 };
 
 const IMPORT =

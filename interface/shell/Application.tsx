@@ -13,6 +13,7 @@ import { useEtatCoquille } from "./navigation/useEtatCoquille";
 import { chargerProfil } from "../profil/profil";
 import { structureParDefaut, type Structure } from "../profil/structure";
 import { CarteStatut } from "../ui/CarteStatut";
+import { usePartageWifi } from "../lan/principal/usePartageWifi";
 
 type Face =
   | { face: "chargement" }
@@ -38,6 +39,7 @@ export function Application() {
   const [etat, envoyer] = useEtatCoquille();
   // Training records are kept apart; the mode does not change the screen.
   const [formation, setFormation] = useState(false);
+  const { revisionDonnees } = usePartageWifi(structure);
 
   const verrouiller = useCallback((raison: string) => {
     effacerSession();
@@ -119,6 +121,7 @@ export function Application() {
           formation={formation}
           onEntrainer={() => setFormation(true)}
           onQuitterFormation={() => setFormation(false)}
+          revisionDonnees={revisionDonnees}
         />
       );
   }

@@ -98,6 +98,11 @@ export function CoquilleTravail(p: PropsCoquilleTravail) {
     setRevisionConflits((r) => r + 1);
   }, [recompter]);
 
+  // Changes brought in from elsewhere move the home counts too.
+  useEffect(() => {
+    if (p.revisionDonnees) recompter();
+  }, [p.revisionDonnees]);
+
   const principal = useRef<HTMLElement>(null);
   useEffect(() => {
     window.scrollTo?.(0, 0);

@@ -2,6 +2,7 @@ import { openDB, type IDBPDatabase, type IDBPTransaction } from "idb";
 import { MODULES } from "../catalogue";
 import { APPLICATION } from "../identite";
 import { dispositionBase } from "./disposition";
+import { signalerEcriture } from "./ecritures";
 
 /** Fixed for life: renaming it would orphan every user's data. */
 export const NOM_BASE = "zivaro_" + APPLICATION.identifiantPaquet.replace(/[^A-Za-z0-9]/g, "_");
@@ -62,6 +63,7 @@ export async function dansTransaction<T>(
   try {
     const resultat = await travail(tx);
     await fin;
+    signalerEcriture(tables);
     return resultat;
   } catch (erreur) {
     try {

@@ -1,4 +1,5 @@
 import { ouvrirBase } from "./base";
+import { signalerEcriture } from "./ecritures";
 import { estObjet } from "./types";
 
 /** A whole table: lists and exports read everything and filter in memory. */
@@ -16,6 +17,7 @@ export async function lireEnregistrement<T = Record<string, unknown>>(
 /** Plain write of a whole record, for the tables their owners write directly. */
 export async function ecrireEnregistrement(table: string, enregistrement: Record<string, unknown>): Promise<void> {
   await (await ouvrirBase()).put(table, enregistrement);
+  signalerEcriture([table]);
 }
 
 async function lireValeur(table: "parametres" | "meta", cle: string): Promise<unknown> {

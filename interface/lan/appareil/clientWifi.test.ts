@@ -1,0 +1,204 @@
+import { describe, expect, it } from "vitest";
+import type { ApiWifi, ReponseEcriture, ReponseLecture } from "./api";
+import { ClientWifi, type ConflitWifi, type FileConflits } from "./clientWifi";
+import { CLE_FILE_HORS_LIGNE, FileHorsLigne, type MagasinFile } from "./fileHorsLigne";
+import type { MutationWifi } from "./mutation";
+
+class Memoire implements MagasinFile {
+  valeurs = new Map<string, string>();
+  getItem(cle: string) {
+    return this.valeurs.get(cle) ?? null;
+  }
+  setItem(cle: string, valeur: string) {
+    this.valeurs.set(cle, valeur);
+  }
+  removeItem(cle: string) {
+    this.valeurs.delete(cle);
+  }
+}
+
+type Serveur = (m: MutationWifi, force: boolean) => ReponseEcriture;
+
+/** A principal reached through a network the test can cut. */
+function monter(serveur: Serveur = () => ({ ok: true }), snapshot: ReponseLecture = { ok: true, tables: {} }) {
+  const envoyees: { m: MutationWifi; force: boolean }[] = [];
+  const reseau = { coupe: false };
+  const api = {
+    lireSnapshot: async () => (reseau.coupe ? { ok: false, erreur: "réseau" } : snapshot),
+    posterMutation: async (_t: string, m: MutationWifi, force: boolean) => {
+      if (reseau.coupe) return { ok: false, horsLigne: true };
+      envoyees.push({ m, force });
+      return serveur(m, force);
+    },
+    deconnecter: async () => undefined,
+  } as unknown as ApiWifi;
+  const conflits: ConflitWifi[] = [];
+  const fileConflits: FileConflits = {
+    ajouter: (c) => conflits.push(c),
+    enAttente: (table, id) => conflits.some((c) => c.table === table && c.id === id),
+  };
+  const magasin = new Memoire();
+  const file = new FileHorsLigne(magasin);
+  const nouveauClient = (identifiant = "awa") => {
+    const client = new ClientWifi({ api, file, conflits: fileConflits, jetons: magasin });
+    client.adopterConnexion(`jeton-${identifiant}`, { identifiant }, {});
+    return client;
+  };
+  return { client: nouveauClient(), nouveauClient, envoyees, reseau, conflits, file, magasin };
+}
+
+const maj = (id: string, extra: Record<string, unknown> = {}) =>
+  ({ type: "upsert", table: "projets_freelance", record: { id, ...extra } }) as const;
+const suppr = (id: string) => ({ type: "delete", table: "projets_freelance", record: { id } }) as const;
+const ids = (envoyees: { m: MutationWifi }[]) => envoyees.map((e) => `${e.m.type}:${e.m.record?.id ?? e.m.id}`);
+
+describe("file hors ligne", () => {
+  it("garde trois écritures dans l'ordre, les montre, et les rejoue dans l'ordre au retour du réseau", async () => {
+    const { client, envoyees, reseau } = monter();
+    reseau.coupe = true;
+    for (const id of ["a", "b", "c"]) expect((await client.envoyer(maj(id))).horsLigne).toBe(true);
+    expect(client.etat.enAttente).toBe(3);
+    expect(client.etat.tables.projets_freelance!.map((f) => f.id)).toEqual(["c", "b", "a"]);
+
+    reseau.coupe = false;
+    await client.echanger();
+    expect(ids(envoyees)).toEqual(["upsert:a", "upsert:b", "upsert:c"]);
+    expect(client.etat.enAttente).toBe(0);
+  });
+
+  it("une coupure au milieu du rejeu laisse en file l'écriture en cours et les suivantes", async () => {
+    const ctx = monter((m) => {
+      if (m.record?.id === "a") ctx.reseau.coupe = true;
+      return { ok: true };
+    });
+    ctx.reseau.coupe = true;
+    for (const id of ["a", "b", "c"]) await ctx.client.envoyer(maj(id));
+    ctx.reseau.coupe = false;
+    await ctx.client.viderFile();
+    expect(ctx.file.toutes().map((m) => m.record?.id)).toEqual(["b", "c"]);
+  });
+
+  it("une écriture faite pendant que la file attend passe derrière elle : une suppression ne ressuscite rien", async () => {
+    const { client, envoyees, reseau } = monter();
+    reseau.coupe = true;
+    await client.envoyer(maj("a"));
+    reseau.coupe = false;
+    expect((await client.envoyer(suppr("a"))).ok).toBe(true);
+    expect(ids(envoyees)).toEqual(["upsert:a", "delete:a"]);
+  });
+
+  it("une suppression porte toujours une opération nouvelle", async () => {
+    const { client, envoyees } = monter();
+    await client.envoyer({
+      type: "delete",
+      table: "projets_freelance",
+      record: { id: "a", op_uuid: "op-de-la-fiche" },
+    });
+    expect(envoyees[0]!.m.op_uuid).not.toBe("op-de-la-fiche");
+  });
+
+  it("n'est rejouée que sous la session de la personne qui l'a faite", async () => {
+    const { client, nouveauClient, envoyees, reseau, file } = monter();
+    reseau.coupe = true;
+    await client.envoyer(maj("de-awa"));
+    await client.deconnecter();
+    reseau.coupe = false;
+
+    const moussa = nouveauClient("moussa");
+    await moussa.envoyer(maj("de-moussa"));
+    await moussa.viderFile();
+    expect(ids(envoyees)).toEqual(["upsert:de-moussa"]);
+    expect(file.toutes().map((m) => m.identifiant)).toEqual(["awa"]);
+
+    await nouveauClient("awa").viderFile();
+    expect(ids(envoyees)).toEqual(["upsert:de-moussa", "upsert:de-awa"]);
+  });
+
+  it("ne retire que les écritures envoyées : celles ajoutées pendant le rejeu (autre onglet) restent", async () => {
+    const ctx = monter((m) => {
+      if (m.record?.id === "a")
+        ctx.file.ajouter({ ...m, op_uuid: "autre-onglet", record: { id: "z" }, identifiant: "awa" });
+      return { ok: true };
+    });
+    ctx.reseau.coupe = true;
+    await ctx.client.envoyer(maj("a"));
+    ctx.reseau.coupe = false;
+    await ctx.client.viderFile();
+    expect(ctx.file.toutes().map((m) => m.op_uuid)).toEqual(["autre-onglet"]);
+  });
+
+  it("un refus de rôle retire l'écriture ; une session révoquée laisse la file en place", async () => {
+    const ctx = monter((m) => (m.record?.id === "refusee" ? { ok: false, erreur: "Rôle" } : { ok: true }));
+    ctx.reseau.coupe = true;
+    await ctx.client.envoyer(maj("refusee"));
+    await ctx.client.envoyer(maj("b"));
+    ctx.reseau.coupe = false;
+    await ctx.client.viderFile();
+    expect(ctx.file.toutes()).toEqual([]);
+
+    const revoque = monter(() => ({ ok: false, revoque: true, erreur: "Session révoquée." }));
+    revoque.reseau.coupe = true;
+    await revoque.client.envoyer(maj("a"));
+    revoque.reseau.coupe = false;
+    await revoque.client.viderFile();
+    expect(revoque.client.etat.token).toBeNull();
+    expect(revoque.client.etat.message).toBe("Session révoquée.");
+    expect(JSON.parse(revoque.magasin.getItem(CLE_FILE_HORS_LIGNE)!)).toHaveLength(1);
+  });
+});
+
+describe("conflits", () => {
+  const serveurEnConflit: Serveur = (m, force) =>
+    m.record?.id === "x" && !force
+      ? { ok: false, conflit: true, current: { id: "x", titre: "Maître", version_enregistrement: 4 } }
+      : { ok: true, record: { ...m.record, version_enregistrement: 5 } };
+
+  it("les écritures suivantes de la fiche en conflit attendent le choix ; les autres passent", async () => {
+    const { client, envoyees, reseau, conflits, file } = monter(serveurEnConflit);
+    reseau.coupe = true;
+    await client.envoyer(maj("x", { titre: "v1" }));
+    await client.envoyer(maj("x", { titre: "v2" }));
+    await client.envoyer(maj("y"));
+    reseau.coupe = false;
+    await client.viderFile();
+
+    expect(conflits).toHaveLength(1);
+    expect(ids(envoyees)).toEqual(["upsert:x", "upsert:y"]);
+    expect(file.toutes().map((m) => m.record?.titre)).toEqual(["v2"]);
+
+    await client.resoudreConflit(conflits[0]!, "local");
+    expect(envoyees.at(-1)).toMatchObject({ force: true, m: { base_version: 4, record: { titre: "v1" } } });
+    expect(file.toutes()[0]).toMatchObject({ base_version: 5, record: { titre: "v2" } });
+  });
+
+  it("prendre la version distante abandonne les écritures en attente de la fiche ; reporter remet l'écriture en tête", async () => {
+    const { client, reseau, conflits, file } = monter(serveurEnConflit);
+    reseau.coupe = true;
+    await client.envoyer(maj("x", { titre: "v1" }));
+    await client.envoyer(maj("x", { titre: "v2" }));
+    await client.envoyer(maj("z"));
+    reseau.coupe = false;
+    await client.viderFile();
+
+    client.reporterConflit(conflits[0]!);
+    expect(file.toutes().map((m) => m.record?.titre ?? m.record?.id)).toEqual(["v1", "v2"]);
+
+    await client.resoudreConflit(conflits[0]!, "distant");
+    expect(file.toutes().map((m) => m.record?.titre)).toEqual([]);
+  });
+});
+
+describe("lecture du snapshot", () => {
+  it("un snapshot confirmé inchangé n'est pas réadopté ; une révocation renvoie à l'écran de connexion", async () => {
+    const ctx = monter(undefined, { ok: true, tables: { projets_freelance: [{ id: "p" }] }, etiquette: "e1" } as never);
+    await ctx.client.rafraichir();
+    const revision = ctx.client.etat.revision;
+    (ctx as unknown as { client: ClientWifi }).client["api"].lireSnapshot = async () => ({ ok: true, inchange: true });
+    await ctx.client.rafraichir();
+    expect(ctx.client.etat.revision).toBe(revision);
+
+    ctx.client["api"].lireSnapshot = async () => ({ ok: false, revoque: true, erreur: "Session révoquée." });
+    await ctx.client.rafraichir();
+    expect(ctx.client.etat).toMatchObject({ token: null, compte: null, message: "Session révoquée." });
+  });
+});

@@ -1,0 +1,348 @@
+// A secondary device's side of the exchange: the snapshot it works on, the writes it
+// sends, the queue of writes made while the principal was out of reach and their replay.
+// Queued writes belong to the person who made them and are replayed only under their
+// session; a write made while older ones wait goes behind them, never ahead.
+import { nouvelUuid } from "../../core/stockage/identifiants";
+import { horloge } from "../../core/stockage/horloge";
+import { ApiWifi, type ReponseEcriture } from "./api";
+import { FileHorsLigne } from "./fileHorsLigne";
+import { appliquerAuxTables, idMutation, tablesAvecFile, type MutationEnFile, type Tables } from "./mutation";
+
+export const CLE_JETON = "zivaro-wifi-secondary-token";
+export const MESSAGE_HORS_LIGNE =
+  "Hors ligne : opération mise en brouillon local et sera synchronisée au retour du Wi-Fi.";
+export const MESSAGE_CONFLIT = "Conflit de version détecté (HTTP 409) : choisissez la version à conserver.";
+export const MESSAGE_DECONNEXION = "Vous avez été déconnecté de l'équipe.";
+
+/** A version conflict met by a write: settled in the conflict dialog. */
+export interface ConflitWifi {
+  table: string;
+  id: string;
+  local: Record<string, unknown>;
+  distant: Record<string, unknown>;
+  source: "wifi";
+  /** The write as it was sent, put back in the queue when the conflict is postponed. */
+  mutation: MutationEnFile;
+}
+
+/** Where LAN conflicts go: the conflict queue shown above every screen. */
+export interface FileConflits {
+  ajouter(conflit: ConflitWifi): void;
+  /** Whether a conflict on this record waits for the user's choice. */
+  enAttente(table: string, id: string): boolean;
+}
+
+/** A write asked by the module workspace. */
+export interface Changement {
+  type: "upsert" | "delete";
+  table: string;
+  record: Record<string, unknown> & { base_version?: number; id?: string };
+}
+
+export interface ResultatEnvoi {
+  ok: boolean;
+  horsLigne?: boolean;
+  conflit?: boolean;
+  record?: Record<string, unknown>;
+  message?: string;
+}
+
+export interface EtatClient {
+  token: string | null;
+  compte: Record<string, unknown> | null;
+  structure: unknown;
+  tables: Tables;
+  enLigne: boolean;
+  enAttente: number;
+  message: string;
+  /** Goes up each time the tables change, so that open lists reload. */
+  revision: number;
+}
+
+interface Dependances {
+  api?: ApiWifi;
+  file?: FileHorsLigne;
+  conflits: FileConflits;
+  jetons?: Pick<Storage, "getItem" | "setItem" | "removeItem"> | null;
+}
+
+function jetonsParDefaut() {
+  try {
+    return globalThis.sessionStorage ?? null;
+  } catch {
+    return null;
+  }
+}
+
+export class ClientWifi {
+  private readonly api: ApiWifi;
+  private readonly file: FileHorsLigne;
+  private readonly conflits: FileConflits;
+  private readonly jetons: Dependances["jetons"];
+  private etiquette: string | null = null;
+  private vidage: Promise<void> | null = null;
+  private readonly ecoutes = new Set<(etat: EtatClient) => void>();
+  private etatCourant: EtatClient;
+
+  constructor(dependances: Dependances) {
+    this.api = dependances.api ?? new ApiWifi();
+    this.file = dependances.file ?? new FileHorsLigne();
+    this.conflits = dependances.conflits;
+    this.jetons = dependances.jetons === undefined ? jetonsParDefaut() : dependances.jetons;
+    this.etatCourant = {
+      token: this.lireJeton(),
+      compte: null,
+      structure: undefined,
+      tables: tablesAvecFile({}, []),
+      enLigne: true,
+      enAttente: 0,
+      message: "",
+      revision: 0,
+    };
+  }
+
+  get etat(): EtatClient {
+    return this.etatCourant;
+  }
+
+  abonner(ecoute: (etat: EtatClient) => void): () => void {
+    this.ecoutes.add(ecoute);
+    return () => this.ecoutes.delete(ecoute);
+  }
+
+  private get identifiant(): string {
+    return String(this.etatCourant.compte?.identifiant ?? "");
+  }
+
+  private maFile(): MutationEnFile[] {
+    return this.identifiant === "" ? [] : this.file.de(this.identifiant);
+  }
+
+  /** A successful sign-in: the token is kept for the tab's life. */
+  adopterConnexion(token: string, compte: Record<string, unknown>, structure: unknown): void {
+    try {
+      this.jetons?.setItem(CLE_JETON, token);
+    } catch {
+      // Without the session store the sign-in lasts until the page reloads.
+    }
+    this.etiquette = null;
+    this.changer({
+      token,
+      compte,
+      structure,
+      message: "",
+      enAttente: this.file.de(String(compte.identifiant ?? "")).length,
+    });
+  }
+
+  /** Reads the snapshot and adopts it; an unchanged one is not parsed again. */
+  async rafraichir(): Promise<void> {
+    const token = this.etatCourant.token;
+    if (!token) return;
+    const lu = await this.api.lireSnapshot(token, this.etiquette);
+    if (lu.revoque) return this.oublier(lu.erreur ?? "Votre session a été révoquée ou a expiré.");
+    if (!lu.ok) return this.changer({ enLigne: false });
+    if (lu.inchange) return this.changer({ enLigne: true });
+    this.etiquette = lu.etiquette ?? null;
+    const compte = lu.compte ?? this.etatCourant.compte;
+    const modifs: Partial<EtatClient> = {
+      enLigne: true,
+      compte,
+      structure: lu.structure ?? this.etatCourant.structure,
+    };
+    if (lu.tables !== undefined) {
+      const file = this.file.de(String(compte?.identifiant ?? ""));
+      modifs.tables = tablesAvecFile(lu.tables, file);
+      modifs.enAttente = file.length;
+      modifs.revision = this.etatCourant.revision + 1;
+    }
+    this.changer(modifs);
+  }
+
+  /**
+   * The module workspace's writes, in place of the record store. A bulk action passes
+   * `rafraichir: false` for each write and reads the snapshot once after its loop.
+   */
+  async envoyer(changement: Changement, { rafraichir = true } = {}): Promise<ResultatEnvoi> {
+    const token = this.etatCourant.token;
+    if (!token || !this.etatCourant.compte) return { ok: false, message: "Session Wi-Fi non active." };
+    const { base_version, ...record } = changement.record;
+    const mutation: MutationEnFile = {
+      // A delete is a new operation each time: the server would take a reused id for a replay.
+      op_uuid: changement.type === "upsert" && typeof record.op_uuid === "string" ? record.op_uuid : nouvelUuid(),
+      type: changement.type,
+      table: changement.table,
+      cree_le: horloge.maintenantIso(),
+      identifiant: this.identifiant,
+      ...(changement.type === "upsert"
+        ? { record, ...(typeof base_version === "number" ? { base_version } : {}) }
+        : { id: String(record.id ?? "") }),
+    };
+
+    // Older writes wait: this one goes behind them and the queue is sent in order.
+    if (this.maFile().length > 0) {
+      this.mettreEnFile(mutation);
+      // A replay already running read the queue before this write joined it.
+      await this.viderFile();
+      if (this.etatCourant.enLigne && this.enFile(mutation)) await this.viderFile();
+      return this.enFile(mutation)
+        ? { ok: true, horsLigne: true, record: mutation.record, message: MESSAGE_HORS_LIGNE }
+        : { ok: true, record: mutation.record };
+    }
+
+    const reponse = await this.api.posterMutation(token, mutation, false);
+    if (reponse.revoque) {
+      this.oublier(reponse.erreur ?? "Session révoquée ou expirée par le Propriétaire.");
+      return { ok: false, message: reponse.erreur };
+    }
+    if (reponse.horsLigne) {
+      this.mettreEnFile(mutation);
+      return { ok: true, horsLigne: true, record: mutation.record, message: MESSAGE_HORS_LIGNE };
+    }
+    if (reponse.conflit && reponse.current && mutation.type === "upsert") {
+      this.signalerConflit(mutation, reponse.current);
+      return { ok: false, conflit: true, message: MESSAGE_CONFLIT };
+    }
+    if (reponse.ok) {
+      this.changer({ enLigne: true });
+      if (rafraichir) await this.rafraichir();
+      return { ok: true, record: reponse.record ?? mutation.record };
+    }
+    return { ok: false, message: reponse.erreur ?? "Action refusée par l'appareil maître." };
+  }
+
+  /** Sends the signed-in person's queued writes in order; one replay at a time. */
+  viderFile(): Promise<void> {
+    this.vidage ??= this.unVidage().finally(() => {
+      this.vidage = null;
+    });
+    return this.vidage;
+  }
+
+  /** The periodic exchange: the queue first, else a read. */
+  echanger(): Promise<void> {
+    return this.maFile().length > 0 ? this.viderFile() : this.rafraichir();
+  }
+
+  /** Sign-out: the server is told, the token, account and tables forgotten; the queue stays. */
+  async deconnecter(message = MESSAGE_DECONNEXION): Promise<void> {
+    const token = this.etatCourant.token;
+    this.oublier(message);
+    if (token) await this.api.deconnecter(token);
+  }
+
+  private async unVidage(): Promise<void> {
+    const token = this.etatCourant.token;
+    const file = this.maFile();
+    if (!token || file.length === 0) return;
+    const faites: string[] = [];
+    let reseauPerdu = false;
+    for (const mutation of file) {
+      // A record in conflict keeps its later writes until the user has chosen.
+      if (mutation.type === "upsert" && this.conflits.enAttente(mutation.table, idMutation(mutation))) continue;
+      const reponse: ReponseEcriture = await this.api.posterMutation(token, mutation, false);
+      if (reponse.revoque) {
+        this.file.retirer(faites);
+        return this.oublier(reponse.erreur ?? "Session révoquée ou expirée.");
+      }
+      if (reponse.horsLigne) {
+        reseauPerdu = true;
+        break;
+      }
+      if (reponse.conflit && reponse.current && mutation.type === "upsert") {
+        this.signalerConflit(mutation, reponse.current);
+      }
+      faites.push(mutation.op_uuid);
+    }
+    this.file.retirer(faites);
+    this.changer({ enLigne: !reseauPerdu, enAttente: this.maFile().length });
+    if (!reseauPerdu) await this.rafraichir();
+  }
+
+  /**
+   * The user's choice in the conflict dialog. Keeping this device's version sends it
+   * over the principal's; the record's writes that waited behind the conflict then go
+   * on from there. Taking the principal's version drops them.
+   */
+  async resoudreConflit(conflit: ConflitWifi, choix: "local" | "distant"): Promise<void> {
+    const token = this.etatCourant.token;
+    const attente = this.maFile().filter((m) => m.table === conflit.table && idMutation(m) === conflit.id);
+    if (choix === "local" && token) {
+      const versionDistante = Number(conflit.distant.version_enregistrement ?? 1) || 1;
+      const reponse = await this.api.posterMutation(
+        token,
+        { ...conflit.mutation, op_uuid: nouvelUuid(), base_version: versionDistante, cree_le: horloge.maintenantIso() },
+        true,
+      );
+      if (reponse.revoque) return this.oublier(reponse.erreur ?? "Session révoquée ou expirée.");
+      if (reponse.horsLigne) {
+        this.mettreEnFile({ ...conflit.mutation, base_version: versionDistante });
+        return;
+      }
+      const version = Number(reponse.record?.version_enregistrement ?? versionDistante + 1);
+      for (const m of attente) if (m.type === "upsert") this.file.ajouter({ ...m, base_version: version });
+    } else {
+      this.file.retirer(attente.filter((m) => m.type === "upsert").map((m) => m.op_uuid));
+    }
+    this.changer({ enAttente: this.maFile().length });
+    await this.rafraichir();
+  }
+
+  /** "Reporter": the write goes back to the head of the queue, unchanged, to meet its conflict again later. */
+  reporterConflit(conflit: ConflitWifi): void {
+    this.file.remettreEnTete(conflit.mutation);
+    this.changer({ enAttente: this.maFile().length });
+  }
+
+  private enFile(mutation: MutationEnFile): boolean {
+    return this.maFile().some((m) => m.op_uuid === mutation.op_uuid);
+  }
+
+  private mettreEnFile(mutation: MutationEnFile): void {
+    this.file.ajouter(mutation);
+    const tables = { ...this.etatCourant.tables };
+    tables[mutation.table] = [...(tables[mutation.table] ?? [])];
+    appliquerAuxTables(tables, mutation);
+    this.changer({ enLigne: false, tables, enAttente: this.maFile().length, revision: this.etatCourant.revision + 1 });
+  }
+
+  private signalerConflit(mutation: MutationEnFile, distant: Record<string, unknown>): void {
+    this.conflits.ajouter({
+      table: mutation.table,
+      id: idMutation(mutation),
+      local: mutation.record ?? {},
+      distant,
+      source: "wifi",
+      mutation,
+    });
+  }
+
+  private lireJeton(): string | null {
+    try {
+      return this.jetons?.getItem(CLE_JETON) || null;
+    } catch {
+      return null;
+    }
+  }
+
+  private oublier(message: string): void {
+    try {
+      this.jetons?.removeItem(CLE_JETON);
+    } catch {
+      // Nothing stored.
+    }
+    this.etiquette = null;
+    this.changer({
+      token: null,
+      compte: null,
+      tables: tablesAvecFile({}, []),
+      message,
+      revision: this.etatCourant.revision + 1,
+    });
+  }
+
+  private changer(modifs: Partial<EtatClient>): void {
+    this.etatCourant = { ...this.etatCourant, ...modifs };
+    for (const ecoute of this.ecoutes) ecoute(this.etatCourant);
+  }
+}

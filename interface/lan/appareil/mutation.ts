@@ -1,0 +1,58 @@
+// A write of a secondary device as the LAN server takes it, and how queued writes are
+// laid over the tables last read so that the user sees them while they wait.
+import { TABLES_MODULES } from "../../core/catalogue";
+import { estObjet } from "../../core/stockage/types";
+
+export interface MutationWifi {
+  op_uuid: string;
+  type: "upsert" | "delete";
+  table: string;
+  record?: Record<string, unknown>;
+  id?: string;
+  base_version?: number;
+  cree_le: string;
+}
+
+/** A queued write remembers who made it: it is sent again only under that person's session. */
+export interface MutationEnFile extends MutationWifi {
+  identifiant: string;
+}
+
+export type Tables = Record<string, Record<string, unknown>[]>;
+
+/** The id a mutation acts on. */
+export function idMutation(m: MutationWifi): string {
+  return m.type === "delete" ? String(m.id ?? "") : String(m.record?.id ?? "");
+}
+
+/** The body sent to the server: the queue's own members left out, and members without a value. */
+export function corpsMutation(m: MutationWifi, force: boolean): string {
+  const { op_uuid, type, table, record, id, base_version, cree_le } = m;
+  return JSON.stringify({ op_uuid, type, table, record, id, base_version, cree_le, force });
+}
+
+/** Applies one write to tables in memory: an upsert replaces by id or goes first, a delete removes. */
+export function appliquerAuxTables(tables: Tables, m: MutationWifi): void {
+  const liste = tables[m.table] ?? (tables[m.table] = []);
+  const id = idMutation(m);
+  if (m.type === "delete") {
+    tables[m.table] = liste.filter((f) => f.id !== id);
+    return;
+  }
+  if (!m.record) return;
+  const i = liste.findIndex((f) => f.id === id);
+  if (i >= 0) liste[i] = m.record;
+  else liste.unshift(m.record);
+}
+
+/** The registers of a snapshot (an absent one empty), with the queued writes laid over them. */
+export function tablesAvecFile(recues: unknown, file: readonly MutationWifi[]): Tables {
+  const source = estObjet(recues) ? recues : {};
+  const tables: Tables = {};
+  for (const table of TABLES_MODULES) {
+    const liste = source[table];
+    tables[table] = Array.isArray(liste) ? liste.filter(estObjet) : [];
+  }
+  for (const m of file) appliquerAuxTables(tables, m);
+  return tables;
+}

@@ -1,0 +1,274 @@
+import { beforeEach, describe, expect, it, vi } from "vitest";
+import { lireJournal } from "../../core/journal";
+import { nouvelleBaseDeTest } from "../../core/stockage/baseDeTest";
+import { enregistrerFiche } from "../../core/stockage/fiches";
+import { ecrireEnregistrement, ecrireMeta, lireMeta, lireTable } from "../../core/stockage/lectures";
+import type { Compte } from "../../security/compte";
+import { etatLanParDefaut, type EtatLan } from "../etatLan";
+import type { ResultatTirage } from "../commandesWifi";
+import { CLE_INVITATIONS } from "./invitationsMaj";
+import { MESSAGE_ARRET, MESSAGE_SANS_HOTE } from "./messages";
+import { PartageWifi, type Commandes } from "./partageWifi";
+
+beforeEach(nouvelleBaseDeTest);
+
+const ACTIF: EtatLan = {
+  ...etatLanParDefaut(),
+  actif: true,
+  ip: "192.168.1.20",
+  url_base: "http://192.168.1.20:47820",
+};
+
+/** A server that hands out the pulls given to it and records what it was sent. */
+function faux(tirages: Partial<ResultatTirage>[] = []) {
+  const publies: unknown[] = [];
+  const commandes: Commandes = {
+    serveurWifiDisponible: () => true,
+    demarrerServeurWifi: vi.fn(async (snapshot: string) => {
+      publies.push(JSON.parse(snapshot));
+      return ACTIF;
+    }),
+    arreterServeurWifi: vi.fn(async () => ({ ok: true })),
+    etatServeurWifi: vi.fn(async () => ACTIF),
+    publierSnapshot: vi.fn(async (snapshot: string) => {
+      publies.push(JSON.parse(snapshot));
+      return { ok: true, revision: publies.length };
+    }),
+    tirerMutations: vi.fn(async () => ({ mutations: [], ...tirages.shift() })),
+    revoquerSessionWifi: vi.fn(async () => ({ ok: true })),
+  };
+  return { commandes, publies };
+}
+
+// No timers of their own: the tests run each cycle by hand.
+const minuteur = { setInterval: () => 0, clearInterval: () => undefined, setTimeout: () => 0 } as never;
+
+async function partageActif(tirages: Partial<ResultatTirage>[] = []) {
+  const f = faux(tirages);
+  const apports = vi.fn();
+  const partage = new PartageWifi({ commandes: f.commandes, minuteur, surApports: apports });
+  await partage.lireEtat();
+  return { ...f, partage, apports };
+}
+
+const compte = (id: string, extra: Partial<Compte> = {}): Compte => ({
+  id,
+  identifiant: id,
+  nom_affiche: id,
+  nom_complet: id.toUpperCase(),
+  role: "operateur",
+  sel_hex: "aa",
+  pin_hash_hex: "bb",
+  mot_de_passe_hash_hex: "cc",
+  actif: true,
+  premier_acces: true,
+  cree_le: "2026-12-01T00:00:00.000Z",
+  ...extra,
+});
+
+describe("snapshot", () => {
+  it("porte les cinq registres sans la formation, les comptes, les invitations avec leur échéance en ms", async () => {
+    await enregistrerFiche("projets_freelance", { id: "p1", titre: "Site" }, "proprietaire");
+    await enregistrerFiche("projets_freelance", { id: "f1", titre: "Essai" }, "proprietaire", true);
+    await ecrireEnregistrement("comptes", { ...compte("awa") });
+    await ecrireMeta(CLE_INVITATIONS, [{ code: "012345", expire_le: "2026-12-14T10:15:00.000Z", statut: "active" }]);
+    const { publies, partage } = await partageActif();
+
+    await partage.cycle();
+
+    const s = publies[0] as Record<string, any>;
+    expect(Object.keys(s.tables)).toEqual([
+      "projets_freelance",
+      "offres_services_dev",
+      "hebergements_domaines",
+      "clients_pme_dev",
+      "caisse_freelance_dev",
+    ]);
+    expect(s.tables.projets_freelance.map((f: { id: string }) => f.id)).toEqual(["p1"]);
+    expect(s.comptes[0].pin_hash_hex).toBe("bb");
+    expect(s.invitations[0].expire_le_ms).toBe(Date.parse("2026-12-14T10:15:00.000Z"));
+    expect(s).toMatchObject({ app_nom: "ZIVARO Orbelle Pro", identifiant_paquet: "com.zivaro.orbelle" });
+    expect(s.structure.nomOrganisme).toEqual(expect.any(String));
+  });
+});
+
+describe("cycle", () => {
+  it("applique les écritures tirées dans l'ordre, sous le nom du collaborateur, et saute celles hors registres", async () => {
+    await enregistrerFiche("clients_pme_dev", { id: "c1", nom: "Ancien" }, "proprietaire");
+    const { partage, apports } = await partageActif([
+      {
+        mutations: [
+          {
+            type: "upsert",
+            table: "projets_freelance",
+            record: { id: "p1", titre: "Appli" },
+            utilisateur: "awa",
+            op_uuid: "o1",
+          },
+          { type: "upsert", table: "comptes", record: { id: "pirate", role: "proprietaire" }, utilisateur: "awa" },
+          { type: "upsert", table: "meta", record: { cle: "x" }, utilisateur: "awa" },
+          { type: "delete", table: "clients_pme_dev", id: "c1", utilisateur: "awa" },
+          {
+            type: "upsert",
+            table: "projets_freelance",
+            record: { id: "p1", titre: "Appli v2" },
+            utilisateur: "awa",
+            op_uuid: "o2",
+          },
+        ],
+      },
+    ]);
+
+    await partage.cycle();
+
+    expect(await lireTable("projets_freelance")).toEqual([
+      expect.objectContaining({ id: "p1", titre: "Appli v2", version_enregistrement: 2, est_formation: false }),
+    ]);
+    expect(await lireTable("clients_pme_dev")).toEqual([]);
+    expect((await lireTable("comptes")).map((c) => c.id)).toEqual([]);
+    expect(await lireMeta("x")).toBeUndefined();
+    const journal = (await lireJournal()).filter((e) => e.utilisateur === "awa").map((e) => `${e.action} ${e.cible}`);
+    expect(journal).toEqual([
+      "CREATION projets_freelance:p1",
+      "MUTATION_WIFI_REFUSEE comptes:pirate",
+      "MUTATION_WIFI_REFUSEE meta:",
+      "SUPPRESSION_GROUPEE clients_pme_dev",
+      "MODIFICATION projets_freelance:p1",
+    ]);
+    expect(apports).toHaveBeenCalledWith({ fiches: 3, comptes: false, invitations: false });
+  });
+
+  it("une écriture déjà appliquée (même op_uuid) ne l'est pas deux fois", async () => {
+    const m = { type: "upsert", table: "projets_freelance", record: { id: "p1", op_uuid: "o1" }, utilisateur: "awa" };
+    const { partage } = await partageActif([{ mutations: [m] }, { mutations: [m] }]);
+    await partage.cycle();
+    await partage.cycle();
+    expect((await lireTable("projets_freelance"))[0]!.version_enregistrement).toBe(1);
+  });
+
+  it("ne reprend du serveur que sel, empreintes et premier accès : un compte révoqué entre-temps le reste", async () => {
+    await ecrireEnregistrement("comptes", { ...compte("awa", { actif: false }) });
+    const { partage, apports } = await partageActif([
+      {
+        comptes_maj: [
+          compte("awa", {
+            sel_hex: "11",
+            pin_hash_hex: "22",
+            mot_de_passe_hash_hex: "33",
+            premier_acces: false,
+            role: "gestionnaire",
+          }),
+          compte("inconnu"),
+        ],
+      },
+    ]);
+
+    await partage.cycle();
+
+    expect(await lireTable("comptes")).toEqual([
+      compte("awa", {
+        actif: false,
+        sel_hex: "11",
+        pin_hash_hex: "22",
+        mot_de_passe_hash_hex: "33",
+        premier_acces: false,
+      }),
+    ]);
+    expect(apports).toHaveBeenCalledWith({ fiches: 0, comptes: true, invitations: false });
+  });
+
+  it("fusionne les invitations renvoyées par code : une invitation créée depuis reste, le statut le plus avancé l'emporte", async () => {
+    const inv = (code: string, statut: string) => ({ code, cree_le: `2026-12-14T10:00:0${code.at(-1)}.000Z`, statut });
+    await ecrireMeta(CLE_INVITATIONS, [inv("000003", "active"), inv("000002", "consommee"), inv("000001", "active")]);
+    const { partage } = await partageActif([
+      { invitations_maj: [inv("000002", "reservee"), inv("000001", "reservee")] },
+    ]);
+
+    await partage.cycle();
+
+    expect(await lireMeta(CLE_INVITATIONS)).toEqual([
+      inv("000003", "active"),
+      inv("000002", "consommee"),
+      inv("000001", "reservee"),
+    ]);
+  });
+
+  it("ne republie qu'après un changement des données publiées", async () => {
+    const { partage, publies } = await partageActif([{}, {}, {}]);
+    await partage.cycle();
+    expect(publies).toHaveLength(1);
+
+    await partage.cycle();
+    expect(publies).toHaveLength(1);
+
+    await enregistrerFiche("offres_services_dev", { id: "o1" }, "proprietaire");
+    await partage.cycle();
+    expect(publies).toHaveLength(2);
+  });
+
+  it("garde la liste des appareils du dernier tirage", async () => {
+    const session = { token: "t".repeat(32), identifiant: "awa", device_label: "Tecno" };
+    const { partage } = await partageActif([{ sessions: [session, { pas: "de jeton" }] }]);
+    const vus: EtatLan[] = [];
+    partage.abonner((e) => vus.push(e));
+    await partage.cycle();
+    expect(partage.etat.sessions).toEqual([session]);
+    expect(vus).toHaveLength(1);
+  });
+});
+
+describe("bascule et révocation", () => {
+  it("sans hôte, ne fait que le dire", async () => {
+    const f = faux();
+    const partage = new PartageWifi({ commandes: { ...f.commandes, serveurWifiDisponible: () => false }, minuteur });
+    expect(await partage.basculer("proprietaire")).toBe(MESSAGE_SANS_HOTE);
+    expect(f.commandes.demarrerServeurWifi).not.toHaveBeenCalled();
+  });
+
+  it("démarre, puis arrête après un dernier tirage, avec leurs lignes de journal", async () => {
+    const f = faux([
+      { mutations: [{ type: "upsert", table: "projets_freelance", record: { id: "p9" }, utilisateur: "awa" }] },
+    ]);
+    const partage = new PartageWifi({ commandes: f.commandes, minuteur });
+
+    expect(await partage.basculer("proprietaire")).toBe(
+      "Partage Wi-Fi local actif sur http://192.168.1.20:47820. Vos collaborateurs peuvent scanner le QR Code ou ouvrir le lien d'invitation.",
+    );
+    expect(partage.adresseDeBase()).toBe("http://192.168.1.20:47820");
+    expect(await partage.basculer("proprietaire")).toBe(MESSAGE_ARRET);
+
+    expect((await lireTable("projets_freelance")).map((f) => f.id)).toEqual(["p9"]);
+    expect(partage.etat).toEqual(etatLanParDefaut());
+    const actions = (await lireJournal()).map((e) => `${e.action} ${e.cible} ${e.details}`);
+    expect(actions).toContain("DEMARRAGE_WIFI_LOCAL http://192.168.1.20:47820 actif");
+    expect(actions).toContain("ARRET_WIFI_LOCAL serveur_lan arrete");
+  });
+
+  it("un échec de démarrage garde l'état et donne le message de l'hôte", async () => {
+    const f = faux();
+    f.commandes.demarrerServeurWifi = async () => {
+      throw new Error("Impossible d'ouvrir le port Wi-Fi local : Address in use");
+    };
+    const partage = new PartageWifi({ commandes: f.commandes, minuteur });
+    expect(await partage.basculer("proprietaire")).toBe(
+      "Impossible de basculer le serveur Wi-Fi local : Impossible d'ouvrir le port Wi-Fi local : Address in use",
+    );
+    expect(partage.etat.actif).toBe(false);
+  });
+
+  it("révoque un appareil : ligne retirée, journal avec les 10 premiers caractères du jeton", async () => {
+    const token = "abcdefghij0123456789";
+    const { partage, commandes } = await partageActif([{ sessions: [{ token, identifiant: "awa" }] }]);
+    await partage.cycle();
+    expect(await partage.revoquerAppareil(token, "awa (Tecno)", "proprietaire")).toBe(
+      "Appareil « awa (Tecno) » déconnecté et révoqué immédiatement.",
+    );
+    expect(commandes.revoquerSessionWifi).toHaveBeenCalledWith(token);
+    expect(partage.etat.sessions).toEqual([]);
+    expect((await lireJournal()).at(-1)).toMatchObject({
+      action: "REVOCATION_APPAREIL_WIFI",
+      cible: "awa (Tecno)",
+      details: "abcdefghij",
+    });
+  });
+});

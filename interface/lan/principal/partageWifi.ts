@@ -1,0 +1,211 @@
+// LAN sharing on the principal: the server's status, the start/stop switch, and the
+// cycle that pulls the devices' writes, applies them and publishes a fresh snapshot.
+// The cycle runs every two seconds while sharing is on, locked or not, and at once
+// after a write of this page; it publishes only when a store the snapshot holds changed.
+import { TABLES_MODULES } from "../../core/catalogue";
+import { texteErreur } from "../../core/erreurs";
+import { ajouterJournal } from "../../core/journal";
+import { ecouterEcritures, ecrireEnregistrement, lireMeta, ecrireMeta } from "../../core/stockage";
+import type { Structure } from "../../profil/structure";
+import { lireComptes } from "../../security/compte";
+import * as commandes from "../commandesWifi";
+import { etatLanParDefaut, lireSessions, type EtatLan } from "../etatLan";
+import { comptesAMettreAJour } from "./comptesMaj";
+import { CLE_INVITATIONS, fusionnerInvitations } from "./invitationsMaj";
+import {
+  MESSAGE_ARRET,
+  MESSAGE_SANS_HOTE,
+  messageAppareilRevoque,
+  messageDemarrage,
+  messageEchecBascule,
+} from "./messages";
+import { appliquerMutationsTirees } from "./mutationsTirees";
+import { construireSnapshot } from "./snapshot";
+
+export const PERIODE_CYCLE_MS = 2000;
+/** Writes close together (a bulk delete, an import) make one publication. */
+export const DELAI_APRES_ECRITURE_MS = 150;
+
+const TABLES_PUBLIEES = new Set([...TABLES_MODULES, "comptes", "meta", "parametres"]);
+
+export type Commandes = Pick<
+  typeof commandes,
+  | "demarrerServeurWifi"
+  | "arreterServeurWifi"
+  | "etatServeurWifi"
+  | "publierSnapshot"
+  | "tirerMutations"
+  | "revoquerSessionWifi"
+  | "serveurWifiDisponible"
+>;
+
+/** What a cycle brought in, for the screens that show it. */
+export interface Apports {
+  fiches: number;
+  comptes: boolean;
+  invitations: boolean;
+}
+
+export interface OptionsPartage {
+  commandes?: Commandes;
+  /** The profile in memory, sent while none is stored. */
+  structure?: () => Structure | undefined;
+  /** After a cycle that changed the store: reload lists, recount, reload accounts. */
+  surApports?: (apports: Apports) => void;
+  minuteur?: { setInterval: typeof setInterval; clearInterval: typeof clearInterval; setTimeout: typeof setTimeout };
+}
+
+export class PartageWifi {
+  private etatCourant: EtatLan = etatLanParDefaut();
+  private readonly ecoutes = new Set<(etat: EtatLan) => void>();
+  private readonly commandes: Commandes;
+  private enCours: Promise<void> | null = null;
+  private aPublier = true;
+  private intervalle: ReturnType<typeof setInterval> | undefined;
+  private differe: ReturnType<typeof setTimeout> | undefined;
+  private readonly finEcoute: () => void;
+
+  constructor(private readonly options: OptionsPartage = {}) {
+    this.commandes = options.commandes ?? commandes;
+    this.finEcoute = ecouterEcritures((tables) => {
+      if (!tables.some((t) => TABLES_PUBLIEES.has(t))) return;
+      this.aPublier = true;
+      if (this.etatCourant.actif) this.planifier();
+    });
+  }
+
+  get etat(): EtatLan {
+    return this.etatCourant;
+  }
+
+  abonner(ecoute: (etat: EtatLan) => void): () => void {
+    this.ecoutes.add(ecoute);
+    return () => this.ecoutes.delete(ecoute);
+  }
+
+  /** The base of invitation links: the server's address while sharing, else the page's origin. */
+  adresseDeBase(): string {
+    const { actif, url_base } = this.etatCourant;
+    return actif && url_base !== "" ? url_base : (globalThis.location?.origin ?? "");
+  }
+
+  /** At start: a server still running in this host process shows as active. */
+  async lireEtat(): Promise<void> {
+    if (!this.commandes.serveurWifiDisponible()) return;
+    this.remplacer(await this.commandes.etatServeurWifi());
+  }
+
+  /** The start/stop button; answers the message to show. */
+  async basculer(utilisateur: string): Promise<string> {
+    if (!this.commandes.serveurWifiDisponible()) return MESSAGE_SANS_HOTE;
+    try {
+      if (this.etatCourant.actif) {
+        // Writes accepted by the server and not yet pulled would wait for the next start.
+        await this.cycle();
+        await this.commandes.arreterServeurWifi();
+        this.remplacer(etatLanParDefaut());
+        await ajouterJournal(utilisateur, "ARRET_WIFI_LOCAL", "serveur_lan", "arrete");
+        return MESSAGE_ARRET;
+      }
+      this.aPublier = false;
+      const etat = await this.commandes.demarrerServeurWifi(await construireSnapshot(this.options.structure?.()));
+      this.remplacer(etat);
+      await ajouterJournal(utilisateur, "DEMARRAGE_WIFI_LOCAL", etat.url_base, "actif");
+      return messageDemarrage(etat.url_base);
+    } catch (e) {
+      this.aPublier = true;
+      return messageEchecBascule(texteErreur(e));
+    }
+  }
+
+  async revoquerAppareil(token: string, libelle: string, utilisateur: string): Promise<string> {
+    await this.commandes.revoquerSessionWifi(token);
+    await ajouterJournal(utilisateur, "REVOCATION_APPAREIL_WIFI", libelle, token.slice(0, 10));
+    this.remplacer({ ...this.etatCourant, sessions: this.etatCourant.sessions.filter((s) => s.token !== token) });
+    return messageAppareilRevoque(libelle);
+  }
+
+  /** One pull-and-apply cycle; a call while one runs waits for it instead of overlapping. */
+  cycle(): Promise<void> {
+    if (!this.etatCourant.actif || !this.commandes.serveurWifiDisponible()) return Promise.resolve();
+    this.enCours ??= this.unCycle()
+      .catch(() => undefined)
+      .finally(() => {
+        this.enCours = null;
+      });
+    return this.enCours;
+  }
+
+  /** Stops the timers and the write listener (the server itself keeps running). */
+  fermer(): void {
+    this.finEcoute();
+    this.arreterMinuteur();
+    clearTimeout(this.differe);
+  }
+
+  private async unCycle(): Promise<void> {
+    const tirage = await this.commandes.tirerMutations();
+    const apports: Apports = { fiches: 0, comptes: false, invitations: false };
+    apports.fiches = await appliquerMutationsTirees(tirage.mutations);
+
+    if (Array.isArray(tirage.comptes_maj) && tirage.comptes_maj.length > 0) {
+      for (const compte of comptesAMettreAJour(await lireComptes(), tirage.comptes_maj)) {
+        await ecrireEnregistrement("comptes", { ...compte });
+        apports.comptes = true;
+      }
+    }
+    if (Array.isArray(tirage.invitations_maj)) {
+      const locales = await lireMeta(CLE_INVITATIONS);
+      const fusion = fusionnerInvitations(Array.isArray(locales) ? locales : [], tirage.invitations_maj);
+      if (fusion) {
+        await ecrireMeta(CLE_INVITATIONS, fusion);
+        apports.invitations = true;
+      }
+    }
+    if (apports.fiches > 0 || apports.comptes || apports.invitations) this.options.surApports?.(apports);
+
+    const sessions = lireSessions(tirage.sessions);
+    const revision = Number.isInteger(tirage.revision) ? (tirage.revision as number) : this.etatCourant.revision;
+    if (sessions && JSON.stringify(sessions) !== JSON.stringify(this.etatCourant.sessions)) {
+      this.remplacer({ ...this.etatCourant, sessions, revision });
+    } else {
+      this.etatCourant = { ...this.etatCourant, revision };
+    }
+
+    if (this.aPublier) {
+      this.aPublier = false;
+      try {
+        const publication = await this.commandes.publierSnapshot(await construireSnapshot(this.options.structure?.()));
+        this.etatCourant = { ...this.etatCourant, revision: publication.revision };
+      } catch (e) {
+        this.aPublier = true;
+        throw e;
+      }
+    }
+  }
+
+  private remplacer(etat: EtatLan): void {
+    this.etatCourant = etat;
+    if (etat.actif) this.demarrerMinuteur();
+    else this.arreterMinuteur();
+    for (const ecoute of this.ecoutes) ecoute(etat);
+  }
+
+  private planifier(): void {
+    const m = this.options.minuteur ?? globalThis;
+    clearTimeout(this.differe);
+    this.differe = m.setTimeout(() => void this.cycle(), DELAI_APRES_ECRITURE_MS);
+  }
+
+  private demarrerMinuteur(): void {
+    if (this.intervalle !== undefined) return;
+    const m = this.options.minuteur ?? globalThis;
+    this.intervalle = m.setInterval(() => void this.cycle(), PERIODE_CYCLE_MS);
+  }
+
+  private arreterMinuteur(): void {
+    if (this.intervalle === undefined) return;
+    (this.options.minuteur ?? globalThis).clearInterval(this.intervalle);
+    this.intervalle = undefined;
+  }
+}

@@ -1,0 +1,62 @@
+import { describe, expect, it } from "vitest";
+import { moduleParId } from "../../core/catalogue";
+import type { Fiche } from "../../core/stockage";
+import { canalSecondaire, type EnvoiLan, type ResultatEnvoiLan } from "./canalSecondaire";
+
+function envoi(reponse: (id: string) => ResultatEnvoiLan = () => ({ ok: true })) {
+  const journal: string[] = [];
+  const e: EnvoiLan = {
+    lire: () => [{ id: "p1", reference: "PRJ-2026-0001" }],
+    envoyer: async (c, options) => {
+      journal.push(`${c.type}:${String(c.record.id)}:${options?.rafraichir === false ? "sans" : "avec"}`);
+      return reponse(String(c.record.id));
+    },
+    rafraichir: async () => {
+      journal.push("lecture");
+    },
+  };
+  return { e, journal };
+}
+
+const projets = moduleParId("projets");
+
+describe("canal d'un appareil secondaire", () => {
+  it("une suppression groupée n'est suivie que d'une lecture du snapshot", async () => {
+    const { e, journal } = envoi();
+    expect(await canalSecondaire(e).supprimer(projets, ["a", "b", "c"])).toEqual({ supprimes: ["a", "b", "c"] });
+    expect(journal).toEqual(["delete:a:sans", "delete:b:sans", "delete:c:sans", "lecture"]);
+  });
+
+  it("s'arrête au premier refus et dit lequel", async () => {
+    const { e } = envoi((id) =>
+      id === "b"
+        ? { ok: false, message: "Rôle Opérateur : suppression réservée au Gestionnaire ou au Propriétaire." }
+        : { ok: true },
+    );
+    expect(await canalSecondaire(e).supprimer(projets, ["a", "b", "c"])).toEqual({
+      supprimes: ["a"],
+      refus: "Rôle Opérateur : suppression réservée au Gestionnaire ou au Propriétaire.",
+    });
+  });
+
+  it("une modification part avec sa version de base et une opération nouvelle ; un conflit abandonne le formulaire", async () => {
+    let envoye: Record<string, unknown> = {};
+    const e: EnvoiLan = {
+      lire: () => [],
+      envoyer: async (c) => {
+        envoye = c.record;
+        return {
+          ok: false,
+          conflit: true,
+          message: "Conflit de version détecté (HTTP 409) : choisissez la version à conserver.",
+        };
+      },
+      rafraichir: async () => undefined,
+    };
+    const fiche = { id: "p1", op_uuid: "ancienne", titre: "Site" } as unknown as Fiche;
+    const r = await canalSecondaire(e).enregistrer(projets, fiche, 3);
+    expect(r).toEqual({ ok: false, conflit: true, message: expect.stringContaining("HTTP 409") });
+    expect(envoye).toMatchObject({ id: "p1", base_version: 3, version_enregistrement: 4, est_formation: false });
+    expect(envoye.op_uuid).not.toBe("ancienne");
+  });
+});
