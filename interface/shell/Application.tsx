@@ -5,6 +5,8 @@ import { lireComptes, type Compte } from "../security/compte";
 import { deciderDemarrage } from "../security/connexion";
 import { EcranInstallation } from "../security/EcranInstallation";
 import { EcranVerrouillage } from "../security/EcranVerrouillage";
+import type { Invitation } from "../security/equipe/invitation";
+import { lireInvitations } from "../security/equipe/invitationsStockees";
 import { effacerSession, lireSession } from "../security/session";
 import { SurveillanceInactivite } from "../security/surveillance";
 import { RAISONS_VERROUILLAGE } from "../security/verrouillage";
@@ -35,6 +37,9 @@ export function Application() {
   const [face, setFace] = useState<Face>({ face: "chargement" });
   const [comptes, setComptes] = useState<readonly Compte[]>([]);
   const [structure, setStructure] = useState<Structure>(structureParDefaut);
+  // The stored invitation list, adopted at start and kept current by the team screen;
+  // LAN sharing publishes it with the snapshot.
+  const invitations = useRef<Invitation[]>([]);
   const [etat, envoyer] = useEtatCoquille();
   // Training records are kept apart; the mode does not change the screen.
   const [formation, setFormation] = useState(false);
@@ -66,9 +71,11 @@ export function Application() {
       const lus = await lireComptes();
       const decision = deciderDemarrage(lus, lireSession());
       const profil = await chargerProfil();
+      const invites = await lireInvitations();
       if (annule) return;
       setComptes(lus);
       setStructure(profil);
+      invitations.current = invites;
       if (decision.face === "installation") setFace({ face: "installation" });
       else if (decision.face === "deverrouille") ouvrir(decision.compte);
       else setFace({ face: "verrouillee", compte: decision.compte, raison: decision.raison });
@@ -118,6 +125,7 @@ export function Application() {
           formation={formation}
           onEntrainer={() => setFormation(true)}
           onQuitterFormation={() => setFormation(false)}
+          onInvitations={(liste) => (invitations.current = liste)}
         />
       );
   }

@@ -3,6 +3,9 @@ import { useCallback, useEffect, useLayoutEffect, useRef, useState } from "preac
 import "../assets/styles/coquille.css";
 import { moduleParId } from "../core/catalogue";
 import { droitsDuRole } from "../security/roles";
+import { EcranEquipe } from "../security/equipe/EcranEquipe";
+import type { Invitation } from "../security/equipe/invitation";
+import { telephoneParDefaut } from "../security/equipe/telephone";
 import { EspaceModule } from "../workspace/EspaceModule";
 import { useAffichageFormulaire, useClavierEcran, useDispositionTelephone, useTheme } from "../ui/affichage/crochets";
 import { BandeauFormation } from "./chrome/BandeauFormation";
@@ -59,6 +62,8 @@ export interface PropsCoquilleTravail {
   onVerrouiller: () => void;
   /** Goes up each time changes made elsewhere (a LAN pull) reach the store: the open list reloads. */
   revisionDonnees?: number;
+  /** Team screen: the stored invitation list after each change. */
+  onInvitations?: (invitations: Invitation[]) => void;
 }
 
 /** The working shell: bars, menus and the current screen's body, for the signed-in account. */
@@ -277,6 +282,14 @@ function Corps(
           onVue={(vue) => envoyer({ type: "vueModule", vue })}
           onEntrainer={p.onEntrainer}
           revisionDonnees={p.revisionDonnees}
+        />
+      );
+    case "equipe":
+      return (
+        <EcranEquipe
+          compte={p.compte}
+          telephoneParDefaut={telephoneParDefaut(p.structure.paysCode)}
+          onInvitations={p.onInvitations}
         />
       );
     case "journal":

@@ -12,7 +12,13 @@ const outils = (sections: { titre: string; entrees: readonly { libelle: string }
 
 describe("menus per role", () => {
   it.each([
-    ["proprietaire", false, ["Journal SHA-256"], ["Tableau de bord", "Audit SHA-256"], ["Audit"]],
+    [
+      "proprietaire",
+      false,
+      ["Équipe & Wi-Fi", "Journal SHA-256"],
+      ["Tableau de bord", "Équipe & Wi-Fi", "Audit SHA-256"],
+      ["Équipe", "Audit"],
+    ],
     ["gestionnaire", false, ["Journal SHA-256"], ["Tableau de bord", "Audit SHA-256"], ["Audit"]],
     ["operateur", false, [], ["Tableau de bord"], []],
     ["proprietaire", true, [], ["Tableau de bord"], []],

@@ -107,6 +107,7 @@ export const ROUTES: Readonly<Record<CleEcran, DescripteurRoute>> = {
 export const ECRANS_DISPONIBLES: ReadonlySet<CleEcran> = new Set<CleEcran>([
   "accueil",
   "module",
+  "equipe",
   "journal",
   "aide",
   "apropos",
