@@ -125,8 +125,11 @@ test.describe("bureau", () => {
     await expect(ligne).toContainText("Actif");
     await expect(page.locator("#table-comptes tr[data-identifiant='proprietaire']")).toContainText("Maître");
 
-    await page.getByRole("button", { name: "Révoquer — awa.k" }).click();
+    await page.getByRole("button", { name: "Révoquer — awa.k" }).focus();
+    await page.keyboard.press("Enter");
     await expect(message).toHaveText(/Accès de awa\.k révoqué immédiatement\./);
+    // The same button, now "Réactiver", keeps the keyboard focus.
+    await expect(page.getByRole("button", { name: "Réactiver — awa.k" })).toBeFocused();
     await expect(ligne).toContainText("Révoqué");
     await expect(page.getByRole("button", { name: "Inviter (15 min) — awa.k" })).toHaveCount(0);
     await page.getByRole("button", { name: "Réactiver — awa.k" }).click();

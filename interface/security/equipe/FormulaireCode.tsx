@@ -13,6 +13,7 @@ export function FormulaireCode({
   const [code, setCode] = useState("");
   const soumettre = async (e: Event) => {
     e.preventDefault();
+    if (occupe) return;
     if (await onValider(code)) setCode("");
   };
   return (
@@ -32,7 +33,7 @@ export function FormulaireCode({
             onInput={(e) => setCode(filtrerPin(e.currentTarget.value))}
           />
         </div>
-        <button id="btn-valider-code" type="submit" class="zivaro-bouton zivaro-bouton-primaire" disabled={occupe}>
+        <button id="btn-valider-code" type="submit" class="zivaro-bouton zivaro-bouton-primaire" aria-disabled={occupe}>
           Valider l'invitation
         </button>
       </form>

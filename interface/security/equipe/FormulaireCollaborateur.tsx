@@ -33,6 +33,7 @@ export function FormulaireCollaborateur(p: PropsFormulaireCollaborateur) {
   };
   const soumettre = async (e: Event) => {
     e.preventDefault();
+    if (p.occupe) return;
     if (await p.onCreer(saisie)) {
       // The number and the Wi-Fi name stay for the next collaborator.
       setSaisie((s) => ({ ...s, nomComplet: "", identifiant: "", motDePasse: "", pin: "" }));
@@ -43,7 +44,7 @@ export function FormulaireCollaborateur(p: PropsFormulaireCollaborateur) {
     <section class="zivaro-carte" aria-labelledby="titre-creer-collab">
       <h3 id="titre-creer-collab">Créer un collaborateur &amp; générer son invitation (15 min)</h3>
       <form class="equipe-formulaire" onSubmit={soumettre} noValidate aria-busy={p.occupe}>
-        <fieldset class="equipe-grille" disabled={p.occupe}>
+        <fieldset class="equipe-grille">
           <div class="equipe-champ">
             <label for="collab-nom">Nom complet *</label>
             <input
@@ -122,7 +123,13 @@ export function FormulaireCollaborateur(p: PropsFormulaireCollaborateur) {
           </div>
         </fieldset>
         <div class="zivaro-actions">
-          <button id="btn-creer-collab" type="submit" class="zivaro-bouton zivaro-bouton-primaire" disabled={p.occupe}>
+          <button
+            id="btn-creer-collab"
+            type="submit"
+            class="zivaro-bouton zivaro-bouton-primaire"
+            // Refuses presses while busy but keeps the focus, which a disabled button would drop.
+            aria-disabled={p.occupe}
+          >
             {p.occupe ? "Création sécurisée en cours…" : "Créer collaborateur & invitation 15 min"}
           </button>
         </div>

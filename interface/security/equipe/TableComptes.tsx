@@ -12,7 +12,11 @@ function Badge({ texte, ton }: { texte: string; ton: "vert" | "orange" | "rouge"
   return <span class={`equipe-badge equipe-badge-${ton}`}>{texte}</span>;
 }
 
-/** Every account in table order, with the owner's actions on collaborators. */
+/**
+ * Every account in table order, with the owner's actions on collaborators. While an
+ * operation runs the buttons refuse presses but stay focusable (a disabled button
+ * would drop the keyboard focus to the page).
+ */
 export function TableComptes({ comptes, occupe, onInviter, onBasculer }: PropsTableComptes) {
   return (
     <section class="zivaro-carte equipe-comptes" aria-labelledby="titre-comptes">
@@ -58,21 +62,23 @@ export function TableComptes({ comptes, occupe, onInviter, onBasculer }: PropsTa
                       <div class="equipe-actions-compte">
                         {c.actif === true && (
                           <button
+                            key="inviter"
                             type="button"
                             class="zivaro-bouton"
-                            disabled={occupe}
+                            aria-disabled={occupe}
                             aria-label={`Inviter (15 min) — ${c.identifiant}`}
-                            onClick={() => onInviter(c)}
+                            onClick={() => !occupe && onInviter(c)}
                           >
                             Inviter (15 min)
                           </button>
                         )}
                         <button
+                          key="basculer"
                           type="button"
                           class={c.actif === true ? "zivaro-bouton zivaro-bouton-danger" : "zivaro-bouton"}
-                          disabled={occupe}
+                          aria-disabled={occupe}
                           aria-label={`${c.actif === true ? "Révoquer" : "Réactiver"} — ${c.identifiant}`}
-                          onClick={() => onBasculer(c)}
+                          onClick={() => !occupe && onBasculer(c)}
                         >
                           {c.actif === true ? "Révoquer" : "Réactiver"}
                         </button>
