@@ -25,16 +25,10 @@ export function BlocInvitation(p: PropsBlocInvitation) {
             </strong>
           </p>
           <p>
-            Lien exact :{" "}
-            <a
-              id="lien-invitation-genere"
-              class="zivaro-cassable"
-              href={p.lien}
-              target="_blank"
-              rel="noopener noreferrer"
-            >
+            Lien exact : {/* Text, not a link: opened here it would leave the application. */}
+            <span id="lien-invitation-genere" class="zivaro-cassable equipe-lien">
               {p.lien}
-            </a>
+            </span>
           </p>
           <pre class="equipe-message" tabIndex={0} aria-label="Message d'invitation">
             {p.message}
