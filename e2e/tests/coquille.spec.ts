@@ -114,17 +114,18 @@ test.describe("bureau", () => {
   test.use(TAILLES.bureau);
 
   const MENUS = [
-    ["proprietaire", true],
-    ["gestionnaire", true],
-    ["operateur", false],
-    ["lecteur", false],
+    ["proprietaire", true, true],
+    ["gestionnaire", true, false],
+    ["operateur", false, false],
+    ["lecteur", false, false],
   ] as const;
-  for (const [role, audit] of MENUS) {
+  for (const [role, audit, equipe] of MENUS) {
     test(`menus du rôle ${role}`, async ({ page }) => {
       await monter(page, `role=${role}`);
       const laterale = page.getByRole("navigation", { name: "Navigation latérale" });
       await expect(laterale.getByRole("button", { name: "Audit" })).toHaveCount(audit ? 1 : 0);
-      await expect(laterale.getByRole("button", { name: /Paramètres|Équipe/ })).toHaveCount(0);
+      await expect(laterale.getByRole("button", { name: "Équipe" })).toHaveCount(equipe ? 1 : 0);
+      await expect(laterale.getByRole("button", { name: "Paramètres" })).toHaveCount(0);
       // The header's button is the way to the settings on wide screens, for the owner only.
       await expect(page.getByRole("button", { name: "Paramètres" })).toHaveCount(role === "proprietaire" ? 1 : 0);
       await expect(page.getByRole("button", { name: "Charger des exemples (5 modules)" })).toHaveCount(
@@ -133,12 +134,15 @@ test.describe("bureau", () => {
       // A refused navigation does nothing and shows nothing.
       await api(page).envoyer({ type: "naviguer", ecran: "journal" });
       await expect(page.locator("#ecran-journal")).toHaveCount(audit ? 1 : 0);
+      await api(page).envoyer({ type: "naviguer", ecran: "equipe" });
+      await expect(page.locator("#ecran-equipe")).toHaveCount(equipe ? 1 : 0);
     });
   }
 
   test("aucun rôle n'ouvre le journal sur un appareil secondaire", async ({ page }) => {
     await monter(page, "role=proprietaire&secondaire");
     await expect(page.getByRole("button", { name: "Audit" })).toHaveCount(0);
+    await expect(page.getByRole("button", { name: /Équipe/ })).toHaveCount(0);
     await expect(page.getByText("Mode collaborateur")).toBeVisible();
   });
 

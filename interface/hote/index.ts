@@ -9,5 +9,6 @@ export type { Orientation } from "./hote";
 export { nomDossierApplication } from "./nomDossier";
 export { lienWhatsApp, ouvrirWhatsApp } from "./ouvrirWhatsApp";
 export { partagerFichier } from "./partagerFichier";
+export { copierTexte } from "./pressePapiers";
 export { rendPagesPdf, rendrePagesPdf } from "./rendrePagesPdf";
 export type { ResultatFichier, ResultatOperation, ResultatWhatsApp } from "./resultat";

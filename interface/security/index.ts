@@ -15,3 +15,7 @@ export { RAISON_PAR_DEFAUT, RAISONS_VERROUILLAGE } from "./verrouillage";
 export { droitsDuRole, libelleRole, type Droits, type Role } from "./roles";
 export { EcranInstallation } from "./EcranInstallation";
 export { EcranVerrouillage } from "./EcranVerrouillage";
+export { EcranEquipe, type PropsEcranEquipe } from "./equipe/EcranEquipe";
+export { lireInvitations } from "./equipe/invitationsStockees";
+export { telephoneParDefaut } from "./equipe/telephone";
+export type { Invitation } from "./equipe/invitation";

@@ -36,10 +36,12 @@ export function Application() {
   const [face, setFace] = useState<Face>({ face: "chargement" });
   const [comptes, setComptes] = useState<readonly Compte[]>([]);
   const [structure, setStructure] = useState<Structure>(structureParDefaut);
+  // The stored invitation list, adopted at start and kept current by the team screen;
+  // LAN sharing publishes it with the snapshot.
   const [etat, envoyer] = useEtatCoquille();
   // Training records are kept apart; the mode does not change the screen.
   const [formation, setFormation] = useState(false);
-  const { revisionDonnees } = usePartageWifi(structure);
+  const { partage, revisionDonnees } = usePartageWifi(structure);
 
   const verrouiller = useCallback((raison: string) => {
     effacerSession();
@@ -122,6 +124,7 @@ export function Application() {
           onEntrainer={() => setFormation(true)}
           onQuitterFormation={() => setFormation(false)}
           revisionDonnees={revisionDonnees}
+          partage={partage}
         />
       );
   }

@@ -5,6 +5,8 @@ import { moduleParId } from "../core/catalogue";
 import { droitsDuRole } from "../security/roles";
 import { fileConflits } from "../sync/conflits";
 import { ModaleConflitsSync } from "../sync/ModaleConflitsSync";
+import { EcranEquipePrincipal } from "./ecrans/equipe/EcranEquipePrincipal";
+import type { PartageWifi } from "../lan/principal/partageWifi";
 import { EspaceModule } from "../workspace/EspaceModule";
 import { useAffichageFormulaire, useClavierEcran, useDispositionTelephone, useTheme } from "../ui/affichage/crochets";
 import { BandeauFormation } from "./chrome/BandeauFormation";
@@ -65,6 +67,9 @@ export interface PropsCoquilleTravail {
   onVerrouiller: () => void;
   /** Goes up each time changes made elsewhere (a LAN pull) reach the store: the open list reloads. */
   revisionDonnees?: number;
+  /** Team screen: the stored invitation list after each change. */
+  /** The principal's LAN sharing, shown and switched on the team screen. */
+  partage?: PartageWifi;
 }
 
 /** The working shell: bars, menus and the current screen's body, for the signed-in account. */
@@ -91,9 +96,9 @@ export function CoquilleTravail(p: PropsCoquilleTravail) {
   const recompter = useCallback(() => {
     recompterFiches(lireTable).then(setComptes, () => undefined);
   }, [lireTable]);
-  // A settled conflict rewrote a record: the open list reloads, as after a LAN pull.
+  // A settled conflict or an imported packet rewrote records: the open list reloads, as after a LAN pull.
   const [revisionConflits, setRevisionConflits] = useState(0);
-  const apresConflit = useCallback(() => {
+  const apresChangement = useCallback(() => {
     recompter();
     setRevisionConflits((r) => r + 1);
   }, [recompter]);
@@ -214,6 +219,7 @@ export function CoquilleTravail(p: PropsCoquilleTravail) {
               telephone={telephone}
               acces={acces}
               recompter={recompter}
+              apresChangement={apresChangement}
             />
           )}
         </main>
@@ -224,7 +230,7 @@ export function CoquilleTravail(p: PropsCoquilleTravail) {
           onQuitter={() => envoyer({ type: "quitterSansEnregistrer" })}
         />
       )}
-      <ModaleConflitsSync utilisateur={compte.identifiant} onDonneesChangees={apresConflit} />
+      <ModaleConflitsSync utilisateur={compte.identifiant} onDonneesChangees={apresChangement} />
       {etat.tiroirModules && (
         <Tiroir
           titre="Menu principal"
@@ -267,7 +273,13 @@ export function CoquilleTravail(p: PropsCoquilleTravail) {
 
 /** The body of the current screen; mounted afresh at each arrival so that it reloads. */
 function Corps(
-  p: PropsCoquilleTravail & { comptes: Comptes; telephone: boolean; acces: Acces; recompter: () => void },
+  p: PropsCoquilleTravail & {
+    comptes: Comptes;
+    telephone: boolean;
+    acces: Acces;
+    recompter: () => void;
+    apresChangement: () => void;
+  },
 ) {
   const { etat, envoyer } = p;
   const ouvrirModule = (moduleId: string) => envoyer({ type: "ouvrirModule", moduleId });
@@ -310,6 +322,16 @@ function Corps(
           compte={p.compte}
           telephone={p.telephone}
           recompter={p.recompter}
+        />
+      ) : null;
+    case "equipe":
+      return p.partage ? (
+        <EcranEquipePrincipal
+          compte={p.compte}
+          structure={p.structure}
+          partage={p.partage}
+          apresImport={p.apresChangement}
+          revisionComptes={p.revisionDonnees}
         />
       ) : null;
     case "journal":

@@ -7,7 +7,7 @@ paquets_debian=(
   libgtest-dev libgmock-dev
   chromium xvfb xauth x11-utils webkit2gtk-driver
   clang libclang-rt-14-dev clang-format
-  poppler-utils
+  poppler-utils librsvg2-bin zbar-tools
   dpkg-dev file lintian desktop-file-utils appstream
 )
 

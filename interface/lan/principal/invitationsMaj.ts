@@ -3,8 +3,6 @@
 // it is merged into ours, never put in its place.
 import { estObjet } from "../../core/stockage/types";
 
-export const CLE_INVITATIONS = "invitations_equipe";
-
 // Later statuses of an invitation's life; the ends all rank alike.
 const RANG: Record<string, number> = { active: 0, reservee: 1, consommee: 2, expiree: 2, annulee: 2 };
 

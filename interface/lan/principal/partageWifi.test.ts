@@ -6,7 +6,7 @@ import { ecrireEnregistrement, ecrireMeta, lireMeta, lireTable } from "../../cor
 import type { Compte } from "../../security/compte";
 import { etatLanParDefaut, type EtatLan } from "../etatLan";
 import type { ResultatTirage } from "../commandesWifi";
-import { CLE_INVITATIONS } from "./invitationsMaj";
+import { CLE_INVITATIONS } from "../../security/equipe/listeInvitations";
 import { MESSAGE_ARRET, MESSAGE_SANS_HOTE } from "./messages";
 import { PartageWifi, type Commandes } from "./partageWifi";
 
@@ -234,7 +234,7 @@ describe("bascule et révocation", () => {
     expect(await partage.basculer("proprietaire")).toBe(
       "Partage Wi-Fi local actif sur http://192.168.1.20:47820. Vos collaborateurs peuvent scanner le QR Code ou ouvrir le lien d'invitation.",
     );
-    expect(partage.adresseDeBase()).toBe("http://192.168.1.20:47820");
+    expect(partage.etat.url_base).toBe("http://192.168.1.20:47820");
     expect(await partage.basculer("proprietaire")).toBe(MESSAGE_ARRET);
 
     expect((await lireTable("projets_freelance")).map((f) => f.id)).toEqual(["p9"]);

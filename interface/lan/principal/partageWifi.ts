@@ -11,7 +11,8 @@ import { lireComptes } from "../../security/compte";
 import * as commandes from "../commandesWifi";
 import { etatLanParDefaut, lireSessions, type EtatLan } from "../etatLan";
 import { comptesAMettreAJour } from "./comptesMaj";
-import { CLE_INVITATIONS, fusionnerInvitations } from "./invitationsMaj";
+import { CLE_INVITATIONS } from "../../security/equipe/listeInvitations";
+import { fusionnerInvitations } from "./invitationsMaj";
 import {
   MESSAGE_ARRET,
   MESSAGE_SANS_HOTE,
@@ -81,12 +82,6 @@ export class PartageWifi {
   abonner(ecoute: (etat: EtatLan) => void): () => void {
     this.ecoutes.add(ecoute);
     return () => this.ecoutes.delete(ecoute);
-  }
-
-  /** The base of invitation links: the server's address while sharing, else the page's origin. */
-  adresseDeBase(): string {
-    const { actif, url_base } = this.etatCourant;
-    return actif && url_base !== "" ? url_base : (globalThis.location?.origin ?? "");
   }
 
   /** At start: a server still running in this host process shows as active. */

@@ -8,7 +8,7 @@ import { CLE_TOMBSTONES, ouvrirBase } from "../../core/stockage";
 import { lireTombstonesDe } from "../../core/stockage/tombstones";
 import { estObjet, type Fiche } from "../../core/stockage/types";
 import { completerStructure, CLE_STRUCTURE, type Structure } from "../../profil/structure";
-import { CLE_INVITATIONS } from "./invitationsMaj";
+import { CLE_INVITATIONS } from "../../security/equipe/listeInvitations";
 
 function valeurDe(enregistrement: unknown): unknown {
   return estObjet(enregistrement) ? enregistrement.valeur : undefined;

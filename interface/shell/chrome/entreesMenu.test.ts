@@ -15,9 +15,9 @@ describe("menus per role", () => {
     [
       "proprietaire",
       false,
-      ["Paramètres", "Journal SHA-256"],
-      ["Tableau de bord", "Paramètres", "Audit SHA-256"],
-      ["Audit"],
+      ["Paramètres", "Équipe & Wi-Fi", "Journal SHA-256"],
+      ["Tableau de bord", "Paramètres", "Équipe & Wi-Fi", "Audit SHA-256"],
+      ["Équipe", "Audit"],
     ],
     ["gestionnaire", false, ["Journal SHA-256"], ["Tableau de bord", "Audit SHA-256"], ["Audit"]],
     ["operateur", false, [], ["Tableau de bord"], []],
