@@ -6,6 +6,7 @@ import { useState } from "../../interface/node_modules/preact/hooks";
 import "../../interface/assets/styles/principal.css";
 import { verifierJournal } from "../../interface/core/journal";
 import * as stockage from "../../interface/core/stockage";
+import { PartageWifi } from "../../interface/lan/principal/partageWifi";
 import { CoquilleTravail } from "../../interface/shell/CoquilleTravail";
 import { structureParDefaut } from "../../interface/profil/structure";
 import type { ActionCoquille } from "../../interface/shell/navigation/etatCoquille";
@@ -17,6 +18,9 @@ const parametres = new URLSearchParams(location.search);
 const role = parametres.get("role") ?? "proprietaire";
 const compteDepart: CompteCoquille = { id: `id-${role}`, identifiant: role, nom_complet: `Awa ${role}`, role };
 const structureDepart = { ...structureParDefaut(), nomOrganisme: "Studio Awa Digital", paysCode: "CG", devise: "FCFA" };
+
+// No host here: the sharing card shows the stopped server and explains why it cannot start.
+const partage = new PartageWifi();
 
 let envoyerExterne: (action: ActionCoquille) => void = () => undefined;
 let verrouillerExterne: () => void = () => undefined;
@@ -41,6 +45,7 @@ function Harnais() {
     compte,
     structure,
     onStructure: setStructure,
+    partage,
     estSecondaire: parametres.has("secondaire"),
     formation,
     onQuitterFormation: () => setFormation(false),
