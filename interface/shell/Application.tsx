@@ -8,7 +8,9 @@ import { EcranVerrouillage } from "../security/EcranVerrouillage";
 import { effacerSession, lireSession } from "../security/session";
 import { SurveillanceInactivite } from "../security/surveillance";
 import { RAISONS_VERROUILLAGE } from "../security/verrouillage";
+import { AppareilSecondaire } from "./AppareilSecondaire";
 import { CoquilleTravail } from "./CoquilleTravail";
+import { detecterAppareilSecondaire, type InformationLan } from "../lan/appareil/detection";
 import { useEtatCoquille } from "./navigation/useEtatCoquille";
 import { chargerProfil } from "../profil/profil";
 import { structureParDefaut, type Structure } from "../profil/structure";
@@ -20,7 +22,8 @@ type Face =
   | { face: "erreur"; message: string }
   | { face: "installation" }
   | { face: "verrouillee"; compte: Compte; raison: string }
-  | { face: "travail"; compte: Compte };
+  | { face: "travail"; compte: Compte }
+  | { face: "secondaire"; info: InformationLan };
 
 /** Why the start failed, as one French sentence. */
 function messageDemarrage(erreur: unknown): string {
@@ -67,6 +70,13 @@ export function Application() {
   useEffect(() => {
     let annule = false;
     (async () => {
+      // A collaborator's device has no store of its own: it works on the principal's data.
+      const info = await detecterAppareilSecondaire();
+      if (annule) return;
+      if (info.estSecondaire) {
+        setFace({ face: "secondaire", info });
+        return;
+      }
       const lus = await lireComptes();
       const decision = deciderDemarrage(lus, lireSession());
       const profil = await chargerProfil();
@@ -109,6 +119,8 @@ export function Application() {
           }}
         />
       );
+    case "secondaire":
+      return <AppareilSecondaire info={face.info} etat={etat} envoyer={envoyer} />;
     case "verrouillee":
       return <EcranVerrouillage comptes={comptes} raison={face.raison} onConnecte={ouvrir} />;
     case "travail":

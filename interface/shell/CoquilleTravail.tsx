@@ -8,6 +8,7 @@ import { ModaleConflitsSync } from "../sync/ModaleConflitsSync";
 import { EcranEquipePrincipal } from "./ecrans/equipe/EcranEquipePrincipal";
 import type { PartageWifi } from "../lan/principal/partageWifi";
 import { EspaceModule } from "../workspace/EspaceModule";
+import type { Canal } from "../workspace/liste/canal";
 import { useAffichageFormulaire, useClavierEcran, useDispositionTelephone, useTheme } from "../ui/affichage/crochets";
 import { BandeauFormation } from "./chrome/BandeauFormation";
 import { BarreContextuelle } from "./chrome/BarreContextuelle";
@@ -68,6 +69,8 @@ export interface PropsCoquilleTravail {
   /** Goes up each time changes made elsewhere (a LAN pull) reach the store: the open list reloads. */
   revisionDonnees?: number;
   /** Team screen: the stored invitation list after each change. */
+  /** A collaborator's device: the module workspace reads the snapshot and sends its writes to the principal. */
+  canal?: Canal;
   /** The principal's LAN sharing, shown and switched on the team screen. */
   partage?: PartageWifi;
 }
@@ -312,6 +315,7 @@ function Corps(
           onVue={(vue) => envoyer({ type: "vueModule", vue })}
           onEntrainer={p.onEntrainer}
           revisionDonnees={p.revisionDonnees}
+          canal={p.canal}
         />
       );
     case "parametres":

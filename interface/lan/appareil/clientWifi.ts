@@ -4,6 +4,7 @@
 // session; a write made while older ones wait goes behind them, never ahead.
 import { nouvelUuid } from "../../core/stockage/identifiants";
 import { horloge } from "../../core/stockage/horloge";
+import type { Conflit } from "../../sync/types";
 import { ApiWifi, type ReponseEcriture } from "./api";
 import { FileHorsLigne } from "./fileHorsLigne";
 import { appliquerAuxTables, idMutation, tablesAvecFile, type MutationEnFile, type Tables } from "./mutation";
@@ -15,14 +16,14 @@ export const MESSAGE_CONFLIT = "Conflit de version détecté (HTTP 409) : choisi
 export const MESSAGE_DECONNEXION = "Vous avez été déconnecté de l'équipe.";
 
 /** A version conflict met by a write: settled in the conflict dialog. */
-export interface ConflitWifi {
-  table: string;
-  id: string;
-  local: Record<string, unknown>;
-  distant: Record<string, unknown>;
-  source: "wifi";
+export interface ConflitWifi extends Conflit {
+  readonly source: "wifi";
   /** The write as it was sent, put back in the queue when the conflict is postponed. */
-  mutation: MutationEnFile;
+  readonly mutation: MutationEnFile;
+}
+
+export function estConflitWifi(c: Conflit): c is ConflitWifi {
+  return c.source === "wifi" && "mutation" in c;
 }
 
 /** Where LAN conflicts go: the conflict queue shown above every screen. */
@@ -307,11 +308,12 @@ export class ClientWifi {
   }
 
   private signalerConflit(mutation: MutationEnFile, distant: Record<string, unknown>): void {
+    const id = idMutation(mutation);
     this.conflits.ajouter({
       table: mutation.table,
-      id: idMutation(mutation),
-      local: mutation.record ?? {},
-      distant,
+      id,
+      local: { ...mutation.record, id },
+      distant: { ...distant, id },
       source: "wifi",
       mutation,
     });

@@ -1,0 +1,131 @@
+// The principal and a collaborator's phone, end to end: the owner's interface in one
+// Chromium context whose bridge goes to a real host (--pont-stdio), the phone in another
+// loading the interface from that host's LAN server, without crypto.subtle nor
+// crypto.randomUUID as on a plain-http LAN page.
+import { expect, test, type Browser, type Page } from "@playwright/test";
+import { mkdtempSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+import { HoteStdio } from "../outils/pont-stdio";
+
+const TELEPHONE = { viewport: { width: 390, height: 844 }, hasTouch: true, isMobile: true };
+
+/** What a phone on plain http lacks: WebCrypto's subtle part and randomUUID. */
+async function telephone(browser: Browser): Promise<Page> {
+  const contexte = await browser.newContext(TELEPHONE);
+  await contexte.addInitScript(() => {
+    Object.defineProperty(Crypto.prototype, "subtle", { get: () => undefined, configurable: true });
+    delete (Crypto.prototype as { randomUUID?: unknown }).randomUUID;
+  });
+  return contexte.newPage();
+}
+
+/** A store of the principal's page, read whole. */
+function lireMagasin(page: Page, magasin: string): Promise<Record<string, unknown>[]> {
+  return page.evaluate(
+    (nom) =>
+      new Promise((resolu, rejete) => {
+        const ouverture = indexedDB.open("zivaro_com_zivaro_orbelle");
+        ouverture.onerror = () => rejete(ouverture.error);
+        ouverture.onsuccess = () => {
+          const lecture = ouverture.result.transaction(nom).objectStore(nom).getAll();
+          lecture.onsuccess = () => (ouverture.result.close(), resolu(lecture.result));
+          lecture.onerror = () => rejete(lecture.error);
+        };
+      }),
+    magasin,
+  );
+}
+
+test.describe.configure({ timeout: 180_000 });
+
+test("partage Wi-Fi : invitation, premier accès sur le téléphone, écriture reçue par le maître, appareil révoqué", async ({
+  browser,
+}) => {
+  const donnees = mkdtempSync(join(tmpdir(), "zivaro-lan-"));
+  const hote = new HoteStdio({ ...process.env, LOCALAPPDATA: donnees, HOME: donnees });
+  try {
+    const maitre = await (await browser.newContext({ viewport: { width: 1280, height: 900 } })).newPage();
+    await hote.brancher(maitre);
+    await maitre.goto("/");
+    await maitre.locator("#champ-pin").fill("123456");
+    await maitre.locator("#bouton-creer-proprietaire").click();
+    await maitre
+      .getByRole("navigation", { name: "Navigation latérale" })
+      .getByRole("button", { name: "Équipe" })
+      .click();
+
+    await expect(maitre.locator("#badge-serveur-wifi")).toHaveText("Serveur Wi-Fi arrêté");
+    await maitre.locator("#btn-toggle-wifi").click();
+    await expect(maitre.locator("#badge-serveur-wifi")).toHaveText(/^Actif · http:\/\/[\d.]+:\d+$/);
+    await expect(maitre.locator("#message-equipe")).toContainText("Partage Wi-Fi local actif sur http://");
+    const port = Number((await maitre.locator("#badge-serveur-wifi").textContent())!.split(":").at(-1));
+    await expect(maitre.getByText("Appareils secondaires connectés (0)")).toBeVisible();
+
+    await maitre.locator("#collab-nom").fill("Awa Koné");
+    await maitre.locator("#collab-id").fill("awa");
+    await maitre.locator("#collab-mdp").fill("initial1");
+    await maitre.locator("#collab-pin").fill("111111");
+    await maitre.locator("#btn-creer-collab").click();
+    const code = (await maitre.locator("#code-invitation-genere").textContent())!.trim();
+    // Created while sharing: the link names the LAN server.
+    await expect(maitre.locator("#lien-invitation-genere")).toContainText(`:${port}/rejoindre-equipe?invite=${code}`);
+
+    const tel = await telephone(browser);
+    await tel.goto(`http://127.0.0.1:${port}/rejoindre-equipe?invite=${code}`);
+    await expect(tel.locator("#ecran-rejoindre-equipe")).toBeVisible();
+    await expect(tel.locator("#wifi-input-code")).toHaveValue(code);
+    await tel.locator("#btn-verifier-invitation-wifi").click();
+    await expect(tel.locator("#info-rejoindre")).toHaveText(
+      "Invitation validée pour Awa Koné. Connectez-vous et personnalisez immédiatement votre mot de passe et votre PIN.",
+    );
+    await expect(tel.locator("#wifi-login-identifiant")).toHaveValue("awa");
+    await tel.locator("#wifi-login-mdp").fill("initial1");
+    await tel.locator("#wifi-login-pin").fill("111111");
+    await tel.locator("#wifi-new-mdp").fill("personnel1");
+    await tel.locator("#wifi-new-mdp-confirm").fill("personnel1");
+    await tel.locator("#wifi-new-pin").fill("246810");
+    await tel.locator("#wifi-new-pin-confirm").fill("246810");
+    await tel.locator("#btn-connexion-collaborateur-wifi").click();
+    await expect(tel.getByRole("heading", { name: /^Tableau de bord/ })).toBeVisible({ timeout: 60_000 });
+    await expect(tel.locator("#statut-wifi-secondaire")).toHaveText("Connecté au Wi-Fi équipe · Awa Koné (Opérateur)");
+
+    // Within a cycle the owner sees the device and holds the new credentials.
+    await expect(maitre.getByText("Appareils secondaires connectés (1)")).toBeVisible({ timeout: 5_000 });
+    await expect(maitre.locator("tr", { hasText: "Awa Koné (awa)" })).toContainText("Opérateur");
+    await expect
+      .poll(async () => (await lireMagasin(maitre, "comptes")).find((c) => c.identifiant === "awa")?.premier_acces)
+      .toBe(false);
+
+    // A record made on the phone reaches the owner's register, journalled under the collaborator's name.
+    await tel
+      .locator(".zivaro-acces-module")
+      .filter({ hasText: /Projets/ })
+      .click();
+    await tel.getByRole("button", { name: "Ajouter Projet client" }).click();
+    await tel.getByLabel("Client PME / Commerce *").fill("Boutique Awa");
+    await tel.getByLabel("Livrable & périmètre *").fill("Catalogue WhatsApp");
+    await tel.getByLabel("Nb jalons / packs *").pressSequentially("2");
+    await tel.getByLabel("Tarif unitaire (FCFA) *").pressSequentially("75000");
+    await tel.getByLabel("Acompte / Encaissé (FCFA) *").pressSequentially("50000");
+    await tel.getByRole("button", { name: "Enregistrer", exact: true }).click();
+    await expect(tel.getByRole("status").filter({ hasText: "Enregistrement créé avec succès." })).toBeVisible();
+
+    await expect
+      .poll(async () => (await lireMagasin(maitre, "projets_freelance")).map((f) => f.nom_client), { timeout: 5_000 })
+      .toEqual(["Boutique Awa"]);
+    const journal = await lireMagasin(maitre, "journal");
+    expect(journal.some((e) => e.utilisateur === "awa" && e.action === "CREATION")).toBe(true);
+
+    // Revoked from the owner's list: the phone's next request is refused and it is back on the join screen.
+    await maitre.getByRole("button", { name: "Révoquer cet appareil" }).click();
+    await expect(maitre.locator("#message-equipe")).toContainText(
+      /Appareil « awa \(.+\) » déconnecté et révoqué immédiatement\./,
+    );
+    await expect(maitre.getByText("Appareils secondaires connectés (0)")).toBeVisible();
+    await expect(tel.locator("#ecran-rejoindre-equipe")).toBeVisible({ timeout: 10_000 });
+    await expect(tel.locator("#erreur-rejoindre")).not.toBeEmpty();
+  } finally {
+    await hote.fermer();
+  }
+});

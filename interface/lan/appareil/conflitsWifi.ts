@@ -1,0 +1,28 @@
+// LAN conflicts go to the conflict queue shown above every screen; the device's client
+// settles them and takes back, in their order, those the user postpones.
+import type { FileConflits } from "../../sync/fileConflits";
+import { estConflitWifi, type ClientWifi, type FileConflits as FileConflitsClient } from "./clientWifi";
+
+/** The client's view of the shared queue. */
+export function fileConflitsPourClient(file: FileConflits): FileConflitsClient {
+  return {
+    ajouter: (conflit) => file.ajouter([conflit]),
+    enAttente: (table, id) => file.lire().conflits.some((c) => c.source === "wifi" && c.table === table && c.id === id),
+  };
+}
+
+/** Registers the client as the settler of "wifi" conflicts; returns the unregistration. */
+export function brancherConflitsWifi(file: FileConflits, client: ClientWifi): () => void {
+  return file.enregistrerGestion("wifi", {
+    async resoudre(conflit, choix) {
+      if (!estConflitWifi(conflit)) throw new Error("conflit Wi-Fi sans son écriture d'origine.");
+      await client.resoudreConflit(conflit, choix);
+      const issue = choix === "local" ? "version locale conservée" : "version distante appliquée";
+      return { message: `Conflit résolu sur ${conflit.id.slice(0, 10)} (${issue}).` };
+    },
+    reporter(conflits) {
+      // Each goes back to the head of the queue: the last first keeps their order.
+      for (const c of [...conflits].reverse()) if (estConflitWifi(c)) client.reporterConflit(c);
+    },
+  });
+}
