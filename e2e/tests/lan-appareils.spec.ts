@@ -39,6 +39,74 @@ function lireMagasin(page: Page, magasin: string): Promise<Record<string, unknow
 
 test.describe.configure({ timeout: 180_000 });
 
+/** The owner set up, on the team screen with sharing started; answers the server's port. */
+async function maitreEnPartage(browser: Browser, hote: HoteStdio): Promise<{ maitre: Page; port: number }> {
+  const maitre = await (await browser.newContext({ viewport: { width: 1280, height: 900 } })).newPage();
+  await hote.brancher(maitre);
+  await maitre.goto("/");
+  await maitre.locator("#champ-pin").fill("123456");
+  await maitre.locator("#bouton-creer-proprietaire").click();
+  await maitre.getByRole("navigation", { name: "Navigation latérale" }).getByRole("button", { name: "Équipe" }).click();
+  await maitre.locator("#btn-toggle-wifi").click();
+  await expect(maitre.locator("#badge-serveur-wifi")).toHaveText(/^Actif · /);
+  return { maitre, port: Number((await maitre.locator("#badge-serveur-wifi").textContent())!.split(":").at(-1)) };
+}
+
+/** A collaborator created by the owner, joined from a phone with the invitation, first access done. */
+async function rejoindre(
+  browser: Browser,
+  maitre: Page,
+  port: number,
+  nom: string,
+  identifiant: string,
+  role: string,
+): Promise<Page> {
+  await maitre.locator("#collab-nom").fill(nom);
+  await maitre.locator("#collab-id").fill(identifiant);
+  await maitre.locator("#collab-mdp").fill("initial1");
+  await maitre.locator("#collab-pin").fill("111111");
+  await maitre.locator("#collab-role").selectOption(role);
+  await maitre.locator("#btn-creer-collab").click();
+  // The inputs are emptied once the account and its invitation are stored.
+  await expect(maitre.locator("#collab-id")).toHaveValue("");
+  const code = /Invitation (\d{6}) valable/.exec((await maitre.locator("#message-equipe").textContent())!)![1]!;
+
+  const tel = await telephone(browser);
+  await tel.goto(`http://127.0.0.1:${port}/rejoindre-equipe?invite=${code}`);
+  await tel.locator("#btn-verifier-invitation-wifi").click();
+  await expect(tel.locator("#info-rejoindre")).toContainText(`Invitation validée pour ${nom}.`);
+  await tel.locator("#wifi-login-mdp").fill("initial1");
+  await tel.locator("#wifi-login-pin").fill("111111");
+  await tel.locator("#wifi-new-mdp").fill("personnel1");
+  await tel.locator("#wifi-new-mdp-confirm").fill("personnel1");
+  await tel.locator("#wifi-new-pin").fill("246810");
+  await tel.locator("#wifi-new-pin-confirm").fill("246810");
+  await tel.locator("#btn-connexion-collaborateur-wifi").click();
+  await expect(tel.getByRole("heading", { name: /^Tableau de bord/ })).toBeVisible({ timeout: 60_000 });
+  return tel;
+}
+
+async function ouvrirProjets(tel: Page): Promise<void> {
+  await tel
+    .locator(".zivaro-acces-module")
+    .filter({ hasText: /Projets/ })
+    .click();
+  await expect(tel.getByTestId("ecran-module")).toBeVisible();
+}
+
+async function creerProjet(tel: Page, client: string): Promise<void> {
+  await tel.getByRole("button", { name: "Ajouter Projet client" }).click();
+  await tel.getByLabel("Client PME / Commerce *").fill(client);
+  await tel.getByLabel("Livrable & périmètre *").fill("Site vitrine");
+  await tel.getByLabel("Nb jalons / packs *").pressSequentially("1");
+  await tel.getByLabel("Tarif unitaire (FCFA) *").pressSequentially("90000");
+  await tel.getByLabel("Acompte / Encaissé (FCFA) *").pressSequentially("0");
+  await tel.getByRole("button", { name: "Enregistrer", exact: true }).click();
+}
+
+const clientsDuMaitre = async (maitre: Page) =>
+  (await lireMagasin(maitre, "projets_freelance")).map((f) => String(f.nom_client)).sort();
+
 test("partage Wi-Fi : invitation, premier accès sur le téléphone, écriture reçue par le maître, appareil révoqué", async ({
   browser,
 }) => {
@@ -125,6 +193,78 @@ test("partage Wi-Fi : invitation, premier accès sur le téléphone, écriture r
     await expect(maitre.getByText("Appareils secondaires connectés (0)")).toBeVisible();
     await expect(tel.locator("#ecran-rejoindre-equipe")).toBeVisible({ timeout: 10_000 });
     await expect(tel.locator("#erreur-rejoindre")).not.toBeEmpty();
+  } finally {
+    await hote.fermer();
+  }
+});
+
+test("deux téléphones sur une fiche, un lecteur, une coupure réseau, un compte désactivé", async ({ browser }) => {
+  const donnees = mkdtempSync(join(tmpdir(), "zivaro-lan-"));
+  const hote = new HoteStdio({ ...process.env, LOCALAPPDATA: donnees, HOME: donnees });
+  try {
+    const { maitre, port } = await maitreEnPartage(browser, hote);
+    const awa = await rejoindre(browser, maitre, port, "Awa Koné", "awa", "gestionnaire");
+    const moussa = await rejoindre(browser, maitre, port, "Moussa Diallo", "moussa", "operateur");
+    const lea = await rejoindre(browser, maitre, port, "Léa Mbemba", "lea", "lecteur");
+
+    // A reader has no write action, and the server refuses what it would send anyway.
+    await ouvrirProjets(lea);
+    await expect(lea.getByRole("button", { name: "Ajouter Projet client" })).toHaveCount(0);
+    const refus = await lea.evaluate(async () => {
+      const token = sessionStorage.getItem("zivaro-wifi-secondary-token");
+      const r = await fetch("/api/wifi/mutate", {
+        method: "POST",
+        headers: { Authorization: `Bearer ${token}`, "Content-Type": "application/json" },
+        body: JSON.stringify({ op_uuid: "x1", type: "upsert", table: "projets_freelance", record: { id: "l1" } }),
+      });
+      return r.status;
+    });
+    expect(refus).toBe(403);
+
+    // Both open the same record; the first save wins, the second meets the conflict dialog and keeps its version.
+    await ouvrirProjets(awa);
+    await creerProjet(awa, "Clinique Espoir");
+    await expect.poll(() => clientsDuMaitre(maitre), { timeout: 5_000 }).toEqual(["Clinique Espoir"]);
+    await ouvrirProjets(moussa);
+    const ligne = (p: Page) => p.getByTestId("table-telephone").locator("tbody tr").first();
+    await expect(ligne(moussa)).toContainText("Clinique Espoir", { timeout: 10_000 });
+    await ligne(awa).click();
+    await awa.getByRole("button", { name: "Modifier" }).click();
+    await ligne(moussa).click();
+    await moussa.getByRole("button", { name: "Modifier" }).click();
+    await awa.getByLabel("Client PME / Commerce *").fill("Clinique Espoir (Awa)");
+    await awa.getByRole("button", { name: "Mettre à jour" }).click();
+    await expect(awa.getByRole("status").filter({ hasText: "Modifications enregistrées." })).toBeVisible();
+    await moussa.getByLabel("Client PME / Commerce *").fill("Clinique Espoir (Moussa)");
+    await moussa.getByRole("button", { name: "Mettre à jour" }).click();
+    const dialogue = moussa.getByRole("dialog", { name: "Résolution de conflit de synchronisation" });
+    await expect(dialogue).toBeVisible();
+    await expect(dialogue).toContainText("Conflit Wi-Fi (HTTP 409)");
+    await dialogue.locator("#conflit-garder-local").click();
+    await expect(dialogue).toBeHidden();
+    await expect.poll(() => clientsDuMaitre(maitre), { timeout: 5_000 }).toEqual(["Clinique Espoir (Moussa)"]);
+
+    // Offline: three writes wait on the phone, shown in the banner, then go in order when the network returns.
+    await moussa.route("**/api/wifi/**", (route) => route.abort());
+    for (const client of ["Hors ligne 1", "Hors ligne 2", "Hors ligne 3"]) await creerProjet(moussa, client);
+    await expect(moussa.locator("#statut-wifi-secondaire")).toContainText("Hors ligne (brouillons locaux actifs)");
+    await expect(moussa.locator("#compteur-brouillons-wifi")).toHaveText("· 3 opération(s) en attente");
+    await moussa.unroute("**/api/wifi/**");
+    await expect(moussa.locator("#statut-wifi-secondaire")).toContainText("Connecté au Wi-Fi équipe", {
+      timeout: 10_000,
+    });
+    await expect(moussa.locator("#compteur-brouillons-wifi")).toHaveCount(0);
+    await expect
+      .poll(() => clientsDuMaitre(maitre), { timeout: 5_000 })
+      .toEqual(["Clinique Espoir (Moussa)", "Hors ligne 1", "Hors ligne 2", "Hors ligne 3"]);
+    const journal = (await lireMagasin(maitre, "journal")).filter((e) => e.utilisateur === "moussa");
+    expect(journal.filter((e) => e.action === "CREATION")).toHaveLength(3);
+
+    // Deactivating Awa's account ends her phone's session at its next request.
+    await maitre.getByRole("button", { name: "Révoquer — awa" }).click();
+    await expect(maitre.locator("#message-equipe")).toContainText("Accès de awa révoqué immédiatement.");
+    await expect(awa.locator("#ecran-rejoindre-equipe")).toBeVisible({ timeout: 10_000 });
+    await expect(moussa.locator("#ecran-rejoindre-equipe")).toHaveCount(0);
   } finally {
     await hote.fermer();
   }

@@ -5,9 +5,9 @@
 import { TABLES_MODULES } from "../../core/catalogue";
 import { texteErreur } from "../../core/erreurs";
 import { ajouterJournal } from "../../core/journal";
-import { ecouterEcritures, ecrireEnregistrement, lireMeta, ecrireMeta } from "../../core/stockage";
+import { dansTransaction, ecouterEcritures } from "../../core/stockage";
 import type { Structure } from "../../profil/structure";
-import { lireComptes } from "../../security/compte";
+import type { Compte } from "../../security/compte";
 import * as commandes from "../commandesWifi";
 import { etatLanParDefaut, lireSessions, type EtatLan } from "../etatLan";
 import { comptesAMettreAJour } from "./comptesMaj";
@@ -143,19 +143,26 @@ export class PartageWifi {
     const apports: Apports = { fiches: 0, comptes: false, invitations: false };
     apports.fiches = await appliquerMutationsTirees(tirage.mutations);
 
+    // Each read-merge-write is one transaction: an account revoked or an invitation
+    // created here meanwhile is never overwritten by the server's older copy.
     if (Array.isArray(tirage.comptes_maj) && tirage.comptes_maj.length > 0) {
-      for (const compte of comptesAMettreAJour(await lireComptes(), tirage.comptes_maj)) {
-        await ecrireEnregistrement("comptes", { ...compte });
-        apports.comptes = true;
-      }
+      const recus = tirage.comptes_maj;
+      apports.comptes = await dansTransaction(["comptes"], async (tx) => {
+        const magasin = tx.objectStore("comptes");
+        const changes = comptesAMettreAJour((await magasin.getAll()) as Compte[], recus);
+        for (const compte of changes) await magasin.put({ ...compte });
+        return changes.length > 0;
+      });
     }
     if (Array.isArray(tirage.invitations_maj)) {
-      const locales = await lireMeta(CLE_INVITATIONS);
-      const fusion = fusionnerInvitations(Array.isArray(locales) ? locales : [], tirage.invitations_maj);
-      if (fusion) {
-        await ecrireMeta(CLE_INVITATIONS, fusion);
-        apports.invitations = true;
-      }
+      const recues = tirage.invitations_maj;
+      apports.invitations = await dansTransaction(["meta"], async (tx) => {
+        const meta = tx.objectStore("meta");
+        const stockees = ((await meta.get(CLE_INVITATIONS)) as { valeur?: unknown } | undefined)?.valeur;
+        const fusion = fusionnerInvitations(Array.isArray(stockees) ? stockees : [], recues);
+        if (fusion) await meta.put({ cle: CLE_INVITATIONS, valeur: fusion });
+        return fusion !== null;
+      });
     }
     if (apports.fiches > 0 || apports.comptes || apports.invitations) this.options.surApports?.(apports);
 
