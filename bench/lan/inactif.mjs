@@ -116,15 +116,26 @@ const navigateur = [
 const lireSnapshot = (jeton, ...autres) =>
   echanger(["GET /api/wifi/snapshot HTTP/1.1", ...navigateur, `Authorization: Bearer ${jeton}`, ...autres]);
 
-// Jiffies of user + system time of the host process, and its threads' context switches.
+// Jiffies of user + system time of the host process, and each thread's context switches
+// (how often it was put to sleep and woken).
 function mesureProcessus() {
   const champs = readFileSync(`/proc/${hote.pid}/stat`, "utf8").split(") ")[1].split(" ");
-  let reveils = 0;
+  const reveils = new Map();
   for (const tache of readdirSync(`/proc/${hote.pid}/task`)) {
     const statut = readFileSync(`/proc/${hote.pid}/task/${tache}/status`, "utf8");
-    for (const m of statut.matchAll(/ctxt_switches:\s+(\d+)/g)) reveils += Number(m[1]);
+    reveils.set(
+      tache,
+      [...statut.matchAll(/ctxt_switches:\s+(\d+)/g)].reduce((n, m) => n + Number(m[1]), 0),
+    );
   }
   return { jiffies: Number(champs[11]) + Number(champs[12]), reveils, t: performance.now() };
+}
+// CPU share of one core and wake-ups a second between two measures (threads alive at both).
+function entre(a, b) {
+  const secondes = (b.t - a.t) / 1000;
+  let reveils = 0;
+  for (const [tache, n] of b.reveils) reveils += n - (a.reveils.get(tache) ?? n);
+  return `${((100 * (b.jiffies - a.jiffies)) / jiffiesParSeconde / secondes).toFixed(2)} % d'un cœur, ${(reveils / secondes).toFixed(1)} réveils/s`;
 }
 const jiffiesParSeconde = 100;
 const ko = (octets) => `${(octets / 1024).toFixed(1)} KB`;
@@ -153,14 +164,15 @@ try {
   }
 
   console.log(`== Partage au repos, hôte réel (--pont-stdio), 5 tables de ${parTable} enregistrements ==`);
-  const brut = await lireSnapshot(jetons[0]);
   const t0 = performance.now();
+  const brut = await lireSnapshot(jetons[0]);
+  const t1 = performance.now();
   const gz = await lireSnapshot(jetons[0], "Accept-Encoding: gzip, deflate");
-  const dureeGz = performance.now() - t0;
+  const t2 = performance.now();
   if (gunzipSync(gz.corps).toString() !== brut.corps.toString()) throw new Error("gzip : corps différent");
-  console.log(`snapshot JSON brut (plancher)      : ${brut.corps.length} octets`);
+  console.log(`snapshot JSON brut (plancher)      : ${brut.corps.length} octets, lu en ${(t1 - t0).toFixed(0)} ms`);
   console.log(
-    `snapshot gzip sur le fil           : ${gz.octets} octets (${((100 * gz.octets) / brut.corps.length).toFixed(1)} % du brut, objectif < 15 %), lecture ${dureeGz.toFixed(0)} ms`,
+    `snapshot gzip sur le fil           : ${gz.octets} octets (${((100 * gz.octets) / brut.corps.length).toFixed(1)} % du brut, objectif < 15 %), lu en ${(t2 - t1).toFixed(0)} ms (compression comprise)`,
   );
   const tag = gz.champ("ETag");
   const confirme = await lireSnapshot(jetons[0], "Accept-Encoding: gzip, deflate", `If-None-Match: ${tag}`);
@@ -171,13 +183,12 @@ try {
   let avant = mesureProcessus();
   await attendre(repos);
   let apres = mesureProcessus();
-  const secondes = (a, b) => (b.t - a.t) / 1000;
-  console.log(
-    `hôte, partage ouvert sans personne : ${((100 * (apres.jiffies - avant.jiffies)) / jiffiesParSeconde / secondes(avant, apres)).toFixed(2)} % d'un cœur, ${((apres.reveils - avant.reveils) / secondes(avant, apres)).toFixed(1)} réveils/s (${repos / 1000} s)`,
-  );
+  console.log(`hôte, partage ouvert sans personne : ${entre(avant, apres)} (${repos / 1000} s)`);
 
-  // The idle minute: the principal pulls every 2 s, each device revalidates every 4 s.
-  const tags = jetons.map(() => tag);
+  // The idle minute: the principal pulls every 2 s, each device revalidates every 4 s
+  // the copy it read before.
+  const tags = [];
+  for (const jeton of jetons) tags.push((await lireSnapshot(jeton, "Accept-Encoding: gzip, deflate")).champ("ETag"));
   const octetsAppareil = jetons.map(() => 0);
   const codes = new Map();
   let fin = false;
@@ -208,7 +219,7 @@ try {
     `appareil au repos, par minute      : ${ko(pire)} au plus sur ${jetons.length} appareils (objectif < 20 KB), réponses ${JSON.stringify(Object.fromEntries(codes))}`,
   );
   console.log(
-    `hôte, minute de partage au repos   : ${((100 * (apres.jiffies - avant.jiffies)) / jiffiesParSeconde / secondes(avant, apres)).toFixed(2)} % d'un cœur (objectif < 5 %), ${((apres.reveils - avant.reveils) / secondes(avant, apres)).toFixed(1)} réveils/s (${dureeMs / 1000} s, tirage toutes les 2 s, ${jetons.length} appareils toutes les 4 s)`,
+    `hôte, minute de partage au repos   : ${entre(avant, apres)} (objectif < 5 %) (${dureeMs / 1000} s, tirage toutes les 2 s, ${jetons.length} appareils toutes les 4 s)`,
   );
   await appeler("arreter_serveur_wifi");
 } finally {

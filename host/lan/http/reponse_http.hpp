@@ -15,10 +15,10 @@ inline constexpr std::string_view cacheRevalide = "private, no-cache";
 
 struct Reponse {
   int code = 200;
-  std::string type;
-  std::string corps;
-  std::string encodage;   // Content-Encoding of `corps`; empty for none
-  std::string etiquette;  // ETag, quoted; empty for none
+  std::string type{};
+  std::string corps{};
+  std::string encodage{};   // Content-Encoding of `corps`; empty for none
+  std::string etiquette{};  // ETag, quoted; empty for none
   std::string_view cache = cacheAucun;
   bool selonEncodage = false;  // the answer depends on Accept-Encoding
 };
