@@ -3,7 +3,7 @@ racine="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 
 paquets_debian=(
   build-essential pkg-config cmake ninja-build
-  libwebkit2gtk-4.1-dev libbrotli-dev nlohmann-json3-dev libasio-dev libsodium-dev
+  libwebkit2gtk-4.1-dev libbrotli-dev zlib1g-dev nlohmann-json3-dev libasio-dev libsodium-dev
   libgtest-dev libgmock-dev
   chromium xvfb xauth x11-utils webkit2gtk-driver
   clang libclang-rt-14-dev clang-format

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "etat/sessions.hpp"
+#include "etat/tables_registres.hpp"
 #include "http/reponse_http.hpp"
 
 namespace zivaro::lan {
@@ -41,6 +42,7 @@ SnapshotPrepare preparerSnapshot(nlohmann::json snapshot) {
     if (auto it = snapshot.find("tables"); it != snapshot.end() && it->is_object()) {
       prepare.tables.emplace();
       for (auto& [nom, valeur] : it->items()) {
+        if (!estTableRegistre(nom)) continue;  // never relayed, so never kept
         // Serialised here, outside the lock, so that the next snapshot answer only concatenates.
         auto [table, ajoutee] = prepare.tables->emplace(nom, TableEnregistrements(std::move(valeur)));
         table->second.texte();
@@ -92,7 +94,9 @@ nlohmann::json tirerMutations(EtatWifi& etat, std::uint64_t maintenant) {
 
 std::size_t tailleTexteTables(EtatWifi& etat) {
   std::size_t taille = 2;
-  for (auto& [nom, table] : etat.tables) taille += nom.size() + table.texte().size() + 8;
+  for (auto& [nom, table] : etat.tables) {
+    if (estTableRegistre(nom)) taille += nom.size() + table.texte().size() + 8;
+  }
   return taille;
 }
 
@@ -100,6 +104,7 @@ void ajouterTexteTables(std::string& sortie, EtatWifi& etat) {
   sortie += '{';
   bool premier = true;
   for (auto& [nom, table] : etat.tables) {
+    if (!estTableRegistre(nom)) continue;
     if (!premier) sortie += ',';
     sortie += texteJson(nom);
     sortie += ':';

@@ -10,8 +10,9 @@
 
 namespace zivaro::lan {
 
-// A parsed snapshot with its tables already indexed, built before taking the state lock
-// so that publishing a large snapshot holds the devices back only for a swap.
+// A parsed snapshot with its register tables already indexed (other tables are dropped:
+// devices are handed the register tables only), built before taking the state lock so
+// that publishing a large snapshot holds the devices back only for a swap.
 struct SnapshotPrepare {
   nlohmann::json membres;  // every member but the tables
   std::optional<std::map<std::string, TableEnregistrements>> tables;
@@ -30,7 +31,8 @@ void rejouerMutation(EtatWifi& etat, const nlohmann::json& mutation);
 // sessions and the revision.
 nlohmann::json tirerMutations(EtatWifi& etat, std::uint64_t maintenant);
 
-// Appends the tables map as compact JSON text, built from each table's cached text.
+// Appends the register tables as a compact JSON map, built from each table's cached
+// text; no other table ever reaches a device.
 void ajouterTexteTables(std::string& sortie, EtatWifi& etat);
 // Bytes ajouterTexteTables will append.
 std::size_t tailleTexteTables(EtatWifi& etat);

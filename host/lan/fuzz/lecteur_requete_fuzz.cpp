@@ -1,11 +1,13 @@
 // libFuzzer target: the bytes a peer can send, fed to the request reader in chunks of
-// varying sizes, then the body read as JSON the way the routes read it.
+// varying sizes, then the body read as JSON and the negotiated fields parsed the way the
+// routes read them.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
 
 #include "http/corps_json.hpp"
+#include "http/negociation.hpp"
 #include "http/requete_http.hpp"
 #include "http/texte.hpp"
 
@@ -32,5 +34,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
   if (zivaro::lan::utf8Valide(r.chemin) != r.chemin) std::abort();
   (void)zivaro::lan::lireCorpsJson(r.corps);
   (void)zivaro::lan::decoderPourcent(r.requete);
+  (void)zivaro::lan::accepteGzip(r.accepteEncodage);
+  // Any list naming a tag matches it, whatever follows.
+  if (!zivaro::lan::etiquetteCorrespond("\"t\", " + r.siAucunCorrespond, "\"t\"")) std::abort();
+  (void)zivaro::lan::etiquetteCorrespond(r.siAucunCorrespond, "\"t\"");
   return 0;
 }

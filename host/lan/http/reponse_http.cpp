@@ -13,6 +13,8 @@ std::string_view raison(int code) {
       return "OK";
     case 204:
       return "No Content";
+    case 304:
+      return "Not Modified";
     case 400:
       return "Bad Request";
     case 401:
@@ -45,10 +47,17 @@ std::string enteteReponse(const Reponse& reponse) {
                                       "\r\nReferrer-Policy: no-referrer";
   std::string entete;
   entete.reserve(160 + securite.size());
+  const bool nonModifiee = reponse.code == 304;
   entete.append("HTTP/1.1 ").append(std::to_string(reponse.code)).append(" ").append(raison(reponse.code));
-  entete.append("\r\nContent-Type: ").append(reponse.type);
-  entete.append("\r\nContent-Length: ").append(std::to_string(reponse.corps.size()));
-  entete.append("\r\nCache-Control: no-store").append(securite);
+  if (!nonModifiee) {
+    entete.append("\r\nContent-Type: ").append(reponse.type);
+    if (!reponse.encodage.empty()) entete.append("\r\nContent-Encoding: ").append(reponse.encodage);
+    entete.append("\r\nContent-Length: ").append(std::to_string(reponse.corps.size()));
+  }
+  entete.append("\r\nCache-Control: ").append(reponse.cache);
+  if (!reponse.etiquette.empty()) entete.append("\r\nETag: ").append(reponse.etiquette);
+  if (reponse.selonEncodage) entete.append("\r\nVary: Accept-Encoding");
+  entete.append(securite);
   entete.append("\r\nConnection: close\r\n\r\n");
   return entete;
 }

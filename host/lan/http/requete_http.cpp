@@ -24,6 +24,13 @@ std::string_view sansCrFinal(std::string_view ligne) {
   return ligne;
 }
 
+// A field's lines make one comma-separated list.
+void joindre(std::string& liste, std::string_view valeur) {
+  if (valeur.empty()) return;
+  if (!liste.empty()) liste += ", ";
+  liste += valeur;
+}
+
 }  // namespace
 
 std::size_t lireLongueurContenu(std::string_view valeur) {
@@ -72,6 +79,10 @@ bool LecteurRequete::analyserEntete(std::string_view entete) {
       avecLongueur = true;
     } else if (nom == "host") {
       hote = valeur;
+    } else if (nom == "accept-encoding") {
+      joindre(requete_.accepteEncodage, valeur);
+    } else if (nom == "if-none-match") {
+      joindre(requete_.siAucunCorrespond, valeur);
     }
   }
   if (autorisation.size() > 6 && (autorisation.starts_with("Bearer ") || autorisation.starts_with("bearer "))) {

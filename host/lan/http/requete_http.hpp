@@ -13,6 +13,9 @@ struct Requete {
   std::string requete;  // raw query string
   std::string jeton;    // bearer token
   std::string hote;     // Host header, trimmed; empty when missing
+  // Field values as received, repeated lines joined by ", " as one list.
+  std::string accepteEncodage;    // Accept-Encoding
+  std::string siAucunCorrespond;  // If-None-Match
   std::size_t longueurDeclaree = 0;
   std::string corps;
   std::string adresseDistante;  // filled in by the server

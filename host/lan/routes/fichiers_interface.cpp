@@ -62,7 +62,7 @@ std::string_view typeContenuLan(std::string_view chemin) {
   return "application/octet-stream";
 }
 
-Reponse repondreFichier(const FichiersInterface& fichiers, std::string_view chemin) {
+Reponse repondreFichier(const FichiersInterface& fichiers, std::string_view chemin, bool gzipAccepte) {
   if (chemin == "/" || chemin == "/rejoindre-equipe" || chemin.starts_with("/rejoindre-equipe/")) {
     return pageIndex(fichiers);
   }
@@ -74,8 +74,17 @@ Reponse repondreFichier(const FichiersInterface& fichiers, std::string_view chem
   while (relatif.starts_with('/')) relatif.remove_prefix(1);
   if (relatif.find("..") == std::string_view::npos) {
     // The table is keyed "/" + the path inside the built interface.
-    if (auto contenu = fichiers.lire("/" + std::string(relatif))) {
-      return {200, std::string(typeContenuLan(chemin)), *contenu};
+    const std::string cle = "/" + std::string(relatif);
+    const std::string_view gzip = fichiers.gzip(cle);
+    Reponse reponse{.code = 200, .type = std::string(typeContenuLan(chemin)), .selonEncodage = !gzip.empty()};
+    if (gzipAccepte && !gzip.empty()) {
+      reponse.corps = gzip;
+      reponse.encodage = "gzip";
+      return reponse;
+    }
+    if (auto contenu = fichiers.lire(cle)) {
+      reponse.corps = *contenu;
+      return reponse;
     }
   }
   return {404, std::string(typeTexte), "Not Found"};

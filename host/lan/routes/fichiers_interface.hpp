@@ -18,6 +18,8 @@ class FichiersInterface {
  public:
   explicit FichiersInterface(const assets::TableAssets& assets) : assets_(assets) {}
   std::shared_ptr<const std::string> lire(const std::string& cle) const;
+  // The gzip copy packed at build time (empty: none).
+  std::string_view gzip(const std::string& cle) const { return assets_.gzip(cle); }
 
  private:
   const assets::TableAssets& assets_;
@@ -26,7 +28,8 @@ class FichiersInterface {
 };
 
 // Answers a GET or HEAD outside the API: the interface's files from the asset table,
-// the index page (marked for secondary devices) for every extension-less path.
-Reponse repondreFichier(const FichiersInterface& fichiers, std::string_view chemin);
+// the index page (marked for secondary devices) for every extension-less path. A file
+// with a gzip copy travels as that copy when the client accepts gzip.
+Reponse repondreFichier(const FichiersInterface& fichiers, std::string_view chemin, bool gzipAccepte);
 
 }  // namespace zivaro::lan

@@ -19,6 +19,9 @@ struct Contexte {
   std::uint64_t maintenant;
   const std::function<void()>& persister;  // writes the state file
   LimiteurTentatives& limiteur;
+  // Random, drawn once per runtime: the revision starts again at a restart and can come
+  // back with other contents, so entity tags carry this beside it.
+  std::string_view instance;
 };
 
 Reponse routeInfo(const EtatWifi& etat);
@@ -26,7 +29,10 @@ Reponse routeSalt(EtatWifi& etat, std::string_view requete);
 Reponse routeRejoindre(Contexte& ctx, const nlohmann::json& corps, const std::string& adresse);
 Reponse routeLogin(Contexte& ctx, const nlohmann::json& corps, const std::string& adresse);
 Reponse routeLogout(Contexte& ctx, std::string_view jeton);
-Reponse routeSnapshot(Contexte& ctx, std::string_view jeton);
+// The register tables and what a device needs beside them, tagged (ETag) per state and
+// per caller's account, and per gzip acceptance since the bytes differ; 304 when
+// `siAucunCorrespond` (If-None-Match) names the current tag. The session is checked first.
+Reponse routeSnapshot(Contexte& ctx, std::string_view jeton, std::string_view siAucunCorrespond, bool gzipAccepte);
 Reponse routeMutate(Contexte& ctx, std::string_view jeton, const nlohmann::json& corps);
 
 }  // namespace zivaro::lan

@@ -1,9 +1,13 @@
 #include <algorithm>
+#include <array>
+
+#include <sodium.h>
 
 #include "etat/echange_donnees.hpp"
 #include "etat/sessions.hpp"
 #include "etat/tables_registres.hpp"
 #include "http/limites.hpp"
+#include "http/negociation.hpp"
 #include "http/texte.hpp"
 #include "routes/routes.hpp"
 #include "temps/horloge.hpp"
@@ -25,6 +29,20 @@ bool versionHorsBorne(const nlohmann::json& objet, const char* cle) {
   if (it->is_number_unsigned()) return it->get<std::uint64_t>() > versionMax;
   if (it->is_number_integer()) return it->get<std::int64_t>() > static_cast<std::int64_t>(versionMax);
   return it->is_number_float() && it->get<double>() > static_cast<double>(versionMax);
+}
+
+// "instance-revision-digest of the account's view", and "-gzip" for the compressed bytes.
+std::string etiquetteSnapshot(std::string_view instance, std::uint64_t revision, std::string_view compte, bool gzip) {
+  std::array<unsigned char, crypto_generichash_BYTES_MIN> empreinte;
+  crypto_generichash(empreinte.data(), empreinte.size(), reinterpret_cast<const unsigned char*>(compte.data()),
+                     compte.size(), nullptr, 0);
+  std::array<char, crypto_generichash_BYTES_MIN * 2 + 1> hex;
+  sodium_bin2hex(hex.data(), hex.size(), empreinte.data(), empreinte.size());
+  std::string etiquette = "\"";
+  etiquette.append(instance).append("-").append(std::to_string(revision)).append("-").append(hex.data());
+  if (gzip) etiquette.append("-gzip");
+  etiquette += '"';
+  return etiquette;
 }
 
 constexpr std::string_view versionInvalide = "Version d'enregistrement invalide.";
@@ -99,15 +117,25 @@ Reponse supprimerEnregistrement(Contexte& ctx, const nlohmann::json& corps, cons
 
 }  // namespace
 
-Reponse routeSnapshot(Contexte& ctx, std::string_view jeton) {
+Reponse routeSnapshot(Contexte& ctx, std::string_view jeton, std::string_view siAucunCorrespond, bool gzipAccepte) {
   EtatWifi& etat = ctx.etat;
   SessionVerifiee verif = verifierSession(etat, jeton, ctx.maintenant);
   if (!verif.session) return reponseErreur(401, verif.erreur);
-  // Keys in ascending order: compte, ok, revision, structure, tables, tombstones.
+  // Everything else of the answer follows the revision; the account's view changes on its own.
   const std::string compte = texteJson(verif.compte.vuePublique());
+  Reponse reponse{.type = std::string(typeJson),
+                  .etiquette = etiquetteSnapshot(ctx.instance, etat.revision, compte, gzipAccepte),
+                  .cache = cacheRevalide,
+                  .selonEncodage = true};
+  if (etiquetteCorrespond(siAucunCorrespond, reponse.etiquette)) {
+    reponse.code = 304;
+    reponse.type.clear();
+    return reponse;
+  }
+  // Keys in ascending order: compte, ok, revision, structure, tables, tombstones.
   const std::string structure = texteJson(etat.structure);
   const std::string tombstones = texteJson(etat.tombstones.elements());
-  std::string corps;
+  std::string& corps = reponse.corps;
   corps.reserve(compte.size() + structure.size() + tombstones.size() + tailleTexteTables(etat) + 96);
   corps.append("{\"compte\":").append(compte);
   corps.append(",\"ok\":true,\"revision\":").append(std::to_string(etat.revision));
@@ -116,7 +144,7 @@ Reponse routeSnapshot(Contexte& ctx, std::string_view jeton) {
   ajouterTexteTables(corps, etat);
   corps.append(",\"tombstones\":").append(tombstones);
   corps += '}';
-  return {200, std::string(typeJson), std::move(corps)};
+  return reponse;
 }
 
 Reponse routeMutate(Contexte& ctx, std::string_view jeton, const nlohmann::json& corps) {

@@ -13,7 +13,8 @@ using SousVerrou = std::function<Reponse(const std::function<Reponse(Contexte&)>
 
 // The routing table: OPTIONS is answered 204 whatever the path, the API routes run
 // through `sousVerrou`, other GET and HEAD requests are file requests (no lock), and any
-// other method is answered 405.
+// other method is answered 405. The answer is then gzip-compressed as the request
+// accepts (compresserReponse), outside the lock.
 Reponse router(Requete& requete, const FichiersInterface& fichiers, const SousVerrou& sousVerrou);
 
 }  // namespace zivaro::lan

@@ -21,10 +21,9 @@ WifiRuntime::WifiRuntime(const assets::TableAssets& assets, std::filesystem::pat
       dossierDonnees_(std::move(dossierDonnees)),
       options_(std::move(options)),
       persisterRappel_([this] { persister(); }),
+      instance_(nouveauJeton().substr(0, 16)),
       serveur_(std::make_unique<ServeurHttp>([this](Requete& r) { return traiter(r); }, options_.connexions,
-                                             options_.horlogeConnexions)) {
-  nouveauJeton();  // initialises the random source now rather than on the first sign-in
-}
+                                             options_.horlogeConnexions)) {}
 
 WifiRuntime::~WifiRuntime() {
   actif_ = false;
@@ -98,7 +97,7 @@ void WifiRuntime::horlogeAvancee() { serveur_->reveiller(); }
 Reponse WifiRuntime::traiter(Requete& r) {
   return router(r, fichiers_, [this](const std::function<Reponse(Contexte&)>& route) {
     std::lock_guard verrou(verrou_);
-    Contexte ctx{etat_, options_.horloge(), persisterRappel_, limiteur_};
+    Contexte ctx{etat_, options_.horloge(), persisterRappel_, limiteur_, instance_};
     return route(ctx);
   });
 }

@@ -82,6 +82,7 @@ class WifiRuntime {
   LimiteurTentatives limiteur_;
   bool etatFichierLu_ = false;  // the queue is restored from the file once per process
   const std::function<void()> persisterRappel_;
+  const std::string instance_;  // of entity tags; drawing it also initialises the random source
 
   std::unique_ptr<ServeurHttp> serveur_;
 };

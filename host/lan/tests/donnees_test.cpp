@@ -45,7 +45,7 @@ TEST(SnapshotWifi, LectureParSession) {
       r.corps,
       R"({"compte":{"actif":true,"id":"c1","identifiant":"compta.sud","nom_complet":"Nom compta.sud","premier_acces":false,"role":"gestionnaire"},)"
       R"("ok":true,"revision":2,"structure":{"nomOrganisme":"Atelier Sud"},)"
-      R"("tables":{"clients_pme_dev":[{"cree_le":"2026-01-01T00:00:00.000Z","id":"k1","nom":"Awa","version_enregistrement":3}],"projets":[]},)"
+      R"("tables":{"clients_pme_dev":[{"cree_le":"2026-01-01T00:00:00.000Z","id":"k1","nom":"Awa","version_enregistrement":3}]},)"
       R"("tombstones":[]})");
   // Members of the wrong type leave the state alone; every applied snapshot counts.
   auto resultat = nlohmann::json::parse(banc.wifi->majSnapshot(
@@ -541,9 +541,8 @@ namespace {
 TEST(ConcurrenceWifi, ClientLentNeBloquePasLesAutres) {
   Banc banc;
   auto snapshot = Banc::snapshotDeBase();
-  snapshot["tables"]["gros"] = nlohmann::json::array();
-  for (int i = 0; i < 4000; ++i)
-    snapshot["tables"]["gros"].push_back({{"id", std::to_string(i)}, {"t", std::string(8000, 'x')}});
+  auto& gros = snapshot["tables"]["projets_freelance"] = nlohmann::json::array();
+  for (int i = 0; i < 4000; ++i) gros.push_back({{"id", std::to_string(i)}, {"t", std::string(8000, 'x')}});
   banc.demarrer(snapshot);
   const std::string jeton = banc.connecter();
 
