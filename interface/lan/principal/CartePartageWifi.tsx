@@ -32,10 +32,10 @@ export function CartePartageWifi({ etat, message, onBasculer, onRevoquer }: Prop
         Transformez cet appareil maître en serveur Wi-Fi local (zéro cloud). Vos collaborateurs se connectent via leur
         navigateur ou QR Code sur le même réseau Wi-Fi.
       </p>
-      <div class="zivaro-actions">
+      <div class="zivaro-actions zivaro-actions-wifi">
         <span
           id="badge-serveur-wifi"
-          class={etat.actif ? "zivaro-badge-statut zivaro-badge-vert zivaro-cassable" : "zivaro-badge-gris"}
+          class={etat.actif ? "equipe-badge equipe-badge-vert" : "equipe-badge equipe-badge-gris"}
         >
           {etat.actif ? `Actif · ${etat.url_base}` : "Serveur Wi-Fi arrêté"}
         </span>
@@ -53,7 +53,7 @@ export function CartePartageWifi({ etat, message, onBasculer, onRevoquer }: Prop
       </div>
       {message}
       {etat.actif && (
-        <div class="zivaro-appareils-wifi">
+        <div class="zivaro-appareils-wifi equipe-comptes">
           <h4 id="titre-appareils-wifi">Appareils secondaires connectés ({etat.sessions.length})</h4>
           {etat.sessions.length === 0 ? (
             <p>
@@ -62,7 +62,7 @@ export function CartePartageWifi({ etat, message, onBasculer, onRevoquer }: Prop
             </p>
           ) : (
             <div class="zivaro-table-defilante" tabIndex={0} aria-labelledby="titre-appareils-wifi">
-              <table class="zivaro-table">
+              <table class="zivaro-table equipe-table">
                 <thead>
                   <tr>
                     <th scope="col">Collaborateur</th>
@@ -81,11 +81,19 @@ export function CartePartageWifi({ etat, message, onBasculer, onRevoquer }: Prop
                     const libelle = libelleAppareil(s);
                     return (
                       <tr key={s.token}>
-                        <td>{`${s.nom_complet ?? ""} (${s.identifiant ?? ""})`}</td>
-                        <td>{libelleRole(s.role ?? "")}</td>
-                        <td>{s.device_label ?? ""}</td>
-                        <td class="zivaro-centre">{heureActivite(s.derniere_activite_ms)}</td>
-                        <td class="zivaro-centre">
+                        <td data-libelle="Collaborateur">
+                          <span>{`${s.nom_complet ?? ""} (${s.identifiant ?? ""})`}</span>
+                        </td>
+                        <td data-libelle="Rôle">
+                          <span>{libelleRole(s.role ?? "")}</span>
+                        </td>
+                        <td data-libelle="Appareil">
+                          <span>{s.device_label ?? ""}</span>
+                        </td>
+                        <td data-libelle="Dernière activité" class="zivaro-centre">
+                          {heureActivite(s.derniere_activite_ms)}
+                        </td>
+                        <td data-libelle="Action" class="zivaro-centre">
                           <button
                             type="button"
                             class="zivaro-bouton zivaro-bouton-danger zivaro-bouton-petit"

@@ -1,3 +1,4 @@
+import { useEffect, useRef } from "preact/hooks";
 import { APPLICATION } from "../../../core/identite";
 import { Icone } from "../../../ui/Icone";
 import type { InformationLan } from "../detection";
@@ -51,6 +52,11 @@ function Champ(props: {
 /** A collaborator's device without a session: join with an invitation code, then sign in. */
 export function EcranRejoindreEquipe({ info, message, onConnecte }: Props) {
   const r = useRejoindre(info.inviteParam, message, onConnecte);
+  const carte = useRef<HTMLElement>(null);
+  // Each tab starts on its first field that takes input.
+  useEffect(() => {
+    carte.current?.querySelector<HTMLInputElement>("form input:not([readonly])")?.focus();
+  }, [r.onglet]);
   const code = r.onglet === "code";
   const premier = r.premierAcces;
 
