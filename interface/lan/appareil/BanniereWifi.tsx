@@ -15,9 +15,8 @@ export function BanniereWifi({ etat, onSynchroniser, onDeconnecter, synchronisat
     <div
       id="banniere-wifi-secondaire"
       class={etat.enLigne ? "zivaro-banniere-wifi" : "zivaro-banniere-wifi zivaro-banniere-wifi-hors-ligne"}
-      role="status"
     >
-      <span id="statut-wifi-secondaire" class="zivaro-banniere-wifi-texte">
+      <span id="statut-wifi-secondaire" class="zivaro-banniere-wifi-texte" role="status">
         {etat.enLigne ? "Connecté au Wi-Fi équipe" : "Hors ligne (brouillons locaux actifs)"}
         {` · ${String(compte.nom_complet ?? "")} (${libelleRole(compte.role)})`}
         {etat.enAttente > 0 && (
