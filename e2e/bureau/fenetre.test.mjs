@@ -447,6 +447,74 @@ describe("fenêtre de bureau", () => {
     await attendreTexte("Appareils secondaires connectés (1)");
   });
 
+  test("fermer la fenêtre pendant le partage tire d'abord l'écriture qu'un téléphone vient d'y faire accepter", async () => {
+    // From here no cycle of the page runs but the one the close request asks for.
+    await session.executer(
+      `const dernier = setTimeout(() => {}, 0); for (let i = 1; i <= dernier; i++) clearInterval(i);`,
+    );
+    await telephone
+      .locator(".zivaro-acces-module")
+      .filter({ hasText: /Projets/ })
+      .click();
+    await telephone.getByRole("button", { name: "Ajouter Projet client" }).click();
+    await telephone.getByLabel("Client PME / Commerce *").fill("Boutique Awa");
+    await telephone.getByLabel("Livrable & périmètre *").fill("Catalogue WhatsApp");
+    await telephone.getByLabel("Nb jalons / packs *").pressSequentially("2");
+    await telephone.getByLabel("Tarif unitaire (FCFA) *").pressSequentially("75000");
+    await telephone.getByLabel("Acompte / Encaissé (FCFA) *").pressSequentially("50000");
+    await telephone.getByRole("button", { name: "Enregistrer", exact: true }).click();
+    const etatServeur = join(maison, "donnees", "ZIVARO", "com.zivaro.orbelle", "wifi_state.json");
+    await attendre(
+      () => readFileSync(etatServeur, "utf8").includes("Boutique Awa"),
+      10000,
+      "le serveur n'a pas accepté l'écriture",
+    );
+    const clients = async () => (await lireMagasin("projets_freelance")).map((f) => f.nom_client);
+    assert.deepEqual(await clients(), ["Clinique Espoir"]);
+
+    // The page closes its window, as the close button would: the host waits for the last cycle.
+    await session.executer(`setTimeout(() => window.close(), 0);`);
+    await attendre(
+      () =>
+        session.url().then(
+          () => false,
+          () => true,
+        ),
+      10000,
+      "la fenêtre ne se ferme pas",
+    );
+    await rouvrir();
+    await deverrouiller(pin);
+    await attendreTexte(accueilOuvert);
+    assert.deepEqual((await clients()).sort(), ["Boutique Awa", "Clinique Espoir"]);
+    const journal = await lireMagasin("journal");
+    assert.ok(journal.some((e) => e.utilisateur === "awa" && e.action === "CREATION"));
+    assert.doesNotMatch(readFileSync(etatServeur, "utf8"), /"mutations":\[\{/);
+  });
+
+  test("une page qui ne répond pas à la demande de fermeture ne retient pas la fenêtre", async () => {
+    await cliquerTexte('nav[aria-label="Navigation latérale"] button', "Équipe");
+    await session.cliquer("#btn-toggle-wifi");
+    await attendreTexte("Partage Wi-Fi local actif sur http://");
+    // Taken before the sharing's own listener and never answered, as by a page stuck in its work.
+    await session.executer(
+      `document.addEventListener("zivaro-pont-fermeture", (e) => (e.preventDefault(), e.stopImmediatePropagation()), { capture: true });
+       setTimeout(() => window.close(), 0);`,
+    );
+    await attendre(
+      () =>
+        session.url().then(
+          () => false,
+          () => true,
+        ),
+      10000,
+      "la fenêtre reste ouverte",
+    );
+    await rouvrir();
+    await deverrouiller(pin);
+    await attendreTexte(accueilOuvert);
+  });
+
   // Last, as it leaves the window locked for half a minute.
   test("onze PIN faux : le onzième est refusé avec l'attente, qui survit à un redémarrage", async () => {
     // The padlock is pressed from the page, as a person would press it.
