@@ -5,6 +5,8 @@ import { existsSync, mkdirSync, mkdtempSync, readFileSync, statSync, writeFileSy
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { after, before, describe, test } from "node:test";
+import { chromium } from "@playwright/test";
+import { LANCEMENT_CHROMIUM } from "../outils/chromium.mjs";
 import { PiloteBureau, attendre } from "../outils/webdriver.mjs";
 
 const binaire = new URL("../../build/bin/zivaro-orbelle", import.meta.url).pathname;
@@ -18,6 +20,9 @@ const accueilOuvert = "Tableau de bord — Mon Entreprise";
 
 let pilote;
 let session;
+// A collaborator's phone: Chromium at phone size, launched by the LAN tests.
+let navigateurTelephone;
+let telephone;
 
 // The start sequence is over once a face with a control shows: set-up, lock screen or home.
 async function interfacePrete() {
@@ -44,9 +49,64 @@ async function capturer(nom) {
   writeFileSync(join(captures, `bureau-${nom}.png`), await session.capture());
 }
 
+// The owner's account: once collaborators exist the lock screen offers the first in key order.
 async function deverrouiller(code) {
+  await session.executer(
+    `const compte = document.querySelector("select#login-identifiant");
+     if (compte && compte.value !== "proprietaire") {
+       compte.value = "proprietaire";
+       compte.dispatchEvent(new Event("change", { bubbles: true }));
+     }`,
+  );
   await session.saisir("#login-pin", code);
   await session.cliquer("#bouton-deverrouiller");
+}
+
+// A new process on the same storage, on its lock screen.
+async function rouvrir() {
+  await session.fermer().catch(() => {});
+  session = await pilote.ouvrirSession();
+  await session.aller(accueil);
+  await interfacePrete();
+}
+
+async function cliquerTexte(selecteur, texte) {
+  await session.executer(
+    `const e = [...document.querySelectorAll(${JSON.stringify(selecteur)})].find((x) => x.textContent.includes(${JSON.stringify(texte)}));
+     if (!e) throw new Error("introuvable : " + ${JSON.stringify(texte)});
+     e.click();`,
+  );
+}
+
+// What overflows the window: the page's own width and the elements whose text is cut.
+function debordements() {
+  return session.executer(`
+    const vue = document.documentElement.clientWidth;
+    const coupes = [...document.querySelectorAll("main *")]
+      .filter((e) => {
+        const style = getComputedStyle(e);
+        const r = e.getBoundingClientRect();
+        // Visually hidden controls (a 1-pixel clip) are left out.
+        return r.width > 1 && (r.right > vue + 1 || (style.overflowX === "hidden" && e.scrollWidth > e.clientWidth + 1));
+      })
+      .map((e) => e.id || e.className || e.tagName);
+    return { vue, page: document.documentElement.scrollWidth, coupes };`);
+}
+
+/** A store of the window's IndexedDB, read whole. */
+function lireMagasin(magasin) {
+  return session.executer(
+    `return await new Promise((resolu, rejete) => {
+       const ouverture = indexedDB.open("zivaro_com_zivaro_orbelle");
+       ouverture.onerror = () => rejete(ouverture.error);
+       ouverture.onsuccess = () => {
+         const lecture = ouverture.result.transaction(arguments[0]).objectStore(arguments[0]).getAll();
+         lecture.onsuccess = () => (ouverture.result.close(), resolu(lecture.result));
+         lecture.onerror = () => rejete(lecture.error);
+       };
+     });`,
+    magasin,
+  );
 }
 
 describe("fenêtre de bureau", () => {
@@ -60,6 +120,7 @@ describe("fenêtre de bureau", () => {
   after(async () => {
     await session?.fermer().catch(() => {});
     pilote?.arreter();
+    await navigateurTelephone?.close();
   });
 
   test("la fenêtre porte le titre du produit et la classe de son entrée de bureau, à 1200 × 800, et ne descend pas sous 360 × 560", async () => {
@@ -230,10 +291,7 @@ describe("fenêtre de bureau", () => {
 
   test("le stockage survit à un redémarrage : l'écran de verrouillage propose le compte", async () => {
     await session.executer(`localStorage.setItem("zivaro-essai", "conservé");`);
-    await session.fermer();
-    session = await pilote.ouvrirSession();
-    await session.aller(accueil);
-    await interfacePrete();
+    await rouvrir();
     assert.equal(await session.executer(`return localStorage.getItem("zivaro-essai");`), "conservé");
     assert.equal(await session.executer(`return document.querySelector("#login-identifiant")?.value;`), "proprietaire");
     await deverrouiller(pin);
@@ -241,12 +299,6 @@ describe("fenêtre de bureau", () => {
   });
 
   test("un projet saisi, son aperçu A4 imprimé par l'hôte et son PDF enregistré dans Documents", async () => {
-    const cliquerTexte = (selecteur, texte) =>
-      session.executer(
-        `const e = [...document.querySelectorAll(${JSON.stringify(selecteur)})].find((x) => x.textContent.includes(${JSON.stringify(texte)}));
-         if (!e) throw new Error("introuvable : " + ${JSON.stringify(texte)});
-         e.click();`,
-      );
     await cliquerTexte(".zivaro-acces-module", "Projets");
     await session.cliquer('button[aria-label="Ajouter Projet client"]');
     await session.saisir('[id$="-nom_client"]', "Clinique Espoir");
@@ -314,6 +366,155 @@ describe("fenêtre de bureau", () => {
     await capturer("liste");
   });
 
+  test("partage Wi-Fi depuis la fenêtre : un téléphone rejoint l'équipe et paraît dans la liste des appareils", async () => {
+    // A fresh process: its history holds the one page, which lets the page close the window later.
+    await rouvrir();
+    await deverrouiller(pin);
+    await attendreTexte(accueilOuvert);
+    assert.deepEqual(
+      await session.executer(`return [innerWidth, innerHeight];`),
+      [1200, 800],
+      "la fenêtre n'est pas à sa taille par défaut",
+    );
+    await cliquerTexte('nav[aria-label="Navigation latérale"] button', "Équipe");
+    await attendreTexte("Serveur Wi-Fi arrêté");
+    await session.cliquer("#btn-toggle-wifi");
+    await attendre(
+      async () =>
+        /^Actif · http:\/\/[\d.]+:\d+$/.test(
+          await session.executer(`return document.querySelector("#badge-serveur-wifi").textContent;`),
+        ),
+      10000,
+      "le partage ne démarre pas",
+    );
+    const port = Number(
+      (await session.executer(`return document.querySelector("#badge-serveur-wifi").textContent;`)).split(":").at(-1),
+    );
+
+    await session.saisir("#collab-nom", "Awa Koné");
+    await session.saisir("#collab-id", "awa");
+    await session.saisir("#collab-mdp", "initial1");
+    await session.saisir("#collab-pin", "111111");
+    await session.cliquer("#btn-creer-collab");
+    await attendreTexte("Invitation ");
+    const code = /Invitation (\d{6}) valable/.exec(
+      await session.executer(`return document.querySelector("#message-equipe").textContent;`),
+    )[1];
+
+    navigateurTelephone = await chromium.launch(LANCEMENT_CHROMIUM);
+    const contexte = await navigateurTelephone.newContext({
+      viewport: { width: 390, height: 844 },
+      hasTouch: true,
+      isMobile: true,
+    });
+    // What a phone on plain http lacks: WebCrypto's subtle part and randomUUID.
+    await contexte.addInitScript(() => {
+      Object.defineProperty(Crypto.prototype, "subtle", { get: () => undefined, configurable: true });
+      delete Crypto.prototype.randomUUID;
+    });
+    telephone = await contexte.newPage();
+    await telephone.goto(`http://127.0.0.1:${port}/rejoindre-equipe?invite=${code}`);
+    await telephone.locator("#btn-verifier-invitation-wifi").click();
+    await telephone.getByText("Invitation validée pour Awa Koné.").waitFor();
+    await telephone.locator("#wifi-login-mdp").fill("initial1");
+    await telephone.locator("#wifi-login-pin").fill("111111");
+    await telephone.locator("#wifi-new-mdp").fill("personnel1");
+    await telephone.locator("#wifi-new-mdp-confirm").fill("personnel1");
+    await telephone.locator("#wifi-new-pin").fill("246810");
+    await telephone.locator("#wifi-new-pin-confirm").fill("246810");
+    await telephone.locator("#btn-connexion-collaborateur-wifi").click();
+    await telephone.getByRole("heading", { name: /^Tableau de bord/ }).waitFor({ timeout: 60000 });
+
+    await attendreTexte("Appareils secondaires connectés (1)");
+    await attendreTexte("Awa Koné (awa)");
+    assert.match(await session.executer(`return document.body.innerText;`), new RegExp(`Invitation ${code} valable`));
+    const equipe = await debordements();
+    assert.ok(equipe.page <= equipe.vue && equipe.coupes.length === 0, JSON.stringify(equipe));
+    await capturer("equipe-partage");
+    await session.executer(`document.querySelector("#titre-appareils-wifi").scrollIntoView({ block: "start" });`);
+    await capturer("equipe-appareils");
+
+    await session.cliquer('button[aria-label="Paramètres"]');
+    await attendre(
+      () => session.executer(`return document.querySelector("main h1, main h2")?.textContent.includes("Paramètres");`),
+      10000,
+      "l'écran des paramètres ne s'ouvre pas",
+    );
+    const parametres = await debordements();
+    assert.ok(parametres.page <= parametres.vue && parametres.coupes.length === 0, JSON.stringify(parametres));
+    await capturer("parametres");
+    await cliquerTexte('nav[aria-label="Navigation latérale"] button', "Équipe");
+    await attendreTexte("Appareils secondaires connectés (1)");
+  });
+
+  test("fermer la fenêtre pendant le partage tire d'abord l'écriture qu'un téléphone vient d'y faire accepter", async () => {
+    // From here no cycle of the page runs but the one the close request asks for.
+    await session.executer(
+      `const dernier = setTimeout(() => {}, 0); for (let i = 1; i <= dernier; i++) clearInterval(i);`,
+    );
+    await telephone
+      .locator(".zivaro-acces-module")
+      .filter({ hasText: /Projets/ })
+      .click();
+    await telephone.getByRole("button", { name: "Ajouter Projet client" }).click();
+    await telephone.getByLabel("Client PME / Commerce *").fill("Boutique Awa");
+    await telephone.getByLabel("Livrable & périmètre *").fill("Catalogue WhatsApp");
+    await telephone.getByLabel("Nb jalons / packs *").pressSequentially("2");
+    await telephone.getByLabel("Tarif unitaire (FCFA) *").pressSequentially("75000");
+    await telephone.getByLabel("Acompte / Encaissé (FCFA) *").pressSequentially("50000");
+    await telephone.getByRole("button", { name: "Enregistrer", exact: true }).click();
+    const etatServeur = join(maison, "donnees", "ZIVARO", "com.zivaro.orbelle", "wifi_state.json");
+    await attendre(
+      () => readFileSync(etatServeur, "utf8").includes("Boutique Awa"),
+      10000,
+      "le serveur n'a pas accepté l'écriture",
+    );
+    const clients = async () => (await lireMagasin("projets_freelance")).map((f) => f.nom_client);
+    assert.deepEqual(await clients(), ["Clinique Espoir"]);
+
+    // The page closes its window, as the close button would: the host waits for the last cycle.
+    await session.executer(`setTimeout(() => window.close(), 0);`);
+    await attendre(
+      () =>
+        session.url().then(
+          () => false,
+          () => true,
+        ),
+      10000,
+      "la fenêtre ne se ferme pas",
+    );
+    await rouvrir();
+    await deverrouiller(pin);
+    await attendreTexte(accueilOuvert);
+    assert.deepEqual((await clients()).sort(), ["Boutique Awa", "Clinique Espoir"]);
+    const journal = await lireMagasin("journal");
+    assert.ok(journal.some((e) => e.utilisateur === "awa" && e.action === "CREATION"));
+    assert.doesNotMatch(readFileSync(etatServeur, "utf8"), /"mutations":\[\{/);
+  });
+
+  test("une page qui ne répond pas à la demande de fermeture ne retient pas la fenêtre", async () => {
+    await cliquerTexte('nav[aria-label="Navigation latérale"] button', "Équipe");
+    await session.cliquer("#btn-toggle-wifi");
+    await attendreTexte("Partage Wi-Fi local actif sur http://");
+    // Taken before the sharing's own listener and never answered, as by a page stuck in its work.
+    await session.executer(
+      `document.addEventListener("zivaro-pont-fermeture", (e) => (e.preventDefault(), e.stopImmediatePropagation()), { capture: true });
+       setTimeout(() => window.close(), 0);`,
+    );
+    await attendre(
+      () =>
+        session.url().then(
+          () => false,
+          () => true,
+        ),
+      10000,
+      "la fenêtre reste ouverte",
+    );
+    await rouvrir();
+    await deverrouiller(pin);
+    await attendreTexte(accueilOuvert);
+  });
+
   // Last, as it leaves the window locked for half a minute.
   test("onze PIN faux : le onzième est refusé avec l'attente, qui survit à un redémarrage", async () => {
     // The padlock is pressed from the page, as a person would press it.
@@ -345,10 +546,7 @@ describe("fenêtre de bureau", () => {
     assert.ok(secondes > 20 && secondes <= 30, String(secondes));
     await capturer("verrouillage-attente");
 
-    await session.fermer();
-    session = await pilote.ouvrirSession();
-    await session.aller(accueil);
-    await interfacePrete();
+    await rouvrir();
     await deverrouiller(pin);
     assert.ok(Number(attente.exec(await refus(attente))[1]) <= secondes);
     assert.equal(await session.executer(`return !!document.querySelector("#ecran-connexion");`), true);

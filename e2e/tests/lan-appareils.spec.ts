@@ -3,7 +3,7 @@
 // loading the interface from that host's LAN server, without crypto.subtle nor
 // crypto.randomUUID as on a plain-http LAN page.
 import { expect, test, type Browser, type Page } from "@playwright/test";
-import { mkdtempSync } from "node:fs";
+import { mkdtempSync, readFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { HoteStdio } from "../outils/pont-stdio";
@@ -265,6 +265,51 @@ test("deux téléphones sur une fiche, un lecteur, une coupure réseau, un compt
     await expect(maitre.locator("#message-equipe")).toContainText("Accès de awa révoqué immédiatement.");
     await expect(awa.locator("#ecran-rejoindre-equipe")).toBeVisible({ timeout: 10_000 });
     await expect(moussa.locator("#ecran-rejoindre-equipe")).toHaveCount(0);
+  } finally {
+    await hote.fermer();
+  }
+});
+
+test("un redémarrage de l'hôte entre l'écriture d'un téléphone et le tirage ne perd rien", async ({ browser }) => {
+  const donnees = mkdtempSync(join(tmpdir(), "zivaro-lan-"));
+  const env = { ...process.env, LOCALAPPDATA: donnees, HOME: donnees };
+  let hote = new HoteStdio(env);
+  try {
+    const { maitre, port } = await maitreEnPartage(browser, hote);
+    const awa = await rejoindre(browser, maitre, port, "Awa Koné", "awa", "operateur");
+    await ouvrirProjets(awa);
+
+    // The principal stops pulling; the phone's write is accepted by the server alone.
+    const contexte = maitre.context();
+    await maitre.close();
+    await creerProjet(awa, "Écrite avant l'arrêt");
+    await expect(awa.getByRole("status").filter({ hasText: "Enregistrement créé avec succès." })).toBeVisible();
+    await expect(awa.locator("#compteur-brouillons-wifi")).toHaveCount(0);
+    await expect(awa.locator("#statut-wifi-secondaire")).toContainText("Connecté au Wi-Fi équipe");
+    const fichierEtat = join(donnees, "ZIVARO", "com.zivaro.orbelle", "wifi_state.json");
+    await expect.poll(() => readFileSync(fichierEtat, "utf8")).toContain("Écrite avant l'arrêt");
+
+    // The host process ends, a new one starts on the same data folder.
+    await hote.fermer();
+    hote = new HoteStdio(env);
+
+    // The principal's next page keeps its store; sharing started again brings the write in.
+    const suivant = await contexte.newPage();
+    await hote.brancher(suivant);
+    await suivant.goto("/");
+    // The lock screen offers the first account in key order: the owner is chosen.
+    await suivant.locator("#login-identifiant").selectOption("proprietaire");
+    await suivant.locator("#login-pin").fill("123456");
+    await suivant.locator("#bouton-deverrouiller").click();
+    await suivant
+      .getByRole("navigation", { name: "Navigation latérale" })
+      .getByRole("button", { name: "Équipe" })
+      .click();
+    await suivant.locator("#btn-toggle-wifi").click();
+    await expect(suivant.locator("#badge-serveur-wifi")).toHaveText(/^Actif · /);
+    await expect.poll(() => clientsDuMaitre(suivant), { timeout: 5_000 }).toEqual(["Écrite avant l'arrêt"]);
+    const journal = await lireMagasin(suivant, "journal");
+    expect(journal.some((e) => e.utilisateur === "awa" && e.action === "CREATION")).toBe(true);
   } finally {
     await hote.fermer();
   }

@@ -2,6 +2,7 @@
 export { octetsVersBase64, texteVersBase64, base64VersOctets } from "./base64";
 export { NUMERO_WHATSAPP_EDITEUR, PREFIXE_WHATSAPP } from "./configuration";
 export { enregistrerFichier } from "./enregistrerFichier";
+export { avantFermetureFenetre } from "./fermetureFenetre";
 export { hoteBureau, hoteMobile } from "./hotes";
 export type { InvokeHote, ZivaroNative } from "./hotes";
 export { imprimerDocument } from "./imprimerDocument";

@@ -57,6 +57,9 @@ class WifiRuntime {
   std::string tirerMutations();
   void revoquerSession(const std::string& token);
 
+  // Whether the server is listening.
+  bool enMarche() const { return actif_.load(); }
+
   // Routes one request read from a connection; API routes compute their answer under the
   // state lock and return it so that it is written after the lock is released.
   Reponse traiter(Requete& requete);

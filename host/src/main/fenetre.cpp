@@ -24,7 +24,34 @@ struct Application {
   WebKitUserContentManager* contenu;
   bool automatisation;
   Imprimante* imprimante;
+  const std::function<bool()>* travauxAvantFermeture;
 };
+
+// The page's last work is bounded: a page that never answers cannot keep its window open.
+constexpr guint delaiDerniersTravauxMs = 3000;
+
+// One window's close requests (its close button, the page's window.close()).
+struct Fermeture {
+  GtkWidget* fenetre;
+  WebKitWebView* vue;
+  const std::function<bool()>* travauxAvantFermeture;
+  bool enCours = false;
+};
+
+void demanderFermeture(Fermeture& f) {
+  if (f.enCours) return;
+  if (!*f.travauxAvantFermeture || !(*f.travauxAvantFermeture)()) {
+    gtk_widget_destroy(f.fenetre);
+    return;
+  }
+  f.enCours = true;
+  // Held until the answer: the window is destroyed only there.
+  auto* fenetre = GTK_WIDGET(g_object_ref(f.fenetre));
+  demanderDerniersTravaux(f.vue, delaiDerniersTravauxMs, [fenetre] {
+    gtk_widget_destroy(fenetre);
+    g_object_unref(fenetre);
+  });
+}
 
 // The numbers of identite::version ("4.10.2" gives 4, 10, 2) for WebKit's application
 // info; a version of another shape does not compile.
@@ -86,7 +113,16 @@ WebKitWebView* creerFenetre(Application& app) {
   if (icone) gtk_window_set_icon(GTK_WINDOW(fenetre), icone);
   gtk_container_add(GTK_CONTAINER(fenetre), GTK_WIDGET(vue));
   g_signal_connect(fenetre, "destroy", G_CALLBACK(gtk_main_quit), nullptr);
-  g_signal_connect_swapped(vue, "close", G_CALLBACK(gtk_widget_destroy), fenetre);
+  auto* fermeture = new Fermeture{fenetre, vue, app.travauxAvantFermeture};
+  g_object_set_data_full(
+      G_OBJECT(fenetre), "zivaro-fermeture", fermeture, +[](gpointer f) { delete static_cast<Fermeture*>(f); });
+  g_signal_connect(fenetre, "delete-event", G_CALLBACK(+[](GtkWidget*, GdkEvent*, gpointer f) -> gboolean {
+                     demanderFermeture(*static_cast<Fermeture*>(f));
+                     return TRUE;
+                   }),
+                   fermeture);
+  g_signal_connect_swapped(vue, "close",
+                           G_CALLBACK(+[](gpointer f) { demanderFermeture(*static_cast<Fermeture*>(f)); }), fermeture);
   gtk_widget_show_all(fenetre);
   if (app.imprimante) app.imprimante->attacher(GTK_WINDOW(fenetre));
   gtk_widget_grab_focus(GTK_WIDGET(vue));
@@ -136,7 +172,7 @@ void executerFenetre(const TableCommandes& table, const ContexteApplication& con
   installerPont(contenu, table);
   if (options.mesurerDemarrage) injecterMesureDemarrage(contenu);
 
-  Application app{&contexte, web, contenu, options.automatisation, options.imprimante};
+  Application app{&contexte, web, contenu, options.automatisation, options.imprimante, &options.travauxAvantFermeture};
   if (options.automatisation) {
     webkit_web_context_set_automation_allowed(web, TRUE);
     g_signal_connect(web, "automation-started", G_CALLBACK(demarrerAutomatisation), &app);

@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+
 #include "main/contexte_application.hpp"
 #include "main/impression.hpp"
 #include "pont/table_commandes.hpp"
@@ -12,6 +14,9 @@ struct OptionsFenetre {
   bool mesurerDemarrage = false;
   // Gets the main window as the parent of its print dialogs.
   Imprimante* imprimante = nullptr;
+  // Whether the page has work to finish before its window closes (the LAN server runs:
+  // writes it accepted wait for the page's pull). Asked at each close request.
+  std::function<bool()> travauxAvantFermeture;
 };
 
 // Opens the main window and runs its event loop until it closes. Throws

@@ -78,6 +78,7 @@ int main(int argc, char** argv) {
   zivaro::Imprimante imprimante(fichierImpression);
   zivaro::enregistrerCommandeImpression(table, imprimante);
   options.imprimante = &imprimante;
+  options.travauxAvantFermeture = [&wifi] { return wifi.enMarche(); };
 
   std::optional<zivaro::ContexteApplication> contexte;
   std::string erreur;

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "json_compact.hpp"
 #include "main/schema_assets.hpp"
@@ -69,6 +70,48 @@ constexpr const char* scriptMonde = R"JS((() => {
   document.dispatchEvent(new CustomEvent("zivaro-pont-pret"));
 })();)JS";
 
+// The request's answer is true once the page is done, false when no page script took it.
+constexpr const char* scriptFermeture = R"JS(return await new Promise((fin) => {
+  document.addEventListener("zivaro-pont-fermeture-prete", () => fin(true), { once: true });
+  if (document.dispatchEvent(new CustomEvent("zivaro-pont-fermeture", { cancelable: true }))) fin(false);
+});)JS";
+
+// Shared by the page's answer and the deadline; the answer's callback, which WebKit
+// always calls (with an error once cancelled or once the view is gone), frees it.
+struct DerniersTravaux {
+  std::function<void()> suite;
+  GCancellable* annulation = g_cancellable_new();
+  guint delai = 0;
+
+  void terminer() {
+    if (!suite) return;
+    auto s = std::exchange(suite, nullptr);
+    s();
+  }
+};
+
+void travauxFinis(GObject* vue, GAsyncResult* resultat, gpointer donnees) {
+  auto* d = static_cast<DerniersTravaux*>(donnees);
+  g_autoptr(GError) erreur = nullptr;
+  g_autoptr(JSCValue) valeur =
+      webkit_web_view_call_async_javascript_function_finish(WEBKIT_WEB_VIEW(vue), resultat, &erreur);
+  if (d->delai) g_source_remove(d->delai);
+  d->delai = 0;
+  d->terminer();
+  g_object_unref(d->annulation);
+  delete d;
+}
+
+gboolean delaiEcoule(gpointer donnees) {
+  auto* d = static_cast<DerniersTravaux*>(donnees);
+  d->delai = 0;
+  // Held here: cancelling may call the answer's callback, which frees `d`.
+  g_autoptr(GCancellable) annulation = G_CANCELLABLE(g_object_ref(d->annulation));
+  d->terminer();
+  g_cancellable_cancel(annulation);
+  return G_SOURCE_REMOVE;
+}
+
 gboolean recevoir(WebKitUserContentManager*, JSCValue* valeur, WebKitScriptMessageReply* reponse, gpointer donnees) {
   const auto* table = static_cast<const TableCommandes*>(donnees);
   std::string texte;
@@ -125,6 +168,13 @@ void installerPont(WebKitUserContentManager* contenu, const TableCommandes& tabl
   webkit_user_content_manager_register_script_message_handler_with_reply(contenu, nomCanal, mondePont);
   std::string signal = std::string("script-message-with-reply-received::") + nomCanal;
   g_signal_connect(contenu, signal.c_str(), G_CALLBACK(recevoir), const_cast<TableCommandes*>(&table));
+}
+
+void demanderDerniersTravaux(WebKitWebView* vue, guint delaiMs, std::function<void()> suite) {
+  auto* d = new DerniersTravaux{std::move(suite)};
+  d->delai = g_timeout_add(delaiMs, delaiEcoule, d);
+  webkit_web_view_call_async_javascript_function(vue, scriptFermeture, -1, nullptr, mondePont, nullptr, d->annulation,
+                                                 travauxFinis, d);
 }
 
 void confinerVue(WebKitWebView* vue) {

@@ -1,4 +1,5 @@
 import { useEffect, useMemo, useRef, useState } from "preact/hooks";
+import { avantFermetureFenetre } from "../../hote";
 import type { Structure } from "../../profil/structure";
 import type { EtatLan } from "../etatLan";
 import { PartageWifi } from "./partageWifi";
@@ -24,6 +25,8 @@ export function usePartageWifi(structure: Structure): { partage: PartageWifi; re
     void partage.lireEtat();
     return () => partage.fermer();
   }, [partage]);
+  // Writes accepted by the server since the last cycle would otherwise wait for the next start.
+  useEffect(() => avantFermetureFenetre(() => partage.cycle()), [partage]);
   return { partage, revisionDonnees };
 }
 
