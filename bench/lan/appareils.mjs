@@ -6,7 +6,9 @@
 // and a pull with nothing new) beside a bare read and serialisation of the five tables,
 // then, on a phone slowed 4× through the DevTools protocol, how long a record saved on
 // the other phone takes to show in its list and the main-thread time of an exchange when
-// nothing changed, beside a bare fetch + JSON.parse of the snapshot. Asserts nothing.
+// nothing changed, beside a bare fetch + JSON.parse of the snapshot. The other phone's
+// writes are sent by the bench under the token that phone received when it joined.
+// Asserts nothing.
 import { lancerChromium } from "../outils/chromium.mjs";
 import { demarrerHote } from "../outils/hote.mjs";
 import { servirInterface } from "../outils/interface.mjs";
@@ -239,6 +241,7 @@ function cyclesDe(appels) {
         publication: publication.fin - publication.debut,
       });
     } else if (a.mutations === 0 && publication?.cmd !== "maj_snapshot_wifi") {
+      // What follows the pull in an idle cycle is a comparison of the session lists.
       inactifs.push(a.fin - a.debut);
     }
   }
@@ -356,7 +359,8 @@ try {
     `plancher : getAll nu des 5 tables + JSON.stringify : médiane ${ms(mediane(plancher.map((p) => p.duree)))} (${plancher[0].octets} octets)`,
   );
 
-  // The phone, its CPU slowed 4×, on the projects register searched for the bench's records.
+  // The phone, signed in and on the projects register searched for the bench's records,
+  // then its CPU slowed 4×.
   const cdp = await telB.context().newCDPSession(telB);
   await telB
     .locator(".zivaro-acces-module")
