@@ -349,7 +349,7 @@ try {
     .filter((d) => d.cmd === "maj_snapshot_wifi")
     .map((d) => d.ms);
   console.log(
-    `  publication côté hôte (texte écrit sur son entrée, lu, compressé, réponse) : médiane ${ms(mediane(hoteMaj))} ; le reste est le transport du texte par le pont de test`,
+    `  publication côté hôte (ligne écrite sur son entrée, lue, analysée, tables remplacées, réponse) : médiane ${ms(mediane(hoteMaj))} ; le reste est le transport du texte par le pont de test`,
   );
   console.log(`publications                       : ${publications} pour ${CYCLES} écritures`);
   console.log(
