@@ -3,39 +3,19 @@
 // device moves each minute reading every 4 s with If-None-Match (counted at its socket,
 // both ways, TCP/IP headers not included), and the host's CPU while the principal pulls
 // every 2 s and publishes nothing. Prints figures beside their goals; asserts nothing.
-import { spawn } from "node:child_process";
-import { mkdtempSync, readFileSync, readdirSync, rmSync } from "node:fs";
+import { readFileSync, readdirSync } from "node:fs";
 import { connect } from "node:net";
-import { tmpdir } from "node:os";
-import { join } from "node:path";
-import { createInterface } from "node:readline";
 import { gunzipSync } from "node:zlib";
+import { demarrerHote } from "../outils/hote.mjs";
 
 const racine = new URL("../..", import.meta.url).pathname;
-const binaire = join(process.env.ZIVARO_BUILD_DIR ?? join(racine, "build"), "bin/zivaro-orbelle");
 const parTable = Number(process.env.ENREGISTREMENTS ?? 2000);
 const dureeMs = Number(process.env.DUREE_INACTIF_S ?? 60) * 1000;
 const appareils = Number(process.env.APPAREILS ?? 3);
 const port = Number(process.env.PORT_LAN ?? 47395);
 
-const maison = mkdtempSync(join(tmpdir(), "zivaro-bench-lan-"));
-const hote = spawn(binaire, ["--pont-stdio"], {
-  env: { ...process.env, HOME: maison, XDG_DATA_HOME: join(maison, "donnees") },
-  stdio: ["pipe", "pipe", "inherit"],
-});
-const attente = new Map();
-let suivant = 1;
-createInterface({ input: hote.stdout }).on("line", (ligne) => {
-  const r = JSON.parse(ligne);
-  attente.get(r.id)?.(r);
-  attente.delete(r.id);
-});
-const appeler = (cmd, args = {}) =>
-  new Promise((resoudre, rejeter) => {
-    const id = suivant++;
-    attente.set(id, (r) => (r.ok ? resoudre(r.resultat) : rejeter(new Error(`${cmd} : ${r.erreur}`))));
-    hote.stdin.write(JSON.stringify({ id, cmd, args }) + "\n");
-  });
+const hote = demarrerHote(racine);
+const appeler = hote.appeler;
 
 function snapshot() {
   const tables = {};
@@ -223,7 +203,5 @@ try {
   );
   await appeler("arreter_serveur_wifi");
 } finally {
-  hote.stdin.end();
-  await new Promise((r) => hote.on("close", r));
-  rmSync(maison, { recursive: true, force: true });
+  await hote.fermer();
 }

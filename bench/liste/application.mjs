@@ -1,36 +1,10 @@
 // The projects register of the real application (the built interface of interface/dist)
 // in Chromium: opening it right after unlocking, back on the list after a save, and the
 // tables a save reads, each beside the bare IndexedDB read of the register's table.
-import { readFile } from "node:fs/promises";
-import { extname, join, normalize } from "node:path";
+import { servirInterface } from "../outils/interface.mjs";
 
 const ORIGINE = "http://127.0.0.1:47397";
-const TYPES = {
-  ".html": "text/html; charset=utf-8",
-  ".js": "text/javascript; charset=utf-8",
-  ".css": "text/css; charset=utf-8",
-  ".svg": "image/svg+xml",
-  ".png": "image/png",
-  ".woff2": "font/woff2",
-};
 const PIN = "123456";
-
-async function servirInterface(page, racine) {
-  const dossier = join(racine, "interface/dist");
-  await page.route(`${ORIGINE}/**`, async (route) => {
-    const chemin = new URL(route.request().url()).pathname;
-    const fichier = normalize(join(dossier, chemin === "/" ? "index.html" : chemin));
-    if (!fichier.startsWith(dossier)) return route.fulfill({ status: 404 });
-    try {
-      await route.fulfill({
-        body: await readFile(fichier),
-        contentType: TYPES[extname(fichier)] ?? "application/octet-stream",
-      });
-    } catch {
-      await route.fulfill({ status: 404 });
-    }
-  });
-}
 
 /** `nombre` projects written straight into the store in one transaction, as years of use would leave. */
 function remplir(nombre) {
@@ -136,7 +110,7 @@ const mediane = (v) => [...v].sort((a, b) => a - b)[Math.floor(v.length / 2)];
 export async function mesurerApplication(navigateur, racine, nombre, ms) {
   const page = await navigateur.newPage({ viewport: { width: 1280, height: 800 } });
   try {
-    await servirInterface(page, racine);
+    await servirInterface(page, racine, ORIGINE);
     await page.goto(`${ORIGINE}/`);
     await page.locator("#champ-pin").fill(PIN);
     await page.locator("#bouton-creer-proprietaire").click();

@@ -2,15 +2,8 @@
 // in Chromium's own IndexedDB. Figures only; the driver prints them.
 import { MODULES } from "../../interface/core/catalogue";
 import { lireJournal, verifierChaine, verifierJournal, type EntreeJournal } from "../../interface/core/journal";
-import {
-  NOM_BASE,
-  enregistrerFiche,
-  fermerBase,
-  lireTable,
-  nouvelUuid,
-  ouvrirBase,
-  supprimerFiches,
-} from "../../interface/core/stockage";
+import { NOM_BASE, enregistrerFiche, fermerBase, lireTable, supprimerFiches } from "../../interface/core/stockage";
+import { ficheFactice, remplirTables } from "./fichesFactices";
 import { remplirJournal } from "./journalFactice";
 
 async function reinitialiser(): Promise<void> {
@@ -20,33 +13,6 @@ async function reinitialiser(): Promise<void> {
     demande.onsuccess = () => resolu();
     demande.onerror = () => rejete(demande.error);
   });
-}
-
-/** A record shaped like the module's samples, with its own id and metadata. */
-function ficheFactice(moduleIndex: number, n: number): Record<string, unknown> {
-  const module = MODULES[moduleIndex]!;
-  const exemple = module.exemples[n % module.exemples.length]!;
-  const instant = new Date(Date.UTC(2026, 0, 1) + n * 60_000).toISOString();
-  return {
-    ...exemple,
-    id: `bench-${module.id}-${n}`,
-    op_uuid: nouvelUuid(),
-    version_enregistrement: 1,
-    cree_le: instant,
-    modifie_le: instant,
-    est_exemple: false,
-    est_formation: false,
-  };
-}
-
-/** Writes `nombre` records into each listed module table, one transaction per table. */
-async function remplirTables(moduleIndexes: number[], nombre: number): Promise<void> {
-  const base = await ouvrirBase();
-  for (const i of moduleIndexes) {
-    const tx = base.transaction(MODULES[i]!.table, "readwrite");
-    for (let n = 0; n < nombre; n++) void tx.store.put(ficheFactice(i, n));
-    await tx.done;
-  }
 }
 
 async function chronometrer<T>(travail: () => Promise<T>): Promise<number> {

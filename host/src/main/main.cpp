@@ -73,7 +73,11 @@ int main(int argc, char** argv) {
   zivaro::lan::enregistrerCommandesWifi(table, wifi);
   if (options.mesurerDemarrage) zivaro::enregistrerCommandesMesure(table);
 
-  if (pontStdio) return zivaro::executerPontStdio(table, std::cin, std::cout);
+  if (pontStdio) {
+    // A publication is a line of megabytes: streams of their own rather than a getc per character.
+    std::ios::sync_with_stdio(false);
+    return zivaro::executerPontStdio(table, std::cin, std::cout);
+  }
 
   zivaro::Imprimante imprimante(fichierImpression);
   zivaro::enregistrerCommandeImpression(table, imprimante);

@@ -189,13 +189,24 @@ describe("conflits", () => {
 });
 
 describe("lecture du snapshot", () => {
-  it("un snapshot confirmé inchangé n'est pas réadopté ; une révocation renvoie à l'écran de connexion", async () => {
+  it("un snapshot confirmé inchangé n'est ni réadopté ni redessiné ; une révocation renvoie à l'écran de connexion", async () => {
     const ctx = monter(undefined, { ok: true, tables: { projets_freelance: [{ id: "p" }] }, etiquette: "e1" } as never);
     await ctx.client.rafraichir();
-    const revision = ctx.client.etat.revision;
+    const etat = ctx.client.etat;
+    const vus: boolean[] = [];
+    ctx.client.abonner((e) => vus.push(e.enLigne));
     (ctx as unknown as { client: ClientWifi }).client["api"].lireSnapshot = async () => ({ ok: true, inchange: true });
     await ctx.client.rafraichir();
-    expect(ctx.client.etat.revision).toBe(revision);
+    expect(ctx.client.etat).toBe(etat);
+    expect(vus).toEqual([]);
+
+    // Out of reach, then confirmed again: both are shown.
+    ctx.client["api"].lireSnapshot = async () => ({ ok: false, erreur: "réseau" });
+    await ctx.client.rafraichir();
+    ctx.client["api"].lireSnapshot = async () => ({ ok: true, inchange: true });
+    await ctx.client.rafraichir();
+    expect(vus).toEqual([false, true]);
+    expect(ctx.client.etat.revision).toBe(etat.revision);
 
     ctx.client["api"].lireSnapshot = async () => ({ ok: false, revoque: true, erreur: "Session révoquée." });
     await ctx.client.rafraichir();

@@ -344,6 +344,9 @@ export class ClientWifi {
   }
 
   private changer(modifs: Partial<EtatClient>): void {
+    // The exchange every four seconds mostly confirms what is shown: nothing to redraw then.
+    const cles = Object.keys(modifs) as (keyof EtatClient)[];
+    if (cles.every((cle) => Object.is(modifs[cle], this.etatCourant[cle]))) return;
     this.etatCourant = { ...this.etatCourant, ...modifs };
     for (const ecoute of this.ecoutes) ecoute(this.etatCourant);
   }
