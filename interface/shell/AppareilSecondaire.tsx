@@ -23,7 +23,7 @@ function useClient(): ClientWifi {
   useEffect(() => {
     const debrancher = brancherConflitsWifi(fileConflits, client);
     // A token kept by this tab: the session goes on after a reload.
-    if (client.etat.token) void client.rafraichir();
+    if (client.etat.token) void client.rafraichirSnapshot();
     return debrancher;
   }, [client]);
   return client;
@@ -60,8 +60,8 @@ export function AppareilSecondaire({ info, etat, envoyer }: Props) {
     () =>
       canalSecondaire({
         lire: (table) => client.etat.tables[table] ?? [],
-        envoyer: (changement, options) => client.envoyer(changement, options),
-        rafraichir: () => client.rafraichir(),
+        envoyer: (changement, options) => client.envoyerMutationExterne(changement, options),
+        rafraichir: () => client.rafraichirSnapshot(),
       }),
     [client],
   );
@@ -74,7 +74,7 @@ export function AppareilSecondaire({ info, etat, envoyer }: Props) {
         message={lan.message}
         onConnecte={(c) => {
           client.adopterConnexion(c.token, c.compte, c.structure);
-          void client.rafraichir();
+          void client.rafraichirSnapshot();
         }}
       />
     );

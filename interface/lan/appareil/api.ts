@@ -56,7 +56,10 @@ export class ApiWifi {
    * answers 304 while nothing changed and the browser hands back the copy it just
    * confirmed, which `inchange` reports so that it is neither parsed nor redrawn again.
    */
-  async lireSnapshot(token: string, etiquetteConnue: string | null): Promise<ReponseLecture & { etiquette?: string }> {
+  async lireSnapshotWifi(
+    token: string,
+    etiquetteConnue: string | null,
+  ): Promise<ReponseLecture & { etiquette?: string }> {
     let reponse: Response;
     try {
       reponse = await this.recuperer("/api/wifi/snapshot", {
@@ -109,7 +112,7 @@ export class ApiWifi {
   }
 
   /** Forgetting the token is the caller's; the server is told when it can be reached. */
-  async deconnecter(token: string): Promise<void> {
+  async deconnecterWifi(token: string): Promise<void> {
     try {
       await this.recuperer("/api/wifi/logout", { method: "POST", headers: bearer(token) });
     } catch {

@@ -24,13 +24,13 @@ function monter(serveur: Serveur = () => ({ ok: true }), snapshot: ReponseLectur
   const envoyees: { m: MutationWifi; force: boolean }[] = [];
   const reseau = { coupe: false };
   const api = {
-    lireSnapshot: async () => (reseau.coupe ? { ok: false, erreur: "réseau" } : snapshot),
+    lireSnapshotWifi: async () => (reseau.coupe ? { ok: false, erreur: "réseau" } : snapshot),
     posterMutation: async (_t: string, m: MutationWifi, force: boolean) => {
       if (reseau.coupe) return { ok: false, horsLigne: true };
       envoyees.push({ m, force });
       return serveur(m, force);
     },
-    deconnecter: async () => undefined,
+    deconnecterWifi: async () => undefined,
   } as unknown as ApiWifi;
   const conflits: ConflitWifi[] = [];
   const fileConflits: FileConflits = {
@@ -56,7 +56,7 @@ describe("file hors ligne", () => {
   it("garde trois écritures dans l'ordre, les montre, et les rejoue dans l'ordre au retour du réseau", async () => {
     const { client, envoyees, reseau } = monter();
     reseau.coupe = true;
-    for (const id of ["a", "b", "c"]) expect((await client.envoyer(maj(id))).horsLigne).toBe(true);
+    for (const id of ["a", "b", "c"]) expect((await client.envoyerMutationExterne(maj(id))).horsLigne).toBe(true);
     expect(client.etat.enAttente).toBe(3);
     expect(client.etat.tables.projets_freelance!.map((f) => f.id)).toEqual(["c", "b", "a"]);
 
@@ -72,24 +72,24 @@ describe("file hors ligne", () => {
       return { ok: true };
     });
     ctx.reseau.coupe = true;
-    for (const id of ["a", "b", "c"]) await ctx.client.envoyer(maj(id));
+    for (const id of ["a", "b", "c"]) await ctx.client.envoyerMutationExterne(maj(id));
     ctx.reseau.coupe = false;
-    await ctx.client.viderFile();
+    await ctx.client.viderFileHorsLigne();
     expect(ctx.file.toutes().map((m) => m.record?.id)).toEqual(["b", "c"]);
   });
 
   it("une écriture faite pendant que la file attend passe derrière elle : une suppression ne ressuscite rien", async () => {
     const { client, envoyees, reseau } = monter();
     reseau.coupe = true;
-    await client.envoyer(maj("a"));
+    await client.envoyerMutationExterne(maj("a"));
     reseau.coupe = false;
-    expect((await client.envoyer(suppr("a"))).ok).toBe(true);
+    expect((await client.envoyerMutationExterne(suppr("a"))).ok).toBe(true);
     expect(ids(envoyees)).toEqual(["upsert:a", "delete:a"]);
   });
 
   it("une suppression porte toujours une opération nouvelle", async () => {
     const { client, envoyees } = monter();
-    await client.envoyer({
+    await client.envoyerMutationExterne({
       type: "delete",
       table: "projets_freelance",
       record: { id: "a", op_uuid: "op-de-la-fiche" },
@@ -100,17 +100,17 @@ describe("file hors ligne", () => {
   it("n'est rejouée que sous la session de la personne qui l'a faite", async () => {
     const { client, nouveauClient, envoyees, reseau, file } = monter();
     reseau.coupe = true;
-    await client.envoyer(maj("de-awa"));
+    await client.envoyerMutationExterne(maj("de-awa"));
     await client.deconnecter();
     reseau.coupe = false;
 
     const moussa = nouveauClient("moussa");
-    await moussa.envoyer(maj("de-moussa"));
-    await moussa.viderFile();
+    await moussa.envoyerMutationExterne(maj("de-moussa"));
+    await moussa.viderFileHorsLigne();
     expect(ids(envoyees)).toEqual(["upsert:de-moussa"]);
     expect(file.toutes().map((m) => m.identifiant)).toEqual(["awa"]);
 
-    await nouveauClient("awa").viderFile();
+    await nouveauClient("awa").viderFileHorsLigne();
     expect(ids(envoyees)).toEqual(["upsert:de-moussa", "upsert:de-awa"]);
   });
 
@@ -121,26 +121,26 @@ describe("file hors ligne", () => {
       return { ok: true };
     });
     ctx.reseau.coupe = true;
-    await ctx.client.envoyer(maj("a"));
+    await ctx.client.envoyerMutationExterne(maj("a"));
     ctx.reseau.coupe = false;
-    await ctx.client.viderFile();
+    await ctx.client.viderFileHorsLigne();
     expect(ctx.file.toutes().map((m) => m.op_uuid)).toEqual(["autre-onglet"]);
   });
 
   it("un refus de rôle retire l'écriture ; une session révoquée laisse la file en place", async () => {
     const ctx = monter((m) => (m.record?.id === "refusee" ? { ok: false, erreur: "Rôle" } : { ok: true }));
     ctx.reseau.coupe = true;
-    await ctx.client.envoyer(maj("refusee"));
-    await ctx.client.envoyer(maj("b"));
+    await ctx.client.envoyerMutationExterne(maj("refusee"));
+    await ctx.client.envoyerMutationExterne(maj("b"));
     ctx.reseau.coupe = false;
-    await ctx.client.viderFile();
+    await ctx.client.viderFileHorsLigne();
     expect(ctx.file.toutes()).toEqual([]);
 
     const revoque = monter(() => ({ ok: false, revoque: true, erreur: "Session révoquée." }));
     revoque.reseau.coupe = true;
-    await revoque.client.envoyer(maj("a"));
+    await revoque.client.envoyerMutationExterne(maj("a"));
     revoque.reseau.coupe = false;
-    await revoque.client.viderFile();
+    await revoque.client.viderFileHorsLigne();
     expect(revoque.client.etat.token).toBeNull();
     expect(revoque.client.etat.message).toBe("Session révoquée.");
     expect(JSON.parse(revoque.magasin.getItem(CLE_FILE_HORS_LIGNE)!)).toHaveLength(1);
@@ -156,11 +156,11 @@ describe("conflits", () => {
   it("les écritures suivantes de la fiche en conflit attendent le choix ; les autres passent", async () => {
     const { client, envoyees, reseau, conflits, file } = monter(serveurEnConflit);
     reseau.coupe = true;
-    await client.envoyer(maj("x", { titre: "v1" }));
-    await client.envoyer(maj("x", { titre: "v2" }));
-    await client.envoyer(maj("y"));
+    await client.envoyerMutationExterne(maj("x", { titre: "v1" }));
+    await client.envoyerMutationExterne(maj("x", { titre: "v2" }));
+    await client.envoyerMutationExterne(maj("y"));
     reseau.coupe = false;
-    await client.viderFile();
+    await client.viderFileHorsLigne();
 
     expect(conflits).toHaveLength(1);
     expect(ids(envoyees)).toEqual(["upsert:x", "upsert:y"]);
@@ -174,11 +174,11 @@ describe("conflits", () => {
   it("prendre la version distante abandonne les écritures en attente de la fiche ; reporter remet l'écriture en tête", async () => {
     const { client, reseau, conflits, file } = monter(serveurEnConflit);
     reseau.coupe = true;
-    await client.envoyer(maj("x", { titre: "v1" }));
-    await client.envoyer(maj("x", { titre: "v2" }));
-    await client.envoyer(maj("z"));
+    await client.envoyerMutationExterne(maj("x", { titre: "v1" }));
+    await client.envoyerMutationExterne(maj("x", { titre: "v2" }));
+    await client.envoyerMutationExterne(maj("z"));
     reseau.coupe = false;
-    await client.viderFile();
+    await client.viderFileHorsLigne();
 
     client.reporterConflit(conflits[0]!);
     expect(file.toutes().map((m) => m.record?.titre ?? m.record?.id)).toEqual(["v1", "v2"]);
@@ -191,25 +191,28 @@ describe("conflits", () => {
 describe("lecture du snapshot", () => {
   it("un snapshot confirmé inchangé n'est ni réadopté ni redessiné ; une révocation renvoie à l'écran de connexion", async () => {
     const ctx = monter(undefined, { ok: true, tables: { projets_freelance: [{ id: "p" }] }, etiquette: "e1" } as never);
-    await ctx.client.rafraichir();
+    await ctx.client.rafraichirSnapshot();
     const etat = ctx.client.etat;
     const vus: boolean[] = [];
     ctx.client.abonner((e) => vus.push(e.enLigne));
-    (ctx as unknown as { client: ClientWifi }).client["api"].lireSnapshot = async () => ({ ok: true, inchange: true });
-    await ctx.client.rafraichir();
+    (ctx as unknown as { client: ClientWifi }).client["api"].lireSnapshotWifi = async () => ({
+      ok: true,
+      inchange: true,
+    });
+    await ctx.client.rafraichirSnapshot();
     expect(ctx.client.etat).toBe(etat);
     expect(vus).toEqual([]);
 
     // Out of reach, then confirmed again: both are shown.
-    ctx.client["api"].lireSnapshot = async () => ({ ok: false, erreur: "réseau" });
-    await ctx.client.rafraichir();
-    ctx.client["api"].lireSnapshot = async () => ({ ok: true, inchange: true });
-    await ctx.client.rafraichir();
+    ctx.client["api"].lireSnapshotWifi = async () => ({ ok: false, erreur: "réseau" });
+    await ctx.client.rafraichirSnapshot();
+    ctx.client["api"].lireSnapshotWifi = async () => ({ ok: true, inchange: true });
+    await ctx.client.rafraichirSnapshot();
     expect(vus).toEqual([false, true]);
     expect(ctx.client.etat.revision).toBe(etat.revision);
 
-    ctx.client["api"].lireSnapshot = async () => ({ ok: false, revoque: true, erreur: "Session révoquée." });
-    await ctx.client.rafraichir();
+    ctx.client["api"].lireSnapshotWifi = async () => ({ ok: false, revoque: true, erreur: "Session révoquée." });
+    await ctx.client.rafraichirSnapshot();
     expect(ctx.client.etat).toMatchObject({ token: null, compte: null, message: "Session révoquée." });
   });
 });

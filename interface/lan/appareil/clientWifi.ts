@@ -137,10 +137,10 @@ export class ClientWifi {
   }
 
   /** Reads the snapshot and adopts it; an unchanged one is not parsed again. */
-  async rafraichir(): Promise<void> {
+  async rafraichirSnapshot(): Promise<void> {
     const token = this.etatCourant.token;
     if (!token) return;
-    const lu = await this.api.lireSnapshot(token, this.etiquette);
+    const lu = await this.api.lireSnapshotWifi(token, this.etiquette);
     if (lu.revoque) return this.oublier(lu.erreur ?? "Votre session a été révoquée ou a expiré.");
     if (!lu.ok) return this.changer({ enLigne: false });
     if (lu.inchange) return this.changer({ enLigne: true });
@@ -164,7 +164,7 @@ export class ClientWifi {
    * The module workspace's writes, in place of the record store. A bulk action passes
    * `rafraichir: false` for each write and reads the snapshot once after its loop.
    */
-  async envoyer(changement: Changement, { rafraichir = true } = {}): Promise<ResultatEnvoi> {
+  async envoyerMutationExterne(changement: Changement, { rafraichir = true } = {}): Promise<ResultatEnvoi> {
     const token = this.etatCourant.token;
     if (!token || !this.etatCourant.compte) return { ok: false, message: "Session Wi-Fi non active." };
     const { base_version, ...record } = changement.record;
@@ -184,8 +184,8 @@ export class ClientWifi {
     if (this.maFile().length > 0) {
       this.mettreEnFile(mutation);
       // A replay already running read the queue before this write joined it.
-      await this.viderFile();
-      if (this.etatCourant.enLigne && this.enFile(mutation)) await this.viderFile();
+      await this.viderFileHorsLigne();
+      if (this.etatCourant.enLigne && this.enFile(mutation)) await this.viderFileHorsLigne();
       return this.enFile(mutation)
         ? { ok: true, horsLigne: true, record: mutation.record, message: MESSAGE_HORS_LIGNE }
         : { ok: true, record: mutation.record };
@@ -206,14 +206,14 @@ export class ClientWifi {
     }
     if (reponse.ok) {
       this.changer({ enLigne: true });
-      if (rafraichir) await this.rafraichir();
+      if (rafraichir) await this.rafraichirSnapshot();
       return { ok: true, record: reponse.record ?? mutation.record };
     }
     return { ok: false, message: reponse.erreur ?? "Action refusée par l'appareil maître." };
   }
 
   /** Sends the signed-in person's queued writes in order; one replay at a time. */
-  viderFile(): Promise<void> {
+  viderFileHorsLigne(): Promise<void> {
     this.vidage ??= this.unVidage().finally(() => {
       this.vidage = null;
     });
@@ -222,14 +222,14 @@ export class ClientWifi {
 
   /** The periodic exchange: the queue first, else a read. */
   echanger(): Promise<void> {
-    return this.maFile().length > 0 ? this.viderFile() : this.rafraichir();
+    return this.maFile().length > 0 ? this.viderFileHorsLigne() : this.rafraichirSnapshot();
   }
 
   /** Sign-out: the server is told, the token, account and tables forgotten; the queue stays. */
   async deconnecter(message = MESSAGE_DECONNEXION): Promise<void> {
     const token = this.etatCourant.token;
     this.oublier(message);
-    if (token) await this.api.deconnecter(token);
+    if (token) await this.api.deconnecterWifi(token);
   }
 
   private async unVidage(): Promise<void> {
@@ -257,7 +257,7 @@ export class ClientWifi {
     }
     this.file.retirer(faites);
     this.changer({ enLigne: !reseauPerdu, enAttente: this.maFile().length });
-    if (!reseauPerdu) await this.rafraichir();
+    if (!reseauPerdu) await this.rafraichirSnapshot();
   }
 
   /**
@@ -286,7 +286,7 @@ export class ClientWifi {
       this.file.retirer(attente.filter((m) => m.type === "upsert").map((m) => m.op_uuid));
     }
     this.changer({ enAttente: this.maFile().length });
-    await this.rafraichir();
+    await this.rafraichirSnapshot();
   }
 
   /** "Reporter": the write goes back to the head of the queue, unchanged, to meet its conflict again later. */

@@ -74,7 +74,7 @@ describe("snapshot", () => {
     await ecrireMeta(CLE_INVITATIONS, [{ code: "012345", expire_le: "2026-12-14T10:15:00.000Z", statut: "active" }]);
     const { publies, partage } = await partageActif();
 
-    await partage.cycle();
+    await partage.appliquerMutationsWifi();
 
     const s = publies[0] as Record<string, any>;
     expect(Object.keys(s.tables)).toEqual([
@@ -119,7 +119,7 @@ describe("cycle", () => {
       },
     ]);
 
-    await partage.cycle();
+    await partage.appliquerMutationsWifi();
 
     expect(await lireTable("projets_freelance")).toEqual([
       expect.objectContaining({ id: "p1", titre: "Appli v2", version_enregistrement: 2, est_formation: false }),
@@ -141,8 +141,8 @@ describe("cycle", () => {
   it("une écriture déjà appliquée (même op_uuid) ne l'est pas deux fois", async () => {
     const m = { type: "upsert", table: "projets_freelance", record: { id: "p1", op_uuid: "o1" }, utilisateur: "awa" };
     const { partage } = await partageActif([{ mutations: [m] }, { mutations: [m] }]);
-    await partage.cycle();
-    await partage.cycle();
+    await partage.appliquerMutationsWifi();
+    await partage.appliquerMutationsWifi();
     expect((await lireTable("projets_freelance"))[0]!.version_enregistrement).toBe(1);
   });
 
@@ -163,7 +163,7 @@ describe("cycle", () => {
       },
     ]);
 
-    await partage.cycle();
+    await partage.appliquerMutationsWifi();
 
     expect(await lireTable("comptes")).toEqual([
       compte("awa", {
@@ -184,7 +184,7 @@ describe("cycle", () => {
       { invitations_maj: [inv("000002", "reservee"), inv("000001", "reservee")] },
     ]);
 
-    await partage.cycle();
+    await partage.appliquerMutationsWifi();
 
     expect(await lireMeta(CLE_INVITATIONS)).toEqual([
       inv("000003", "active"),
@@ -195,14 +195,14 @@ describe("cycle", () => {
 
   it("ne republie qu'après un changement des données publiées", async () => {
     const { partage, publies } = await partageActif([{}, {}, {}]);
-    await partage.cycle();
+    await partage.appliquerMutationsWifi();
     expect(publies).toHaveLength(1);
 
-    await partage.cycle();
+    await partage.appliquerMutationsWifi();
     expect(publies).toHaveLength(1);
 
     await enregistrerFiche("offres_services_dev", { id: "o1" }, "proprietaire");
-    await partage.cycle();
+    await partage.appliquerMutationsWifi();
     expect(publies).toHaveLength(2);
   });
 
@@ -211,7 +211,7 @@ describe("cycle", () => {
     const { partage } = await partageActif([{ sessions: [session, { pas: "de jeton" }] }]);
     const vus: EtatLan[] = [];
     partage.abonner((e) => vus.push(e));
-    await partage.cycle();
+    await partage.appliquerMutationsWifi();
     expect(partage.etat.sessions).toEqual([session]);
     expect(vus).toHaveLength(1);
   });
@@ -221,7 +221,7 @@ describe("bascule et révocation", () => {
   it("sans hôte, ne fait que le dire", async () => {
     const f = faux();
     const partage = new PartageWifi({ commandes: { ...f.commandes, serveurWifiDisponible: () => false }, minuteur });
-    expect(await partage.basculer("proprietaire")).toBe(MESSAGE_SANS_HOTE);
+    expect(await partage.basculerPartageWifi("proprietaire")).toBe(MESSAGE_SANS_HOTE);
     expect(f.commandes.demarrerServeurWifi).not.toHaveBeenCalled();
   });
 
@@ -231,11 +231,11 @@ describe("bascule et révocation", () => {
     ]);
     const partage = new PartageWifi({ commandes: f.commandes, minuteur });
 
-    expect(await partage.basculer("proprietaire")).toBe(
+    expect(await partage.basculerPartageWifi("proprietaire")).toBe(
       "Partage Wi-Fi local actif sur http://192.168.1.20:47820. Vos collaborateurs peuvent scanner le QR Code ou ouvrir le lien d'invitation.",
     );
     expect(partage.etat.url_base).toBe("http://192.168.1.20:47820");
-    expect(await partage.basculer("proprietaire")).toBe(MESSAGE_ARRET);
+    expect(await partage.basculerPartageWifi("proprietaire")).toBe(MESSAGE_ARRET);
 
     expect((await lireTable("projets_freelance")).map((f) => f.id)).toEqual(["p9"]);
     expect(partage.etat).toEqual(etatLanParDefaut());
@@ -250,7 +250,7 @@ describe("bascule et révocation", () => {
       throw new Error("Impossible d'ouvrir le port Wi-Fi local : Address in use");
     };
     const partage = new PartageWifi({ commandes: f.commandes, minuteur });
-    expect(await partage.basculer("proprietaire")).toBe(
+    expect(await partage.basculerPartageWifi("proprietaire")).toBe(
       "Impossible de basculer le serveur Wi-Fi local : Impossible d'ouvrir le port Wi-Fi local : Address in use",
     );
     expect(partage.etat.actif).toBe(false);
@@ -259,7 +259,7 @@ describe("bascule et révocation", () => {
   it("révoque un appareil : ligne retirée, journal avec les 10 premiers caractères du jeton", async () => {
     const token = "abcdefghij0123456789";
     const { partage, commandes } = await partageActif([{ sessions: [{ token, identifiant: "awa" }] }]);
-    await partage.cycle();
+    await partage.appliquerMutationsWifi();
     expect(await partage.revoquerAppareil(token, "awa (Tecno)", "proprietaire")).toBe(
       "Appareil « awa (Tecno) » déconnecté et révoqué immédiatement.",
     );

@@ -91,12 +91,12 @@ export class PartageWifi {
   }
 
   /** The start/stop button; answers the message to show. */
-  async basculer(utilisateur: string): Promise<string> {
+  async basculerPartageWifi(utilisateur: string): Promise<string> {
     if (!this.commandes.serveurWifiDisponible()) return MESSAGE_SANS_HOTE;
     try {
       if (this.etatCourant.actif) {
         // Writes accepted by the server and not yet pulled would wait for the next start.
-        await this.cycle();
+        await this.appliquerMutationsWifi();
         await this.commandes.arreterServeurWifi();
         this.remplacer(etatLanParDefaut());
         await ajouterJournal(utilisateur, "ARRET_WIFI_LOCAL", "serveur_lan", "arrete");
@@ -121,7 +121,7 @@ export class PartageWifi {
   }
 
   /** One pull-and-apply cycle; a call while one runs waits for it instead of overlapping. */
-  cycle(): Promise<void> {
+  appliquerMutationsWifi(): Promise<void> {
     if (!this.etatCourant.actif || !this.commandes.serveurWifiDisponible()) return Promise.resolve();
     this.enCours ??= this.unCycle()
       .catch(() => undefined)
@@ -196,13 +196,13 @@ export class PartageWifi {
   private planifier(): void {
     const m = this.options.minuteur ?? globalThis;
     clearTimeout(this.differe);
-    this.differe = m.setTimeout(() => void this.cycle(), DELAI_APRES_ECRITURE_MS);
+    this.differe = m.setTimeout(() => void this.appliquerMutationsWifi(), DELAI_APRES_ECRITURE_MS);
   }
 
   private demarrerMinuteur(): void {
     if (this.intervalle !== undefined) return;
     const m = this.options.minuteur ?? globalThis;
-    this.intervalle = m.setInterval(() => void this.cycle(), PERIODE_CYCLE_MS);
+    this.intervalle = m.setInterval(() => void this.appliquerMutationsWifi(), PERIODE_CYCLE_MS);
   }
 
   private arreterMinuteur(): void {

@@ -26,7 +26,7 @@ export function usePartageWifi(structure: Structure): { partage: PartageWifi; re
     return () => partage.fermer();
   }, [partage]);
   // Writes accepted by the server since the last cycle would otherwise wait for the next start.
-  useEffect(() => avantFermetureFenetre(() => partage.cycle()), [partage]);
+  useEffect(() => avantFermetureFenetre(() => partage.appliquerMutationsWifi()), [partage]);
   return { partage, revisionDonnees };
 }
 

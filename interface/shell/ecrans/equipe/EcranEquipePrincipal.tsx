@@ -30,7 +30,7 @@ export function EcranEquipePrincipal({ compte, structure, partage, apresImport, 
         <CartePartageWifi
           etat={etat}
           message={ligneMessage}
-          onBasculer={async () => signaler(await partage.basculer(compte.identifiant))}
+          onBasculer={async () => signaler(await partage.basculerPartageWifi(compte.identifiant))}
           onRevoquer={async (token, libelle) => {
             try {
               signaler(await partage.revoquerAppareil(token, libelle, compte.identifiant));
