@@ -1,5 +1,6 @@
 // The LAN server's status as the principal keeps it: replaced by each status text
 // and refreshed by each pull.
+import { estObjet } from "../core/stockage/types";
 
 /** A signed-in device, as the server lists it. */
 export interface SessionWifi {
@@ -27,10 +28,6 @@ export const PORT_WIFI_PAR_DEFAUT = 47820;
 /** The stopped server: before the first status read, after a stop, after a failed read. */
 export function etatLanParDefaut(): EtatLan {
   return { actif: false, ip: "127.0.0.1", port: PORT_WIFI_PAR_DEFAUT, url_base: "", sessions: [], revision: 0 };
-}
-
-function estObjet(v: unknown): v is Record<string, unknown> {
-  return typeof v === "object" && v !== null && !Array.isArray(v);
 }
 
 /** Sessions of a status or pull; an element without a token cannot be revoked and is left out. */

@@ -3,6 +3,7 @@
 // every operation and only the writes named are removed, so that writes queued meanwhile,
 // by this tab or another, are never lost.
 import { estObjet } from "../../core/stockage/types";
+import { magasinParDefaut } from "../../ui/affichage/preferences";
 import type { MutationEnFile } from "./mutation";
 
 export const CLE_FILE_HORS_LIGNE = "zivaro-wifi-offline-queue";
@@ -10,14 +11,6 @@ export const CLE_FILE_HORS_LIGNE = "zivaro-wifi-offline-queue";
 export interface MagasinFile {
   getItem(cle: string): string | null;
   setItem(cle: string, valeur: string): void;
-}
-
-function magasinParDefaut(): MagasinFile | null {
-  try {
-    return globalThis.localStorage ?? null;
-  } catch {
-    return null;
-  }
 }
 
 function estMutation(v: unknown): v is MutationEnFile {
