@@ -3,8 +3,6 @@ import type { DefinitionChamp, DefinitionModule } from "../../core/catalogue/typ
 import { retirerProtection } from "./formule";
 import { cellulesCsv, lignesCsv, separateurCsv } from "./lectureCsv";
 
-export const MESSAGE_AUCUNE_DONNEE = "Le fichier CSV ne contient aucune donnée à importer.";
-
 /** For each column, the field it fills, or null; the first field whose key or label matches in any case. */
 export function colonnesCsv(module: DefinitionModule, entete: readonly string[]): (DefinitionChamp | null)[] {
   return entete.map((cellule) => {
