@@ -77,13 +77,18 @@ describe("import", () => {
     });
   });
 
-  it("draws empty generated fields and works out computed ones", () => {
-    const projet = projets.champs;
-    const cleTotal = projet.find((c) => c.type === "calcule")!.cle;
-    const [f] = fichesCsv(projets, `${projet[0]!.cle};${cleTotal}\n;999999`, MAINTENANT)!;
-    expect(f![projet[0]!.cle]).toBe(projet[0]!.auto!(MAINTENANT));
-    expect(f![cleTotal]).toBe(calculerChamps(projet, f!)[cleTotal]);
-    expect(f!.est_exemple).toBe(false);
+  it("draws empty generated fields, one number per row, and works out computed ones", () => {
+    const [numero, date] = projets.champs;
+    const cleTotal = projets.champs.find((c) => c.type === "calcule")!.cle;
+    const fiches = fichesCsv(projets, `${numero!.cle};${cleTotal}\n;999999\n;1\nPRJ-X;2`, MAINTENANT)!;
+    expect(fiches.map((f) => f[numero!.cle])).toEqual([
+      numero!.auto!(MAINTENANT),
+      numero!.auto!(new Date(MAINTENANT.getTime() + 1)),
+      "PRJ-X",
+    ]);
+    expect(fiches.every((f) => f[date!.cle] === date!.auto!(MAINTENANT))).toBe(true);
+    expect(fiches[0]![cleTotal]).toBe(calculerChamps(projets.champs, fiches[0]!)[cleTotal]);
+    expect(fiches[0]!.est_exemple).toBe(false);
   });
 
   it.each([

@@ -36,7 +36,10 @@ export function fichesCsv(
   if (lignes.length < 2) return null;
   const separateur = separateurCsv(lignes[0]!);
   const colonnes = colonnesCsv(module, cellulesCsv(lignes[0]!, separateur));
-  return lignes.slice(1).map((ligne) => {
+  return lignes.slice(1).map((ligne, rang) => {
+    // Each row draws its reference numbers a millisecond after the one before, so the rows of
+    // one file do not all draw the same number and each save need not probe past the others.
+    const tirage = new Date(maintenant.getTime() + rang);
     const valeurs: Record<string, unknown> = { est_exemple: false };
     cellulesCsv(ligne, separateur).forEach((cellule, i) => {
       const champ = colonnes[i];
@@ -45,7 +48,9 @@ export function fichesCsv(
     for (const champ of module.champs) {
       const v = valeurs[champ.cle];
       if (champ.type === "calcule" && champ.calcule) valeurs[champ.cle] = champ.calcule(valeurs);
-      else if (champ.auto && (v === undefined || v === null || v === "")) valeurs[champ.cle] = champ.auto(maintenant);
+      else if (champ.auto && (v === undefined || v === null || v === "")) {
+        valeurs[champ.cle] = champ.auto(champ.type === "date" ? maintenant : tirage);
+      }
     }
     return valeurs;
   });
