@@ -69,7 +69,7 @@ describe("import d'un fichier CSV dans le registre", () => {
       importer: async () => ({ enregistrees: 2, echec: "Espace de stockage plein." }),
     } as unknown as Canal;
     expect(await importerCsv(fichier("Montant\n1\n2\n3"), caisse, canal)).toEqual({
-      message: "2 ligne(s) importée(s) depuis le fichier CSV. Import interrompu : Espace de stockage plein.",
+      message: "2 ligne(s) importée(s) depuis le fichier CSV. Espace de stockage plein.",
       erreur: true,
       enregistrees: 2,
     });

@@ -9,4 +9,4 @@ export const messageExportCsv = (lignes: number, messageFichier: string): string
 
 /** The count saved is always told, so that after a failure a retry does not double the rows. */
 export const messageImportCsv = (enregistrees: number, echec?: string): string =>
-  `${enregistrees} ligne(s) importée(s) depuis le fichier CSV.` + (echec ? ` Import interrompu : ${echec}` : "");
+  `${enregistrees} ligne(s) importée(s) depuis le fichier CSV.` + (echec ? ` ${echec}` : "");
