@@ -24,8 +24,8 @@ function valeurCellule(champ: DefinitionChamp, cellule: string): unknown {
 
 /**
  * One record's values per data line, in file order: mapped cells (a later column for the
- * same field wins), then in field order computed fields worked out and empty `auto` fields drawn at `maintenant`.
- * Null when the text has no data line.
+ * same field wins), then in field order computed fields worked out and empty `auto` fields
+ * drawn (dates on `maintenant`'s day). Null when the text has no data line.
  */
 export function fichesCsv(
   module: DefinitionModule,
