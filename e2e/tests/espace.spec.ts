@@ -184,7 +184,7 @@ test.describe("bureau", () => {
     await expect(page.getByText("Total enregistrements").locator("..")).toHaveText(/^Total enregistrements\s*1$/);
   });
 
-  test("un opérateur ne voit aucune suppression, un lecteur aucune création", async ({ page }) => {
+  test("un opérateur ne voit aucune suppression, un lecteur aucune création ni import", async ({ page }) => {
     await installer(page);
     await ouvrirProjets(page);
     await ajouter(page).click();
@@ -197,6 +197,7 @@ test.describe("bureau", () => {
     await seConnecter(page, "moussa", "135790");
     await ouvrirProjets(page);
     await expect(ajouter(page)).toBeVisible();
+    await expect(page.getByRole("button", { name: "Importer CSV" })).toBeVisible();
     await lignes(page).first().getByRole("checkbox").check();
     await expect(page.getByRole("button", { name: /^Supprimer/ })).toHaveCount(0);
 
@@ -206,6 +207,10 @@ test.describe("bureau", () => {
     await expect(ajouter(page)).toHaveCount(0);
     await expect(page.getByRole("button", { name: "Modifier" })).toHaveCount(0);
     await expect(page.getByRole("button", { name: /^Supprimer/ })).toHaveCount(0);
+    // A reader exports but does not import.
+    await expect(page.getByRole("button", { name: "Importer CSV" })).toHaveCount(0);
+    await expect(page.getByTestId("import-csv")).toHaveCount(0);
+    await expect(page.getByRole("button", { name: "CSV", exact: true })).toBeEnabled();
   });
 });
 

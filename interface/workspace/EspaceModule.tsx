@@ -10,6 +10,7 @@ import { useActionsModule } from "./documents/useActionsModule";
 import { useDocuments } from "./documents/useDocuments";
 import { restaurerDefilement } from "./espace/defilement";
 import { useAlignement } from "./espace/useAlignement";
+import { useCsv } from "./espace/useCsv";
 import { useEnregistrementUnique } from "./espace/useEnregistrementUnique";
 import { useFicheOuverte } from "./espace/useFicheOuverte";
 import { useFocusVue } from "./espace/useFocusVue";
@@ -111,6 +112,14 @@ function VisiteModule(p: PropsEspaceModule & { canal: Canal }) {
       fiches.retirer(resultat.supprimes);
       p.onDonneesChangees?.();
     },
+  });
+  const csv = useCsv({
+    canal,
+    module,
+    peutEcrire: droits.peutEcrire,
+    informer,
+    recharger: fiches.recharger,
+    onDonneesChangees: p.onDonneesChangees,
   });
   const enregistrer = useEnregistrementUnique((fiche: Fiche, versionBase: number | null) =>
     canal.enregistrer(module, fiche, versionBase),
@@ -255,6 +264,7 @@ function VisiteModule(p: PropsEspaceModule & { canal: Canal }) {
         alignement={alignement}
         documents={documents}
         actions={actions}
+        csv={csv}
         outils={outils}
         onOutils={setOutils}
         feuille={feuille}

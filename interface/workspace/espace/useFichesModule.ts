@@ -11,6 +11,8 @@ export interface FichesModule {
   remplacer(fiche: Fiche): void;
   /** Records deleted here. */
   retirer(ids: readonly string[]): void;
+  /** Reads the rows again, after a bulk write made here. */
+  recharger(): Promise<void>;
 }
 
 export function useFichesModule(e: {
@@ -63,6 +65,9 @@ export function useFichesModule(e: {
     retirer: (ids) => {
       const partis = new Set(ids);
       modifier((f) => f.filter((x) => !partis.has(x.id)));
+    },
+    recharger: async () => {
+      await charger();
     },
   };
 }

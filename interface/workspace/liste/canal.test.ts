@@ -28,6 +28,20 @@ describe("canal du principal", () => {
     expect(modifiee).toMatchObject({ ok: true, fiche: { numero_piece: "CAI-2026-0417" } });
   });
 
+  it("un import crée des fiches nouvelles aux numéros distincts, même tirés dans la même milliseconde", async () => {
+    await enregistrerFiche(caisse.table, { id: "a", numero_piece: "CAI-2026-0417" }, "u");
+    const lignes = [1, 2, 3].map((n) => nouvelle({ numero_piece: "CAI-2026-0417", montant: n, est_exemple: false }));
+    expect(await canalPrincipal("u", false).importer(caisse, lignes)).toEqual({ enregistrees: 3 });
+    const fiches = await lireTable<Fiche>(caisse.table);
+    expect(fiches.map((f) => f.numero_piece).sort()).toEqual([
+      "CAI-2026-0417",
+      "CAI-2026-0418",
+      "CAI-2026-0419",
+      "CAI-2026-0420",
+    ]);
+    expect(fiches.filter((f) => f.id !== "a").every((f) => f.version_enregistrement === 1)).toBe(true);
+  });
+
   it.each([
     {
       cas: "modifiée ailleurs",

@@ -15,12 +15,21 @@ export interface ResultatSuppression {
   readonly refus?: string;
 }
 
+/** Rows saved by a bulk import and, when one failed, why. */
+export interface ResultatImport {
+  /** Saved, or queued offline on a collaborator's device. */
+  readonly enregistrees: number;
+  readonly echec?: string;
+}
+
 export interface Canal {
   /** The module's rows for the current mode, newest first; raises on failure. */
   lire(module: DefinitionModule): Promise<Fiche[]>;
   enregistrer(module: DefinitionModule, fiche: Fiche, versionBase: number | null): Promise<ResultatEnregistrement>;
   /** Raises when nothing could be removed. */
   supprimer(module: DefinitionModule, ids: readonly string[]): Promise<ResultatSuppression>;
+  /** New records, in order; never raises. */
+  importer(module: DefinitionModule, fiches: readonly Fiche[]): Promise<ResultatImport>;
 }
 
 /**
@@ -47,7 +56,7 @@ async function numerosLibres(module: DefinitionModule, fiche: Fiche): Promise<Fi
 }
 
 export function canalPrincipal(identifiant: string, formation: boolean, lire: LecteurTable = lireTable): Canal {
-  return {
+  const canal: Canal = {
     async lire(module) {
       const fiches = await lire(module.table);
       return ordreChargement(fiches.filter((f) => Boolean(f.est_formation) === formation));
@@ -71,5 +80,16 @@ export function canalPrincipal(identifiant: string, formation: boolean, lire: Le
       await supprimerFiches(module.table, ids, identifiant);
       return { supprimes: ids };
     },
+    // The store refusing one row would refuse the next: the first failure stops the import.
+    async importer(module, fiches) {
+      let enregistrees = 0;
+      for (const fiche of fiches) {
+        const r = await canal.enregistrer(module, fiche, null);
+        if (!r.ok) return { enregistrees, echec: r.message };
+        enregistrees++;
+      }
+      return { enregistrees };
+    },
   };
+  return canal;
 }

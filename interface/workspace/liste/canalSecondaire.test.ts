@@ -59,4 +59,25 @@ describe("canal d'un appareil secondaire", () => {
     expect(envoye).toMatchObject({ id: "p1", base_version: 3, version_enregistrement: 4, est_formation: false });
     expect(envoye.op_uuid).not.toBe("ancienne");
   });
+
+  it("un import envoie chaque ligne sans relire, ne compte pas les refus, puis lit le snapshot une fois", async () => {
+    const journal: string[] = [];
+    const numeros: unknown[] = [];
+    const e: EnvoiLan = {
+      lire: () => [{ id: "p1", numero_projet: "PRJ-2026-0001" }],
+      envoyer: async (c, options) => {
+        journal.push(`${c.type}:${options?.rafraichir === false ? "sans" : "avec"}`);
+        numeros.push(c.record.numero_projet);
+        return numeros.length === 2 ? { ok: false, message: "Refusée." } : { ok: true };
+      },
+      rafraichir: async () => {
+        journal.push("lecture");
+      },
+    };
+    const lignes = [1, 2, 3].map((n) => ({ numero_projet: "PRJ-2026-0001", nom_client: `C${n}` }) as unknown as Fiche);
+    expect(await canalSecondaire(e).importer(projets, lignes)).toEqual({ enregistrees: 2, echec: "Refusée." });
+    expect(journal).toEqual(["upsert:sans", "upsert:sans", "upsert:sans", "lecture"]);
+    // The refused row's number stays free for the next one.
+    expect(numeros).toEqual(["PRJ-2026-0002", "PRJ-2026-0003", "PRJ-2026-0003"]);
+  });
 });

@@ -6,7 +6,8 @@
 import type { DefinitionModule } from "../../core/catalogue/types";
 import { nouvelUuid, type Fiche } from "../../core/stockage";
 import { horloge } from "../../core/stockage/horloge";
-import type { Canal } from "./canal";
+import type { ResultatEnregistrement } from "../contrat";
+import { messageEchec, type Canal } from "./canal";
 import { numeroLibre } from "./numeroLibre";
 import { ordreChargement } from "./vueFiltree";
 
@@ -41,32 +42,47 @@ function numerosLibres(module: DefinitionModule, fiche: Fiche, lignes: readonly 
 }
 
 export function canalSecondaire(envoi: EnvoiLan): Canal {
+  /**
+   * `lot`: in a bulk import, the rows already sent; the snapshot is not read after each
+   * one, so their numbers count as taken here.
+   */
+  const envoyer = async (
+    module: DefinitionModule,
+    fiche: Fiche,
+    versionBase: number | null,
+    lot?: readonly Record<string, unknown>[],
+  ): Promise<ResultatEnregistrement> => {
+    const maintenant = horloge.maintenantIso();
+    const numerotee =
+      versionBase === null ? numerosLibres(module, fiche, [...envoi.lire(module.table), ...(lot ?? [])]) : fiche;
+    // A record saved from the form carries no operation id: each save is a new operation.
+    const record = {
+      ...numerotee,
+      id: numerotee.id || nouvelUuid(),
+      op_uuid: nouvelUuid(),
+      version_enregistrement: (versionBase ?? 0) + 1,
+      cree_le: numerotee.cree_le || maintenant,
+      modifie_le: maintenant,
+      est_formation: false,
+      est_exemple: false,
+    };
+    const r = await envoi.envoyer(
+      {
+        type: "upsert",
+        table: module.table,
+        record: versionBase === null ? record : { ...record, base_version: versionBase },
+      },
+      lot ? { rafraichir: false } : undefined,
+    );
+    if (r.ok) return { ok: true, fiche: (r.record ?? record) as Fiche, message: r.horsLigne ? r.message : undefined };
+    return { ok: false, message: r.message ?? "Action refusée par l'appareil maître.", conflit: r.conflit };
+  };
+
   return {
     async lire(module) {
       return ordreChargement(envoi.lire(module.table).filter((f) => f.est_formation !== true) as Fiche[]);
     },
-    async enregistrer(module, fiche, versionBase) {
-      const maintenant = horloge.maintenantIso();
-      const numerotee = versionBase === null ? numerosLibres(module, fiche, envoi.lire(module.table)) : fiche;
-      // A record saved from the form carries no operation id: each save is a new operation.
-      const record = {
-        ...numerotee,
-        id: numerotee.id || nouvelUuid(),
-        op_uuid: nouvelUuid(),
-        version_enregistrement: (versionBase ?? 0) + 1,
-        cree_le: numerotee.cree_le || maintenant,
-        modifie_le: maintenant,
-        est_formation: false,
-        est_exemple: false,
-      };
-      const r = await envoi.envoyer({
-        type: "upsert",
-        table: module.table,
-        record: versionBase === null ? record : { ...record, base_version: versionBase },
-      });
-      if (r.ok) return { ok: true, fiche: (r.record ?? record) as Fiche, message: r.horsLigne ? r.message : undefined };
-      return { ok: false, message: r.message ?? "Action refusée par l'appareil maître.", conflit: r.conflit };
-    },
+    enregistrer: (module, fiche, versionBase) => envoyer(module, fiche, versionBase),
     async supprimer(module, ids) {
       const supprimes: string[] = [];
       let refus: string | undefined;
@@ -81,6 +97,22 @@ export function canalSecondaire(envoi: EnvoiLan): Canal {
       await envoi.rafraichir();
       if (supprimes.length === 0 && refus) throw new Error(refus);
       return { supprimes, refus };
+    },
+    // A row the principal refuses is not counted and the next is sent; one snapshot read at the end.
+    async importer(module, fiches) {
+      const envoyees: Fiche[] = [];
+      let echec: string | undefined;
+      try {
+        for (const fiche of fiches) {
+          const r = await envoyer(module, fiche, null, envoyees);
+          if (r.ok) envoyees.push(r.fiche);
+          else echec = r.message;
+        }
+      } catch (erreur) {
+        echec = messageEchec("Import", erreur);
+      }
+      await envoi.rafraichir().catch(() => undefined);
+      return echec === undefined ? { enregistrees: envoyees.length } : { enregistrees: envoyees.length, echec };
     },
   };
 }

@@ -7,6 +7,7 @@ import type { Droits } from "../../security/roles";
 import type { ActionsModule } from "../documents/useActionsModule";
 import type { useDocuments } from "../documents/useDocuments";
 import type { Alignement } from "../espace/useAlignement";
+import type { Csv } from "../espace/useCsv";
 import type { ListeFiltree } from "../espace/useListeFiltree";
 import type { Selection } from "../espace/useSelection";
 import type { ActionFiche } from "../fiche/FicheDetail";
@@ -33,6 +34,7 @@ export interface PropsVueListe {
   alignement: Alignement;
   documents: ReturnType<typeof useDocuments>;
   actions: ActionsModule;
+  csv: Csv;
   /** The tools drawer of phones. */
   outils: boolean;
   onOutils: (ouvert: boolean) => void;
@@ -79,6 +81,16 @@ export function VueListe(p: PropsVueListe) {
         orientation={documents.orientationListe}
         lignes={filtrees.length > 0}
         occupe={actions.occupe}
+        peutEcrire={droits.peutEcrire}
+        csv={p.csv.occupe}
+        onExporterCsv={() => {
+          fermerOutils();
+          p.csv.exporter(fichesFiltrees);
+        }}
+        onImporterCsv={(fichier) => {
+          fermerOutils();
+          p.csv.importer(fichier);
+        }}
         onOrientation={(o) => {
           fermerOutils();
           documents.changerOrientation("liste", o);

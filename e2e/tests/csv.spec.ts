@@ -1,0 +1,78 @@
+// CSV export and import from a register's list in the built application.
+import { readFile } from "node:fs/promises";
+import { expect, test, type Page } from "@playwright/test";
+
+const BUREAU = { viewport: { width: 1280, height: 800 } };
+const TELEPHONE = { viewport: { width: 390, height: 844 }, hasTouch: true, isMobile: true };
+
+const lignes = (page: Page) => page.getByTestId("table-large").locator("tbody tr[data-ligne]");
+const cartes = (page: Page) => page.getByTestId("ecran-module").locator("[data-ligne]");
+
+async function projetsAvecExemples(page: Page): Promise<void> {
+  await page.goto("/");
+  await page.locator("#champ-pin").fill("123456");
+  await page.locator("#bouton-creer-proprietaire").click();
+  await page.getByRole("button", { name: "Charger des exemples (5 modules)" }).click();
+  await expect(page.getByRole("button", { name: "Charger des exemples (5 modules)" })).toHaveCount(0);
+  await page
+    .locator(".zivaro-acces-module")
+    .filter({ hasText: /Projets/ })
+    .click();
+  await expect(page.getByTestId("ecran-module")).toHaveAttribute("data-module", "module1");
+  await expect(cartes(page)).toHaveCount(3);
+}
+
+test.describe("bureau", () => {
+  test.use(BUREAU);
+
+  test("exporter un registre en CSV puis importer le fichier double ses fiches", async ({ page }) => {
+    await projetsAvecExemples(page);
+    const [telechargement] = await Promise.all([
+      page.waitForEvent("download"),
+      page.getByRole("button", { name: "CSV", exact: true }).click(),
+    ]);
+    expect(telechargement.suggestedFilename()).toMatch(/^module1-\d{2}-\d{2}-\d{4}\.csv$/);
+    await expect(page.getByRole("status").filter({ hasText: "3 ligne(s) CSV exportée(s). " })).toBeVisible();
+    const chemin = await telechargement.path();
+    const texte = await readFile(chemin, "utf8");
+    expect(texte.startsWith("\uFEFFN° devis / projet;Date démarrage;")).toBe(true);
+    expect(texte.split("\r\n")).toHaveLength(4);
+
+    await page.getByTestId("import-csv").setInputFiles(chemin);
+    await expect(page.getByText("3 ligne(s) importée(s) depuis le fichier CSV.")).toBeVisible();
+    await expect(lignes(page)).toHaveCount(6);
+    // The picker was reset: the same file again is a new import.
+    await page.getByTestId("import-csv").setInputFiles(chemin);
+    await expect(lignes(page)).toHaveCount(9);
+  });
+
+  test("un fichier sans ligne de données ne crée rien", async ({ page }) => {
+    await projetsAvecExemples(page);
+    await page.getByTestId("import-csv").setInputFiles({
+      name: "vide.csv",
+      mimeType: "text/csv",
+      buffer: Buffer.from("N° devis / projet;Client PME / Commerce\r\n\r\n"),
+    });
+    await expect(page.getByText("Le fichier CSV ne contient aucune donnée à importer.")).toBeVisible();
+    await expect(lignes(page)).toHaveCount(3);
+  });
+});
+
+test.describe("téléphone", () => {
+  test.use(TELEPHONE);
+
+  test("les outils repliés donnent l'import ; un import les replie", async ({ page }) => {
+    await projetsAvecExemples(page);
+    await expect(page.getByRole("button", { name: "Importer CSV" })).toHaveCount(0);
+    await page.getByRole("button", { name: "Outils ▾" }).click();
+    await expect(page.getByRole("button", { name: "Importer CSV" })).toBeVisible();
+    await page.getByTestId("import-csv").setInputFiles({
+      name: "projets.csv",
+      mimeType: "text/csv",
+      buffer: Buffer.from("numero_projet,nom_client,montant_verse\nPRJ-2026-0001,Boutique Awa,25 000\n"),
+    });
+    await expect(page.getByText("1 ligne(s) importée(s) depuis le fichier CSV.")).toBeVisible();
+    await expect(page.getByRole("button", { name: "Outils ▾" })).toBeVisible();
+    await expect(cartes(page)).toHaveCount(4);
+  });
+});

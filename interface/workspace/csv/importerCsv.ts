@@ -1,0 +1,39 @@
+/**
+ * A CSV file into new records: the whole file is decoded and read before the first save,
+ * so a file that cannot be read creates nothing.
+ */
+import type { DefinitionModule } from "../../core/catalogue/types";
+import type { Fiche } from "../../core/stockage";
+import type { Canal } from "../liste/canal";
+import { fichesCsv } from "./importCsv";
+import { decoderCsv } from "./lectureCsv";
+import { MESSAGE_AUCUNE_DONNEE, MESSAGE_CSV_ILLISIBLE, messageImportCsv } from "./messages";
+
+export interface IssueImportCsv {
+  readonly message: string;
+  readonly erreur: boolean;
+  /** Rows saved: the list reloads when any were. */
+  readonly enregistrees: number;
+}
+
+export async function importerCsv(
+  fichier: Blob,
+  module: DefinitionModule,
+  canal: Canal,
+  maintenant: Date = new Date(),
+): Promise<IssueImportCsv> {
+  let octets: Uint8Array;
+  try {
+    octets = new Uint8Array(await fichier.arrayBuffer());
+  } catch {
+    return { message: MESSAGE_CSV_ILLISIBLE, erreur: true, enregistrees: 0 };
+  }
+  const fiches = fichesCsv(module, decoderCsv(octets), maintenant);
+  if (!fiches) return { message: MESSAGE_AUCUNE_DONNEE, erreur: true, enregistrees: 0 };
+  const r = await canal.importer(module, fiches as Fiche[]);
+  return {
+    message: messageImportCsv(r.enregistrees, r.echec),
+    erreur: r.echec !== undefined,
+    enregistrees: r.enregistrees,
+  };
+}

@@ -1,0 +1,12 @@
+/** What the list says after a CSV export or import. */
+
+export const MESSAGE_AUCUNE_DONNEE = "Le fichier CSV ne contient aucune donnée à importer.";
+export const REFUS_IMPORT_CSV = "Rôle Lecteur : import CSV refusé.";
+export const MESSAGE_CSV_ILLISIBLE = "Impossible de lire ce fichier CSV. Vérifiez l'encodage UTF-8 et les colonnes.";
+
+export const messageExportCsv = (lignes: number, messageFichier: string): string =>
+  `${lignes} ligne(s) CSV exportée(s). ${messageFichier}`;
+
+/** The count saved is always told, so that after a failure a retry does not double the rows. */
+export const messageImportCsv = (enregistrees: number, echec?: string): string =>
+  `${enregistrees} ligne(s) importée(s) depuis le fichier CSV.` + (echec ? ` ${echec}` : "");
