@@ -32,6 +32,18 @@ describe("counts outside training, without reading the records", () => {
     expect(await comptesParLecture()).toEqual({ module1: 0, module5: 1 });
   });
 
+  it("a training-mode deletion moves the training count, never the real one", async () => {
+    await enregistrerFiche(projets, { id: "a" }, "u");
+    await enregistrerFiche(projets, { id: "f1" }, "u", true);
+    await enregistrerFiche(projets, { id: "f2" }, "u", true);
+    await compterFiches();
+    await supprimerFiches(projets, ["f1", "a"], "u", true);
+    expect(await compterFiches()).toMatchObject({ module1: 1 });
+    await enregistrerFiche(projets, { id: "b" }, "u");
+    expect(await compterFiches()).toMatchObject(await comptesParLecture());
+    expect(await comptesParLecture()).toMatchObject({ module1: 2 });
+  });
+
   it("a restore sets the counts of the tables it replaces", async () => {
     await enregistrerFiche(projets, { id: "a" }, "u", true);
     await compterFiches();
