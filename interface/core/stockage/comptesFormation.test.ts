@@ -1,5 +1,12 @@
 import { beforeEach, describe, expect, it } from "vitest";
-import { compterFiches, enregistrerFiche, ouvrirBase, restaurerBase, supprimerFiches } from "../stockage";
+import {
+  compterFiches,
+  compterFichesFormation,
+  enregistrerFiche,
+  ouvrirBase,
+  restaurerBase,
+  supprimerFiches,
+} from "../stockage";
 import { nouvelleBaseDeTest } from "./baseDeTest";
 import { CLE_COMPTES_FORMATION } from "./comptesFormation";
 
@@ -39,6 +46,7 @@ describe("counts outside training, without reading the records", () => {
     await compterFiches();
     await supprimerFiches(projets, ["f1", "a"], "u", true);
     expect(await compterFiches()).toMatchObject({ module1: 1 });
+    expect(await compterFichesFormation()).toMatchObject({ module1: 1, module5: 0 });
     await enregistrerFiche(projets, { id: "b" }, "u");
     expect(await compterFiches()).toMatchObject(await comptesParLecture());
     expect(await comptesParLecture()).toMatchObject({ module1: 2 });
