@@ -2,7 +2,7 @@ import { beforeEach, describe, expect, it } from "vitest";
 import { enregistrerFiche, lireTable, lireTombstones, ouvrirBase, restaurerBase } from "../stockage";
 import { lireJournal } from "../stockage/journal";
 import { nouvelleBaseDeTest } from "../stockage/baseDeTest";
-import { enregistrerEvaluation, resultatsFormation } from "./enregistrement";
+import { chargerFormation, enregistrerEvaluation, resultatsFormation } from "./enregistrement";
 
 beforeEach(nouvelleBaseDeTest);
 
@@ -53,5 +53,15 @@ describe("results in the formation table", () => {
 
     await restaurerBase({ projets_freelance: [] }, "u");
     expect(await (await ouvrirBase()).count("formation")).toBe(1);
+  });
+
+  it("the screen loads the learner's results with the practice records of each module", async () => {
+    await enregistrerFiche("projets_freelance", { id: "r" }, "u");
+    await enregistrerFiche("projets_freelance", { id: "f" }, "u", true);
+    await enregistrerFiche("caisse_freelance_dev", { id: "c" }, "u", true);
+    await enregistrerEvaluation("Awa", "module1", { bonnes: 5, note: 20 }, le(1, 0));
+    const { resultats, pratiques } = await chargerFormation("Awa");
+    expect(resultats.module1?.note).toBe(20);
+    expect(pratiques).toEqual({ module1: 1, module2: 0, module3: 0, module4: 0, module5: 1 });
   });
 });

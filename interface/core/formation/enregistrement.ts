@@ -3,7 +3,7 @@
  * journal, tombstone or version, outside backups, packets and snapshots.
  */
 import { dateDuJour } from "../dates";
-import { dansTransaction, lireTable } from "../stockage";
+import { compterFichesFormation, dansTransaction, lireTable } from "../stockage";
 import { ficheApresEvaluation, type Correction } from "./notation";
 import { referenceCertificat } from "./references";
 import { lireResultats, referencesDonnees, type FicheFormation, type ResultatModule } from "./resultats";
@@ -12,6 +12,14 @@ const TABLE = "formation";
 
 export async function resultatsFormation(apprenant: string): Promise<Record<string, ResultatModule>> {
   return lireResultats(await lireTable(TABLE), apprenant);
+}
+
+/** What the training screen loads: the learner's results and the practice records by module. */
+export async function chargerFormation(
+  apprenant: string,
+): Promise<{ resultats: Record<string, ResultatModule>; pratiques: Record<string, number> }> {
+  const [resultats, pratiques] = await Promise.all([resultatsFormation(apprenant), compterFichesFormation()]);
+  return { resultats, pratiques };
 }
 
 /**
