@@ -15,6 +15,27 @@ async function installer(page: Page): Promise<void> {
   await expect(page.getByRole("heading", { name: /^Tableau de bord/ })).toBeVisible();
 }
 
+/** The stored tombstones and journal lines, read from Chromium's own store. */
+function tracesSuppression(page: Page): Promise<{ tombstones: unknown; journal: number }> {
+  return page.evaluate(
+    () =>
+      new Promise((resolu, rejete) => {
+        const ouverture = indexedDB.open("zivaro_com_zivaro_orbelle");
+        ouverture.onerror = () => rejete(ouverture.error);
+        ouverture.onsuccess = () => {
+          const tx = ouverture.result.transaction(["meta", "journal"]);
+          const tombstones = tx.objectStore("meta").get("tombstones_sync");
+          const journal = tx.objectStore("journal").count();
+          tx.oncomplete = () => {
+            ouverture.result.close();
+            resolu({ tombstones: tombstones.result?.valeur ?? [], journal: journal.result });
+          };
+          tx.onerror = () => rejete(tx.error);
+        };
+      }),
+  );
+}
+
 /** The quick access card of the projects register on the home screen. */
 const carteProjets = (page: Page) => page.locator(".zivaro-acces-module").filter({ hasText: /Projets/ });
 
@@ -172,6 +193,18 @@ test.describe("bureau", () => {
     await enregistrer(page).click();
     await expect(lignes(page)).toHaveCount(1);
     await expect(lignes(page).first()).toContainText("Client fictif");
+
+    // A practice deletion leaves neither tombstone nor journal line.
+    const traces = await tracesSuppression(page);
+    await lignes(page).first().getByRole("checkbox").check();
+    await page.getByRole("button", { name: "Supprimer (1)" }).click();
+    await page
+      .getByRole("alertdialog", { name: "Confirmer la suppression" })
+      .getByRole("button", { name: "Confirmer la suppression" })
+      .click();
+    await expect(page.getByText("1 élément(s) supprimé(s) définitivement.")).toBeVisible();
+    await expect(lignes(page)).toHaveCount(0);
+    expect(await tracesSuppression(page)).toEqual(traces);
 
     await page.getByRole("button", { name: "Revenir au mode opérationnel" }).click();
     await expect(page.getByText("Mode formation — Données fictives isolées")).toHaveCount(0);

@@ -20,7 +20,7 @@ export {
   lireTombstones,
   lireTombstonesDe,
 } from "./stockage/tombstones";
-export { ajusterFormationDans, compterFiches } from "./stockage/comptesFormation";
+export { ajusterFormationDans, compterFiches, compterFichesFormation } from "./stockage/comptesFormation";
 export { effacerExemples, genererExemples } from "./stockage/exemples";
 export { restaurerBase, type ResultatRestauration } from "./stockage/restauration";
 export {

@@ -1,5 +1,12 @@
 import { beforeEach, describe, expect, it } from "vitest";
-import { compterFiches, enregistrerFiche, ouvrirBase, restaurerBase, supprimerFiches } from "../stockage";
+import {
+  compterFiches,
+  compterFichesFormation,
+  enregistrerFiche,
+  ouvrirBase,
+  restaurerBase,
+  supprimerFiches,
+} from "../stockage";
 import { nouvelleBaseDeTest } from "./baseDeTest";
 import { CLE_COMPTES_FORMATION } from "./comptesFormation";
 
@@ -30,6 +37,19 @@ describe("counts outside training, without reading the records", () => {
     await supprimerFiches(projets, ["f2", "absente", "f1"], "u");
     expect(await compterFiches()).toMatchObject({ module1: 0, module5: 1 });
     expect(await comptesParLecture()).toEqual({ module1: 0, module5: 1 });
+  });
+
+  it("a training-mode deletion moves the training count, never the real one", async () => {
+    await enregistrerFiche(projets, { id: "a" }, "u");
+    await enregistrerFiche(projets, { id: "f1" }, "u", true);
+    await enregistrerFiche(projets, { id: "f2" }, "u", true);
+    await compterFiches();
+    await supprimerFiches(projets, ["f1", "a"], "u", true);
+    expect(await compterFiches()).toMatchObject({ module1: 1 });
+    expect(await compterFichesFormation()).toMatchObject({ module1: 1, module5: 0 });
+    await enregistrerFiche(projets, { id: "b" }, "u");
+    expect(await compterFiches()).toMatchObject(await comptesParLecture());
+    expect(await comptesParLecture()).toMatchObject({ module1: 2 });
   });
 
   it("a restore sets the counts of the tables it replaces", async () => {

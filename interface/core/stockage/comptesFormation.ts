@@ -52,6 +52,18 @@ export async function fixerFormationDans(
 
 /** Records of each module table outside training mode, by module id. */
 export async function compterFiches(): Promise<Record<string, number>> {
+  const { totaux, formation } = await compterTables();
+  return Object.fromEntries(MODULES.map((m, i) => [m.id, totaux[i]! - formation[m.table]!]));
+}
+
+/** Practice records of each module table, by module id. */
+export async function compterFichesFormation(): Promise<Record<string, number>> {
+  const { formation } = await compterTables();
+  return Object.fromEntries(MODULES.map((m) => [m.id, formation[m.table]!]));
+}
+
+/** Each module table's size, in catalogue order, and its training records by table. */
+async function compterTables(): Promise<{ totaux: number[]; formation: ComptesParTable }> {
   const base = await ouvrirBase();
   const tables = MODULES.map((m) => m.table);
   const tx = base.transaction([...tables, "meta"], "readonly");
@@ -64,7 +76,7 @@ export async function compterFiches(): Promise<Record<string, number>> {
   // A count above the table's size can only come from a write that bypassed the store.
   const inconnues = tables.filter((t, i) => formation[t] === undefined || formation[t] > totaux[i]!);
   if (inconnues.length > 0) await etablirFormation(inconnues, formation);
-  return Object.fromEntries(MODULES.map((m, i) => [m.id, totaux[i]! - formation[m.table]!]));
+  return { totaux, formation };
 }
 
 /** The one full read: counts the training records of tables not known yet, and keeps them. */

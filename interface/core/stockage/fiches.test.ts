@@ -185,6 +185,31 @@ describe("supprimerFiches", () => {
   });
 });
 
+describe("supprimerFiches en mode formation", () => {
+  it.each([
+    { cas: "une fiche d'entraînement part", ids: ["f"], retirees: 1, restantes: ["r"] },
+    { cas: "une fiche réelle reste", ids: ["r"], retirees: 0, restantes: ["f", "r"] },
+    { cas: "mélange, absente et doublon", ids: ["f", "r", "absente", "f"], retirees: 1, restantes: ["r"] },
+  ])("$cas, sans tombstone ni ligne de journal", async ({ ids, retirees, restantes }) => {
+    await enregistrerFiche(TABLE, { id: "r" }, "u");
+    await enregistrerFiche(TABLE, { id: "f" }, "u", true);
+    const journal = await lireJournal();
+
+    expect(await supprimerFiches(TABLE, ids, "u", true)).toBe(retirees);
+
+    expect((await lireTable(TABLE)).map((f) => f.id).sort()).toEqual(restantes);
+    expect(await lireTombstones()).toEqual([]);
+    expect(await lireJournal()).toEqual(journal);
+  });
+
+  it("garde les tombstones réels à leur place", async () => {
+    await supprimerFiches(TABLE, ["reelle"], "u");
+    await enregistrerFiche(TABLE, { id: "f" }, "u", true);
+    await supprimerFiches(TABLE, ["f"], "u", true);
+    expect((await lireTombstones()).map((t) => t.id)).toEqual(["reelle"]);
+  });
+});
+
 describe("transaction unique : un échec du journal ne laisse rien", () => {
   /** Every identifier drawn is the same, so the next journal append collides with the last entry. */
   async function journalQuiEchoue(): Promise<void> {

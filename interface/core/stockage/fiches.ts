@@ -86,13 +86,24 @@ export async function enregistrerFiche(
 
 /**
  * Deletes records and leaves a tombstone for each identifier given, present
- * or not, in the same transaction as the journal line.
+ * or not, in the same transaction as the journal line. In training mode only
+ * practice records go, with neither tombstone nor journal line: practice
+ * must not travel in snapshots nor push real tombstones out of their bound,
+ * and a real record is never removed without its tombstone.
  */
-export async function supprimerFiches(table: string, ids: readonly string[], utilisateur: string): Promise<number> {
+export async function supprimerFiches(
+  table: string,
+  ids: readonly string[],
+  utilisateur: string,
+  formation = false,
+): Promise<number> {
   verifierTableModule(table);
   if (ids.length === 0) return 0;
-  const maintenant = horloge.maintenantIso();
+  return formation ? supprimerFormation(table, ids) : supprimerReelles(table, ids, utilisateur);
+}
 
+async function supprimerReelles(table: string, ids: readonly string[], utilisateur: string): Promise<number> {
+  const maintenant = horloge.maintenantIso();
   return dansTransaction([table, "journal", "meta"], async (tx) => {
     const magasin = tx.objectStore(table);
     // The deleted records are read only when the table is known to hold training records.
@@ -109,5 +120,17 @@ export async function supprimerFiches(table: string, ids: readonly string[], uti
     await meta.put({ cle: CLE_TOMBSTONES, valeur: liste });
     await ajouterJournalDans(tx, utilisateur, "SUPPRESSION_GROUPEE", table, `nb=${ids.length}`);
     return ids.length;
+  });
+}
+
+/** Practice records among `ids`, removed; returns how many. */
+async function supprimerFormation(table: string, ids: readonly string[]): Promise<number> {
+  return dansTransaction([table, "meta"], async (tx) => {
+    const magasin = tx.objectStore(table);
+    const lues = await Promise.all(ids.map((id) => magasin.get(id) as Promise<Fiche | undefined>));
+    const cibles = [...new Set(lues.filter((f) => f?.est_formation === true).map((f) => f!.id))];
+    await supprimerTous(magasin, cibles);
+    await ajusterFormationDans(tx, table, -cibles.length);
+    return cibles.length;
   });
 }

@@ -1,6 +1,6 @@
 import { beforeEach, describe, expect, it } from "vitest";
 import { moduleParId } from "../../core/catalogue";
-import { enregistrerFiche, lireTable, supprimerFiches, type Fiche } from "../../core/stockage";
+import { enregistrerFiche, lireTable, lireTombstones, supprimerFiches, type Fiche } from "../../core/stockage";
 import { nouvelleBaseDeTest } from "../../core/stockage/baseDeTest";
 import { canalPrincipal, messageEchec } from "./canal";
 
@@ -16,6 +16,19 @@ describe("canal du principal", () => {
     await enregistrerFiche(caisse.table, { id: "b" }, "u");
     expect((await canalPrincipal("u", false).lire(caisse)).map((f) => f.id)).toEqual(["b", "a"]);
     expect((await canalPrincipal("u", true).lire(caisse)).map((f) => f.id)).toEqual(["f"]);
+  });
+
+  it.each([
+    { formation: false, tombstones: ["a"], restantes: ["f"] },
+    { formation: true, tombstones: [], restantes: ["a"] },
+  ])("supprime dans le mode courant (formation : $formation)", async ({ formation, tombstones, restantes }) => {
+    await enregistrerFiche(caisse.table, { id: "a" }, "u");
+    await enregistrerFiche(caisse.table, { id: "f" }, "u", true);
+    const canal = canalPrincipal("u", formation);
+    const ids = (await canal.lire(caisse)).map((f) => f.id);
+    await canal.supprimer(caisse, ids);
+    expect((await lireTable<Fiche>(caisse.table)).map((f) => f.id)).toEqual(restantes);
+    expect((await lireTombstones()).map((t) => t.id)).toEqual(tombstones);
   });
 
   it("un numéro de pièce déjà pris avance jusqu'au premier libre ; une modification le garde", async () => {

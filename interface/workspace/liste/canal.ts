@@ -77,7 +77,7 @@ export function canalPrincipal(identifiant: string, formation: boolean, lire: Le
       }
     },
     async supprimer(module, ids) {
-      await supprimerFiches(module.table, ids, identifiant);
+      await supprimerFiches(module.table, ids, identifiant, formation);
       return { supprimes: ids };
     },
     // The store refusing one row would refuse the next: the first failure stops the import.
