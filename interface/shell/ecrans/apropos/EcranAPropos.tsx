@@ -1,5 +1,5 @@
 import { APPLICATION } from "../../../core/identite";
-import { EDITEUR } from "./editeur";
+import { EDITEUR } from "../../../ui/editeur";
 
 /** Identity of the application and its publisher; reads nothing from the database. */
 export function EcranAPropos() {

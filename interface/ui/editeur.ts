@@ -1,5 +1,5 @@
-// The publisher as the about screen presents it; values chosen by the maker.
-import { NUMERO_WHATSAPP_EDITEUR } from "../../../hote/configuration";
+// The publisher as the about screen and the training titles present it; values chosen by the maker.
+import { NUMERO_WHATSAPP_EDITEUR } from "../hote/configuration";
 
 export const EDITEUR = {
   nom: "ZIVARO",
@@ -12,4 +12,10 @@ export const EDITEUR = {
   assistance: NUMERO_WHATSAPP_EDITEUR,
   // The host's allowed links name the same site (host/src/fichiers/configuration.hpp).
   portail: "www.zivaro.africa",
+  /** Raster copies for the titles: the PDF writer takes PNG, not SVG. */
+  titres: {
+    logo: "/medias/titres/logo-zivaro.png",
+    signature: "/medias/titres/signature-zivaro.png",
+    cachet: "/medias/titres/cachet-zivaro.png",
+  },
 } as const;
