@@ -314,3 +314,31 @@ test("un redémarrage de l'hôte entre l'écriture d'un téléphone et le tirage
     await hote.fermer();
   }
 });
+
+test("un import CSV sur le téléphone d'un collaborateur arrive chez le maître", async ({ browser }) => {
+  const donnees = mkdtempSync(join(tmpdir(), "zivaro-lan-"));
+  const hote = new HoteStdio({ ...process.env, LOCALAPPDATA: donnees, HOME: donnees });
+  try {
+    const { maitre, port } = await maitreEnPartage(browser, hote);
+    const awa = await rejoindre(browser, maitre, port, "Awa Koné", "awa", "operateur");
+    await ouvrirProjets(awa);
+    await awa.getByRole("button", { name: "Outils ▾" }).click();
+    await awa.getByTestId("import-csv").setInputFiles({
+      name: "projets.csv",
+      mimeType: "text/csv",
+      buffer: Buffer.from(
+        '\uFEFFnom_client;intitule_projet;montant_verse\r\nBoutique Awa;Site vitrine;25 000\r\nPharmacie du Port;"App; mobile";0\r\n',
+      ),
+    });
+    await expect(awa.getByText("2 ligne(s) importée(s) depuis le fichier CSV.")).toBeVisible();
+    await expect
+      .poll(() => clientsDuMaitre(maitre), { timeout: 10_000 })
+      .toEqual(["Boutique Awa", "Pharmacie du Port"]);
+    const projets = await lireMagasin(maitre, "projets_freelance");
+    expect(projets.map((f) => f.montant_verse).sort()).toEqual([0, 25000]);
+    // Each row drew its own number on the principal.
+    expect(new Set(projets.map((f) => f.numero_projet)).size).toBe(2);
+  } finally {
+    await hote.fermer();
+  }
+});

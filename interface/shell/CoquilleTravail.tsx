@@ -1,7 +1,7 @@
 import type { ComponentChildren } from "preact";
 import { useCallback, useEffect, useLayoutEffect, useRef, useState } from "preact/hooks";
 import "../assets/styles/coquille.css";
-import { moduleParId } from "../core/catalogue";
+import { MODULES, moduleParId } from "../core/catalogue";
 import { droitsDuRole } from "../security/roles";
 import { fileConflits } from "../sync/conflits";
 import { ModaleConflitsSync } from "../sync/ModaleConflitsSync";
@@ -29,6 +29,7 @@ import { Tiroir } from "./chrome/Tiroir";
 import { Accueil } from "./ecrans/Accueil";
 import { EcranAide } from "./ecrans/aide/EcranAide";
 import { EcranAPropos } from "./ecrans/apropos/EcranAPropos";
+import { EcranFormation } from "./ecrans/formation/EcranFormation";
 import { EcranJournal } from "./ecrans/journal/EcranJournal";
 import { EcranParametres } from "./ecrans/parametres/EcranParametres";
 import type { MajStructure } from "./ecrans/parametres/useProfilEnCours";
@@ -340,6 +341,22 @@ function Corps(
       ) : null;
     case "journal":
       return <EcranJournal />;
+    case "formation": {
+      const entrainer = p.onEntrainer;
+      return (
+        <EcranFormation
+          modules={MODULES}
+          apprenant={p.compte.nom_complet}
+          demarrerPratique={
+            entrainer &&
+            ((moduleId) => {
+              entrainer();
+              ouvrirModule(moduleId);
+            })
+          }
+        />
+      );
+    }
     case "aide":
       return (
         <EcranAide

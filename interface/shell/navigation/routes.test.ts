@@ -23,10 +23,10 @@ describe("who may open a screen", () => {
     }
   });
 
-  it("a screen not built yet is refused even to the owner", () => {
-    expect(peutOuvrir("formation", principal("proprietaire"))).toBe(false);
-    expect(peutOuvrir("parametres", principal("proprietaire"))).toBe(true);
-    expect(peutOuvrir("formation", principal("proprietaire"), new Set(["formation"]))).toBe(true);
+  it("a screen left out of those available is refused even to the owner", () => {
+    expect(peutOuvrir("formation", principal("proprietaire"), new Set(["accueil"]))).toBe(false);
+    expect(peutOuvrir("formation", principal("proprietaire"))).toBe(true);
+    expect(peutOuvrir("formation", principal("lecteur"))).toBe(true);
   });
 });
 

@@ -110,6 +110,7 @@ export const ECRANS_DISPONIBLES: ReadonlySet<CleEcran> = new Set<CleEcran>([
   "parametres",
   "equipe",
   "journal",
+  "formation",
   "aide",
   "apropos",
 ]);

@@ -20,7 +20,7 @@ describe("training screen state", () => {
     const etat = suite(
       { type: "ouvrirEvaluation", moduleId: "module1" },
       { type: "repondre", questionId: "q1", index: 2 },
-      { type: "refuser", message: "incomplète" },
+      { type: "annoncer", message: "incomplète" },
       { type: "ouvrirEvaluation", moduleId: "module2" },
     );
     expect(etat).toMatchObject({ enEvaluation: "module2", reponses: {}, message: "" });
@@ -31,7 +31,7 @@ describe("training screen state", () => {
       { type: "ouvrirEvaluation", moduleId: "module1" },
       { type: "repondre", questionId: "q1", index: 2 },
       { type: "repondre", questionId: "q1", index: 0 },
-      { type: "refuser", message: "incomplète" },
+      { type: "annoncer", message: "incomplète" },
     );
     expect(etat).toMatchObject({ enEvaluation: "module1", reponses: { q1: 0 }, message: "incomplète" });
   });

@@ -23,7 +23,7 @@ export type ActionFormation =
   | { type: "ouvrirEvaluation"; moduleId: string }
   | { type: "repondre"; questionId: string; index: number }
   | { type: "annuler" }
-  | { type: "refuser"; message: string }
+  | { type: "annoncer"; message: string }
   | { type: "noter"; fiche: FicheFormation; message: string }
   | { type: "fermerMessage" }
   | { type: "ouvrirTitre"; titre: DemandeTitre }
@@ -49,7 +49,7 @@ export function reduireFormation(etat: EtatFormation, action: ActionFormation): 
       return { ...etat, reponses: { ...etat.reponses, [action.questionId]: action.index } };
     case "annuler":
       return { ...etat, enEvaluation: null, reponses: {} };
-    case "refuser":
+    case "annoncer":
       return { ...etat, message: action.message };
     case "noter": {
       const { fiche } = action;
