@@ -24,13 +24,13 @@ describe("menus per role", () => {
     ["proprietaire", true, [], ["Tableau de bord"], []],
   ])("%s (secondary: %s)", (role, secondaire, tiroir, plus, laterale) => {
     const e = etat(role, secondaire);
-    expect(outils(sectionsTiroirModules(e))).toEqual([...tiroir, "Aide interactive", "À propos"]);
-    expect(outils(sectionsTiroirPlus(e))).toEqual([...plus, "Aide", "À propos"]);
+    expect(outils(sectionsTiroirModules(e))).toEqual([...tiroir, "Formation", "Aide interactive", "À propos"]);
+    expect(outils(sectionsTiroirPlus(e))).toEqual([...plus, "Formation", "Aide", "À propos"]);
     expect(
       entreesBarreLaterale(e)
         .map((x) => x.libelle)
         .filter((l) => !l.includes(" ")),
-    ).toEqual(["Accueil", ...laterale, "Aide"]);
+    ).toEqual(["Accueil", ...laterale, "Formation", "Aide"]);
   });
 
   it("the sidebar never offers the settings screen, even when it exists", () => {
