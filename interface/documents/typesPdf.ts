@@ -57,6 +57,8 @@ export interface NoeudPdf {
   layout?: DispositionTableau;
   unbreakable?: boolean;
   fontSize?: number;
+  /** Multiple of the font size. */
+  lineHeight?: number;
   bold?: boolean;
   italics?: boolean;
   color?: string;

@@ -7,6 +7,8 @@ export const EDITEUR = {
   slogan: "Des outils simples et fiables pour les entrepreneurs d'Afrique francophone.",
   titreSignataire: "Le Manager",
   nomSignataire: "Direction ZIVARO",
+  /** Where titles are signed. */
+  ville: "Brazzaville",
   signature: "/medias/signature-zivaro.svg",
   cachet: "/medias/cachet-zivaro.svg",
   assistance: NUMERO_WHATSAPP_EDITEUR,
