@@ -1,22 +1,18 @@
 import type { DemandeTitre } from "../../../core/formation/titres";
 import { EDITEUR } from "../../../ui/editeur";
 import { APPLICATION } from "../../../core/identite";
-
-export const INTITULES_TITRE = {
-  diplome: "DIPLÔME OFFICIEL ZIVARO DE FIN DE FORMATION",
-  certificat: "CERTIFICAT OFFICIEL DE RÉUSSITE DE MODULE",
-} as const;
+import { intituleTitre } from "../../../documents/titres/contenuTitre";
 
 function phrase(t: DemandeTitre): string {
   return t.typeTitre === "diplome"
-    ? `ZIVARO certifie que ${t.apprenant} a réussi l'intégralité des 5 modules de formation à l'utilisation de ${APPLICATION.nom}.`
-    : `ZIVARO certifie que ${t.apprenant} a réussi le module « ${t.moduleNom ?? ""} » de ${APPLICATION.nom} avec la note vérifiée de ${t.note ?? 0}/20.`;
+    ? `${EDITEUR.nom} certifie que ${t.apprenant} a réussi l'intégralité des 5 modules de formation à l'utilisation de ${APPLICATION.nom}.`
+    : `${EDITEUR.nom} certifie que ${t.apprenant} a réussi le module « ${t.moduleNom ?? ""} » de ${APPLICATION.nom} avec la note vérifiée de ${t.note ?? 0}/20.`;
 }
 
 /** The title as the dialog shows it, before its PDF is made. */
 export function RenduTitre({ titre }: { titre: DemandeTitre }) {
   return (
-    <article class="formation-titre" aria-label={INTITULES_TITRE[titre.typeTitre]}>
+    <article class="formation-titre" aria-label={intituleTitre(titre.typeTitre)}>
       <div class="formation-titre-bande" aria-hidden="true" />
       <header class="formation-titre-entete">
         <div class="formation-titre-emetteur">
@@ -33,11 +29,13 @@ export function RenduTitre({ titre }: { titre: DemandeTitre }) {
           <span>Délivré le : {titre.dateDelivrance}</span>
         </div>
       </header>
-      <p class="formation-titre-intitule">{INTITULES_TITRE[titre.typeTitre]}</p>
+      <p class="formation-titre-intitule">{intituleTitre(titre.typeTitre)}</p>
       <p class="formation-titre-apprenant">{titre.apprenant}</p>
       <p class="formation-titre-phrase">{phrase(titre)}</p>
       <div class="formation-titre-signature">
-        <span>Fait à Brazzaville, le {titre.dateDelivrance}</span>
+        <span>
+          Fait à {EDITEUR.ville}, le {titre.dateDelivrance}
+        </span>
         <span class="formation-titre-pour">POUR ZIVARO</span>
         <span class="formation-titre-qualite">{EDITEUR.titreSignataire}</span>
         <div class="formation-titre-marques">
