@@ -366,6 +366,39 @@ describe("fenêtre de bureau", () => {
     await capturer("liste");
   });
 
+  test("une évaluation réussie dans la fenêtre donne un certificat enregistré dans Documents", async () => {
+    await cliquerTexte('nav[aria-label="Navigation latérale"] button', "Formation");
+    await attendreTexte("Formation officielle — ZIVARO Orbelle Pro");
+    await session.cliquer('[data-testid="evaluer-module2"]');
+    for (const [n, index] of [0, 1, 1, 0, 1].entries()) {
+      await session.executer(
+        `document.querySelectorAll('[data-testid="quiz-formation"] fieldset')[${n}].querySelectorAll("input")[${index}].click();`,
+      );
+    }
+    await session.cliquer('[data-testid="soumettre-quiz-formation"]');
+    await attendreTexte("20/20 (5/5 bonnes réponses). Certificat officiel débloqué !");
+    const ecran = await debordements();
+    assert.ok(ecran.page <= ecran.vue && ecran.coupes.length === 0, JSON.stringify(ecran));
+    await capturer("formation");
+
+    await session.cliquer('[data-testid="certificat-module2"]');
+    await attendreTexte("Certificat de réussite ZIVARO");
+    await capturer("certificat");
+    await session.cliquer('[data-testid="telecharger-titre-pdf"]');
+    await attendreTexte("Fichier enregistré dans : ");
+    const chemin = await session.executer(
+      `return document.body.innerText.match(/Fichier enregistré dans : (\\/.+?\\.pdf)/)[1];`,
+    );
+    assert.match(chemin, /\/Documents\/ZIVARO Orbelle Pro\/Certificat-ZIVARO-CERT-ORB-MODULE2-\d{4}\.pdf$/);
+    const texte = execFileSync("pdftotext", [chemin, "-"], { encoding: "utf8" });
+    assert.match(texte, /CERTIFICAT OFFICIEL DE RÉUSSITE DE MODULE/);
+    assert.match(
+      execFileSync("pdfinfo", [chemin], { encoding: "utf8" }),
+      /Pages:\s+1\n[\s\S]*Page size:\s+595\.28 x 841\.89 pts \(A4\)/,
+    );
+    await cliquerTexte(".formation-dialogue-titre button", "Fermer");
+  });
+
   test("partage Wi-Fi depuis la fenêtre : un téléphone rejoint l'équipe et paraît dans la liste des appareils", async () => {
     // A fresh process: its history holds the one page, which lets the page close the window later.
     await rouvrir();

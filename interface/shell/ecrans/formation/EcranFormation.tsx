@@ -1,4 +1,5 @@
 import "../../../assets/styles/formation.css";
+import { useEffect, useRef } from "preact/hooks";
 import type { DefinitionModule } from "../../../core/catalogue/types";
 import { APPLICATION } from "../../../core/identite";
 import { SEUIL_REUSSITE, modulesReussis } from "../../../core/formation/notation";
@@ -29,6 +30,11 @@ export function EcranFormation({
     etat.resultats,
   ).length;
   const tousReussis = modules.length > 0 && reussis === modules.length;
+  // A mark is told above the cards: bring it into view from a form closed lower down.
+  const message = useRef<HTMLDivElement>(null);
+  useEffect(() => {
+    if (etat.message) message.current?.scrollIntoView?.({ block: "nearest" });
+  }, [etat.message]);
 
   return (
     <div class="zivaro-ecran formation" data-testid="ecran-formation">
@@ -39,7 +45,11 @@ export function EcranFormation({
           <strong>{modules.length}</strong> (seuil de réussite : {SEUIL_REUSSITE}/20).
         </p>
       </div>
-      {etat.message && <CarteStatut message={etat.message} onFermer={() => envoyer({ type: "fermerMessage" })} />}
+      {etat.message && (
+        <div ref={message} class="formation-message">
+          <CarteStatut message={etat.message} onFermer={() => envoyer({ type: "fermerMessage" })} />
+        </div>
+      )}
       {module && (
         <QuizFormation
           key={module.id}
