@@ -25,11 +25,15 @@ export function numeroLibre(numero: string, existants: ReadonlySet<string>): str
   return numero;
 }
 
-/** The same rule, asking the store about each candidate in turn. */
+/**
+ * The same rule, asking the store about each candidate in turn. A value of another shape
+ * (a date drawn by its own rule) stands whatever the answer: the store is not asked.
+ */
 export async function numeroLibreDans(
   numero: string,
   estPris: (candidat: string) => Promise<boolean>,
 ): Promise<string> {
+  if (!FORME.test(numero)) return numero;
   for (const candidat of candidats(numero)) if (!(await estPris(candidat))) return candidat;
   return numero;
 }

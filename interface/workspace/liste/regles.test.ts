@@ -1,7 +1,7 @@
 import { describe, expect, it } from "vitest";
 import type { Fiche } from "../../core/stockage";
 import { cleAffichage, couleurStatut } from "./affichage";
-import { numeroLibre } from "./numeroLibre";
+import { numeroLibre, numeroLibreDans } from "./numeroLibre";
 import { basculerTout, toutSelectionne } from "./selection";
 import { issueSuppression } from "./suppression";
 
@@ -70,6 +70,15 @@ describe("numéro libre", () => {
     { numero: "18/11/2026", pris: ["18/11/2026"], attendu: "18/11/2026" },
   ])("$numero parmi $pris → $attendu", ({ numero, pris, attendu }) => {
     expect(numeroLibre(numero, new Set(pris))).toBe(attendu);
+  });
+
+  it("asks the store about reference numbers only: a date, which would cost a read of the table, stands as drawn", async () => {
+    const demandes: string[] = [];
+    const pris = new Set(["CAI-2026-0417", "18/11/2026"]);
+    const estPris = async (candidat: string) => (demandes.push(candidat), pris.has(candidat));
+    expect(await numeroLibreDans("18/11/2026", estPris)).toBe("18/11/2026");
+    expect(await numeroLibreDans("CAI-2026-0417", estPris)).toBe("CAI-2026-0418");
+    expect(demandes).toEqual(["CAI-2026-0417", "CAI-2026-0418"]);
   });
 });
 
