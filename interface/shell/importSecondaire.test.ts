@@ -61,7 +61,7 @@ const CSV = new Blob([
 describe("import CSV sur un appareil secondaire", () => {
   it("chaque ligne part au maître, sous un numéro à elle, et le snapshot n'est lu qu'une fois", async () => {
     const { canal, recues, lectures } = appareil(() => ({ ok: true }));
-    const issue = await importerCsv(CSV, caisse, canal, MAINTENANT);
+    const issue = await importerCsv(CSV, caisse, canal, { maintenant: MAINTENANT });
     expect(issue).toEqual({ message: "3 ligne(s) importée(s) depuis le fichier CSV.", erreur: false, enregistrees: 3 });
     expect(recues.map((m) => [m.type, m.record?.libelle_operation, m.record?.montant])).toEqual([
       ["upsert", "Loyer", 25000],
@@ -75,7 +75,7 @@ describe("import CSV sur un appareil secondaire", () => {
   it("une ligne refusée n'est pas comptée ; une coupure met les suivantes en file, comptées", async () => {
     let n = 0;
     const { canal, client } = appareil(() => (++n === 1 ? { ok: false, erreur: "Refusée." } : "coupure"));
-    const issue = await importerCsv(CSV, caisse, canal, MAINTENANT);
+    const issue = await importerCsv(CSV, caisse, canal, { maintenant: MAINTENANT });
     expect(issue).toEqual({
       message: "2 ligne(s) importée(s) depuis le fichier CSV. Refusée.",
       erreur: true,

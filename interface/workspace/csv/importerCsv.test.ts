@@ -20,7 +20,17 @@ describe("import d'un fichier CSV dans le registre", () => {
     }
     const canal = canalPrincipal("u", false);
     const avant = await canal.lire(caisse);
-    const issue = await importerCsv(fichier(texteCsv(caisse, avant)), caisse, canal, MAINTENANT);
+    const progression: [number, number][] = [];
+    const issue = await importerCsv(fichier(texteCsv(caisse, avant)), caisse, canal, {
+      maintenant: MAINTENANT,
+      progression: (traitees, total) => progression.push([traitees, total]),
+    });
+    expect(progression).toEqual([
+      [0, 3],
+      [1, 3],
+      [2, 3],
+      [3, 3],
+    ]);
     expect(issue).toEqual({
       message: "3 ligne(s) importée(s) depuis le fichier CSV.",
       erreur: false,
@@ -40,7 +50,9 @@ describe("import d'un fichier CSV dans le registre", () => {
   it("lit un fichier Windows-1252 sans caractère de remplacement", async () => {
     const latin1 = Uint8Array.from("Motif & référence\r\nRéglement ", (c) => c.charCodeAt(0));
     const octets = Uint8Array.from([...latin1, 0x80]);
-    expect((await importerCsv(fichier(octets), caisse, canalPrincipal("u", false), MAINTENANT)).enregistrees).toBe(1);
+    expect(
+      (await importerCsv(fichier(octets), caisse, canalPrincipal("u", false), { maintenant: MAINTENANT })).enregistrees,
+    ).toBe(1);
     expect((await lireTable<Fiche>(caisse.table))[0]!.libelle_operation).toBe("Réglement €");
   });
 

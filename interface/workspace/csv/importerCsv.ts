@@ -4,7 +4,7 @@
  */
 import type { DefinitionModule } from "../../core/catalogue/types";
 import type { Fiche } from "../../core/stockage";
-import type { Canal } from "../liste/canal";
+import type { Canal, Progression } from "../liste/canal";
 import { fichesCsv } from "./importCsv";
 import { decoderCsv } from "./lectureCsv";
 import { MESSAGE_AUCUNE_DONNEE, MESSAGE_CSV_ILLISIBLE, messageImportCsv } from "./messages";
@@ -20,7 +20,7 @@ export async function importerCsv(
   fichier: Blob,
   module: DefinitionModule,
   canal: Canal,
-  maintenant: Date = new Date(),
+  { progression, maintenant = new Date() }: { progression?: Progression; maintenant?: Date } = {},
 ): Promise<IssueImportCsv> {
   let octets: Uint8Array;
   try {
@@ -30,7 +30,8 @@ export async function importerCsv(
   }
   const fiches = fichesCsv(module, decoderCsv(octets), maintenant);
   if (!fiches) return { message: MESSAGE_AUCUNE_DONNEE, erreur: true, enregistrees: 0 };
-  const r = await canal.importer(module, fiches as Fiche[]);
+  progression?.(0, fiches.length);
+  const r = await canal.importer(module, fiches as Fiche[], progression);
   return {
     message: messageImportCsv(r.enregistrees, r.echec),
     erreur: r.echec !== undefined,

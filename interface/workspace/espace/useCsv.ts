@@ -6,6 +6,7 @@ import { importerCsv } from "../csv/importerCsv";
 import { REFUS_IMPORT_CSV } from "../csv/messages";
 import { useOccupation } from "../documents/useOccupation";
 import type { Canal } from "../liste/canal";
+import { useProgressionImport } from "./useProgressionImport";
 
 export function useCsv(e: {
   canal: Canal;
@@ -17,6 +18,7 @@ export function useCsv(e: {
   onDonneesChangees?: () => void;
 }) {
   const [occupe, lancer] = useOccupation();
+  const [progression, suivre] = useProgressionImport();
 
   const exporter = (lignes: readonly Fiche[]) => {
     if (lignes.length === 0) return;
@@ -29,7 +31,7 @@ export function useCsv(e: {
   const importer = (fichier: Blob) => {
     if (!e.peutEcrire) return e.informer(REFUS_IMPORT_CSV, true);
     lancer("import", async () => {
-      const issue = await importerCsv(fichier, e.module, e.canal);
+      const issue = await importerCsv(fichier, e.module, e.canal, { progression: suivre }).finally(() => suivre(null));
       if (issue.enregistrees > 0) {
         await e.recharger();
         e.onDonneesChangees?.();
@@ -38,7 +40,7 @@ export function useCsv(e: {
     });
   };
 
-  return { occupe, exporter, importer };
+  return { occupe, progression, exporter, importer };
 }
 
 export type Csv = ReturnType<typeof useCsv>;

@@ -28,8 +28,8 @@ export interface Canal {
   enregistrer(module: DefinitionModule, fiche: Fiche, versionBase: number | null): Promise<ResultatEnregistrement>;
   /** Raises when nothing could be removed. */
   supprimer(module: DefinitionModule, ids: readonly string[]): Promise<ResultatSuppression>;
-  /** New records, in order; never raises. */
-  importer(module: DefinitionModule, fiches: readonly Fiche[]): Promise<ResultatImport>;
+  /** New records, in order; never raises. `progression` is told after each row. */
+  importer(module: DefinitionModule, fiches: readonly Fiche[], progression?: Progression): Promise<ResultatImport>;
 }
 
 /**
@@ -40,6 +40,9 @@ export function messageEchec(action: string, erreur: unknown): string {
   if (erreur instanceof Error && erreur.constructor === Error && erreur.message) return erreur.message;
   return `${action} impossible : ${texteErreur(erreur)}`;
 }
+
+/** Rows handled so far, out of the whole file. */
+export type Progression = (traitees: number, total: number) => void;
 
 type LecteurTable = (table: string) => Promise<Fiche[]>;
 
@@ -81,12 +84,13 @@ export function canalPrincipal(identifiant: string, formation: boolean, lire: Le
       return { supprimes: ids };
     },
     // The store refusing one row would refuse the next: the first failure stops the import.
-    async importer(module, fiches) {
+    async importer(module, fiches, progression) {
       let enregistrees = 0;
       for (const fiche of fiches) {
         const r = await canal.enregistrer(module, fiche, null);
         if (!r.ok) return { enregistrees, echec: r.message };
         enregistrees++;
+        progression?.(enregistrees, fiches.length);
       }
       return { enregistrees };
     },

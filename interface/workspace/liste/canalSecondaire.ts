@@ -99,14 +99,15 @@ export function canalSecondaire(envoi: EnvoiLan): Canal {
       return { supprimes, refus };
     },
     // A row the principal refuses is not counted and the next is sent; one snapshot read at the end.
-    async importer(module, fiches) {
+    async importer(module, fiches, progression) {
       const envoyees: Fiche[] = [];
       let echec: string | undefined;
       try {
-        for (const fiche of fiches) {
+        for (const [rang, fiche] of fiches.entries()) {
           const r = await envoyer(module, fiche, null, envoyees);
           if (r.ok) envoyees.push(r.fiche);
           else echec = r.message;
+          progression?.(rang + 1, fiches.length);
         }
       } catch (erreur) {
         echec = messageEchec("Import", erreur);

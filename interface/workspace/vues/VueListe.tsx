@@ -19,6 +19,7 @@ import { BarreRecherche } from "../liste/BarreRecherche";
 import { EnTeteListe } from "../liste/EnTeteListe";
 import { FeuilleActions } from "../liste/FeuilleActions";
 import { ligneEnTete } from "../liste/indicateurs";
+import { ProgressionImport } from "../liste/ProgressionImport";
 import { TableauLarge } from "../liste/TableauLarge";
 import { TableauTelephone } from "../liste/TableauTelephone";
 import { TOUS, triApresClic } from "../liste/vueFiltree";
@@ -104,6 +105,7 @@ export function VueListe(p: PropsVueListe) {
           actions.ficheVierge();
         }}
       />
+      {p.csv.progression && <ProgressionImport progression={p.csv.progression} />}
       {alignement.actif && (
         <BarreAlignement
           cible={alignement.cible}
