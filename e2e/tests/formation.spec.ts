@@ -113,7 +113,8 @@ test.describe("téléphone", () => {
   }) => {
     await proprietaire(page);
     await page.getByRole("button", { name: "Plus" }).click();
-    await page.getByTestId("tiroir-plus").getByRole("button", { name: "Formation" }).click();
+    await page.getByTestId("tiroir-plus").getByRole("button", { name: "Aide" }).click();
+    await page.getByRole("button", { name: "Ouvrir la Formation" }).click();
     await evaluer(page, "module3", [0, 1, 1, 1, 0]);
     await expect(
       page.getByRole("status").filter({ hasText: "Note obtenue : 12/20 (3/5). Le seuil requis est de 14/20" }),

@@ -342,3 +342,35 @@ test("un import CSV sur le téléphone d'un collaborateur arrive chez le maître
     await hote.fermer();
   }
 });
+
+test("sur le téléphone d'un collaborateur, une évaluation réussie donne son certificat en PDF", async ({ browser }) => {
+  const donnees = mkdtempSync(join(tmpdir(), "zivaro-lan-"));
+  const hote = new HoteStdio({ ...process.env, LOCALAPPDATA: donnees, HOME: donnees });
+  try {
+    const { maitre, port } = await maitreEnPartage(browser, hote);
+    const awa = await rejoindre(browser, maitre, port, "Awa Koné", "awa", "operateur");
+    await awa.getByRole("button", { name: "Plus" }).click();
+    await awa.getByTestId("tiroir-plus").getByRole("button", { name: "Formation" }).click();
+    await expect(awa.getByTestId("ecran-formation")).toContainText("Apprenant : Awa Koné");
+    // Practice records would live on the principal: the phone offers the evaluation only.
+    await expect(awa.getByRole("button", { name: "S'entraîner en mode formation" })).toHaveCount(0);
+    await awa.getByTestId("evaluer-module4").click();
+    const quiz = awa.getByTestId("quiz-formation");
+    for (const [n, index] of [0, 1, 1, 0, 1].entries())
+      await quiz.locator("fieldset").nth(n).getByRole("radio").nth(index).check();
+    await awa.getByTestId("soumettre-quiz-formation").click();
+    await awa.getByTestId("certificat-module4").click();
+    const [telechargement] = await Promise.all([
+      awa.waitForEvent("download"),
+      awa.getByTestId("telecharger-titre-pdf").click(),
+    ]);
+    expect(telechargement.suggestedFilename()).toMatch(/^Certificat-ZIVARO-CERT-ORB-MODULE4-\d{4}\.pdf$/);
+    expect(
+      readFileSync(await telechargement.path())
+        .subarray(0, 5)
+        .toString(),
+    ).toBe("%PDF-");
+  } finally {
+    await hote.fermer();
+  }
+});
