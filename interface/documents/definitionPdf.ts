@@ -4,6 +4,7 @@ import type { DescriptionDocument, Orientation } from "./description";
 import { SUR, piedDePage } from "./formatPage";
 import { geometrieA4 } from "./orientations";
 import { signaturePdf } from "./signaturePdf";
+import { doubleFilet } from "./filets";
 import { COULEURS, PART_BLEUE_BANDE } from "./styleMaison";
 import { tableauPdf } from "./tableauPdf";
 import type { DefinitionPdf, NoeudPdf } from "./typesPdf";
@@ -47,19 +48,6 @@ function entete(description: DescriptionDocument): NoeudPdf {
   };
 }
 
-/** A 1.5 pt blue line and, 3 pt below it, a 0.8 pt gold one (each line is drawn on its centre). */
-function doubleFilet(largeur: number): NoeudPdf {
-  const bleu = 0.75;
-  const or = 1.5 + 3 + 0.4;
-  return {
-    canvas: [
-      { type: "line", x1: 0, y1: bleu, x2: largeur, y2: bleu, lineWidth: 1.5, lineColor: COULEURS.bleu },
-      { type: "line", x1: 0, y1: or, x2: largeur, y2: or, lineWidth: 0.8, lineColor: COULEURS.or },
-    ],
-    margin: [0, 0, 0, 14],
-  };
-}
-
 function pied(orientation: Orientation): DefinitionPdf["footer"] {
   return (page, pages) => ({
     margin: [28, 8, 28, 16],
@@ -82,7 +70,7 @@ export function definitionPdf(description: DescriptionDocument): DefinitionPdf {
     content: [
       bande(geometrie.largeurUtile),
       entete(description),
-      doubleFilet(geometrie.largeurUtile),
+      doubleFilet(geometrie.largeurUtile, 1.5, 0.8, 14),
       { text: titre, fontSize: 13.5, bold: true, color: COULEURS.texte, alignment: "center", margin: [0, 0, 0, 12] },
       tableauPdf(description, orientation),
       ...(description.signable ? [signaturePdf(description)] : []),

@@ -4,26 +4,14 @@ import { describe, expect, it } from "vitest";
 import { moduleParId } from "../core/catalogue";
 import type { ApiWifi, ReponseEcriture } from "../lan/appareil/api";
 import { ClientWifi, type FileConflits } from "../lan/appareil/clientWifi";
-import { FileHorsLigne, type MagasinFile } from "../lan/appareil/fileHorsLigne";
+import { FileHorsLigne } from "../lan/appareil/fileHorsLigne";
+import { fauxMagasin } from "../ui/affichage/fauxMagasin";
 import type { MutationWifi } from "../lan/appareil/mutation";
 import { importerCsv } from "../workspace/csv/importerCsv";
 import { canalSecondaire } from "../workspace/liste/canalSecondaire";
 
 const caisse = moduleParId("module5");
 const MAINTENANT = new Date(2026, 2, 7, 10, 0, 0);
-
-class Memoire implements MagasinFile {
-  valeurs = new Map<string, string>();
-  getItem(cle: string) {
-    return this.valeurs.get(cle) ?? null;
-  }
-  setItem(cle: string, valeur: string) {
-    this.valeurs.set(cle, valeur);
-  }
-  removeItem(cle: string) {
-    this.valeurs.delete(cle);
-  }
-}
 
 function appareil(serveur: (m: MutationWifi) => ReponseEcriture | "coupure") {
   const recues: MutationWifi[] = [];
@@ -42,7 +30,7 @@ function appareil(serveur: (m: MutationWifi) => ReponseEcriture | "coupure") {
     deconnecterWifi: async () => undefined,
   } as unknown as ApiWifi;
   const conflits: FileConflits = { ajouter: () => undefined, enAttente: () => false };
-  const magasin = new Memoire();
+  const magasin = fauxMagasin();
   const client = new ClientWifi({ api, file: new FileHorsLigne(magasin), conflits, jetons: magasin });
   client.adopterConnexion("jeton", { identifiant: "awa" }, {});
   const canal = canalSecondaire({

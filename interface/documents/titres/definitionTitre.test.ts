@@ -1,21 +1,10 @@
 import { describe, expect, it } from "vitest";
-import type { DemandeTitre } from "../../core/formation/titres";
 import { tableDe, textes } from "../exemplesDocuments";
 import { nomFichierTitre } from "./contenuTitre";
+import { CERTIFICAT, DIPLOME } from "./exemplesTitres";
 import { definitionTitre } from "./definitionTitre";
 
 const IMAGES = { logo: "data:logo", signature: "data:signature", cachet: "data:cachet" };
-const CERTIFICAT: DemandeTitre = {
-  typeTitre: "certificat",
-  apprenant: "Awa Mbemba",
-  moduleNom: "Projets clients",
-  note: 16,
-  dateReussite: "02/12/2026",
-  dateDelivrance: "03/12/2026",
-  reference: "CERT-ORB-MODULE3-0421",
-};
-const { moduleNom: _m, note: _n, ...commun } = CERTIFICAT;
-const DIPLOME: DemandeTitre = { ...commun, typeTitre: "diplome", reference: "DIPL-ORB-7788" };
 
 describe("titre en PDF", () => {
   it.each([

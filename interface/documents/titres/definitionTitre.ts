@@ -3,6 +3,7 @@ import type { DemandeTitre } from "../../core/formation/titres";
 import { EDITEUR } from "../../ui/editeur";
 import { POLICE_DOCUMENTS } from "../definitionPdf";
 import { numeroPage } from "../formatPage";
+import { doubleFilet } from "../filets";
 import { COULEURS } from "../styleMaison";
 import type { DefinitionPdf, DispositionTableau, NoeudPdf } from "../typesPdf";
 import { intituleTitre, lignesTitre, phraseTitre } from "./contenuTitre";
@@ -57,19 +58,6 @@ function entete(titre: DemandeTitre, logo: string): NoeudPdf {
         ],
       },
     ],
-  };
-}
-
-/** A 1.8 pt blue line and, 3 pt below it, a 0.9 pt gold one (each line is drawn on its centre). */
-function doubleFilet(): NoeudPdf {
-  const bleu = 0.9;
-  const or = 1.8 + 3 + 0.45;
-  return {
-    canvas: [
-      { type: "line", x1: 0, y1: bleu, x2: LARGEUR_UTILE, y2: bleu, lineWidth: 1.8, lineColor: COULEURS.bleu },
-      { type: "line", x1: 0, y1: or, x2: LARGEUR_UTILE, y2: or, lineWidth: 0.9, lineColor: COULEURS.or },
-    ],
-    margin: [0, 0, 0, 26],
   };
 }
 
@@ -164,7 +152,7 @@ export function definitionTitre(titre: DemandeTitre, images: ImagesTitre): Defin
     content: [
       bande(),
       entete(titre, images.logo),
-      doubleFilet(),
+      doubleFilet(LARGEUR_UTILE, 1.8, 0.9, 26),
       { text: intitule, fontSize: 17, bold: true, color: COULEURS.bleu, alignment: "center", margin: [0, 0, 0, 14] },
       { text: "Décerné à", fontSize: 11, color: COULEURS.attenue, alignment: "center", margin: [0, 0, 0, 6] },
       {

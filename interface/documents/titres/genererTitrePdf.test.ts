@@ -8,6 +8,7 @@ import { afterAll, afterEach, describe, expect, it } from "vitest";
 import type { DemandeTitre } from "../../core/formation/titres";
 import { installerBureau, retirerHotes } from "../../hote/fauxHotes";
 import { phraseTitre } from "./contenuTitre";
+import { CERTIFICAT, DIPLOME as DIPLOME_COURT } from "./exemplesTitres";
 import { genererTitrePdf } from "./genererTitrePdf";
 import { chargerImagesTitre } from "./imagesTitre";
 
@@ -26,22 +27,8 @@ const imagesDuDisque = () =>
     return `data:image/png;base64,${octets.toString("base64")}`;
   });
 
-const CERTIFICAT: DemandeTitre = {
-  typeTitre: "certificat",
-  apprenant: "Awa Mbemba",
-  moduleNom: "Projets clients",
-  note: 16,
-  dateReussite: "02/12/2026",
-  dateDelivrance: "03/12/2026",
-  reference: "CERT-ORB-MODULE3-0421",
-};
-const DIPLOME: DemandeTitre = {
-  typeTitre: "diplome",
-  apprenant: "Jean-Baptiste Okemba Ngouabi",
-  dateReussite: "14/12/2026",
-  dateDelivrance: "14/12/2026",
-  reference: "DIPL-ORB-7788",
-};
+// A long name: the sentence must still come out whole.
+const DIPLOME: DemandeTitre = { ...DIPLOME_COURT, apprenant: "Jean-Baptiste Okemba Ngouabi" };
 
 /** Saves through the desktop host and hands back what it was given. */
 function bureauQuiEnregistre() {

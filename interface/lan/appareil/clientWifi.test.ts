@@ -1,21 +1,9 @@
 import { describe, expect, it } from "vitest";
 import type { ApiWifi, ReponseEcriture, ReponseLecture } from "./api";
 import { ClientWifi, type ConflitWifi, type FileConflits } from "./clientWifi";
-import { CLE_FILE_HORS_LIGNE, FileHorsLigne, type MagasinFile } from "./fileHorsLigne";
+import { fauxMagasin } from "../../ui/affichage/fauxMagasin";
+import { CLE_FILE_HORS_LIGNE, FileHorsLigne } from "./fileHorsLigne";
 import type { MutationWifi } from "./mutation";
-
-class Memoire implements MagasinFile {
-  valeurs = new Map<string, string>();
-  getItem(cle: string) {
-    return this.valeurs.get(cle) ?? null;
-  }
-  setItem(cle: string, valeur: string) {
-    this.valeurs.set(cle, valeur);
-  }
-  removeItem(cle: string) {
-    this.valeurs.delete(cle);
-  }
-}
 
 type Serveur = (m: MutationWifi, force: boolean) => ReponseEcriture;
 
@@ -37,7 +25,7 @@ function monter(serveur: Serveur = () => ({ ok: true }), snapshot: ReponseLectur
     ajouter: (c) => conflits.push(c),
     enAttente: (table, id) => conflits.some((c) => c.table === table && c.id === id),
   };
-  const magasin = new Memoire();
+  const magasin = fauxMagasin();
   const file = new FileHorsLigne(magasin);
   const nouveauClient = (identifiant = "awa") => {
     const client = new ClientWifi({ api, file, conflits: fileConflits, jetons: magasin });

@@ -4,7 +4,7 @@ import type { Magasin } from "./preferences";
 export function fauxMagasin(
   initial: Record<string, string> = {},
   casse = false,
-): Magasin & { donnees: Map<string, string> } {
+): Magasin & { donnees: Map<string, string>; removeItem(cle: string): void } {
   const donnees = new Map(Object.entries(initial));
   const verifier = () => {
     if (casse) throw new Error("QuotaExceededError");
@@ -13,6 +13,7 @@ export function fauxMagasin(
     donnees,
     getItem: (cle) => (verifier(), donnees.get(cle) ?? null),
     setItem: (cle, valeur) => (verifier(), void donnees.set(cle, valeur)),
+    removeItem: (cle) => (verifier(), void donnees.delete(cle)),
   };
 }
 
