@@ -1,5 +1,6 @@
 // Minimal W3C WebDriver client for WebKitWebDriver driving our own host binary.
 import { spawn } from "node:child_process";
+import { readFile, readdir } from "node:fs/promises";
 import { createServer } from "node:net";
 
 async function portLibre() {
@@ -26,44 +27,77 @@ async function attendre(condition, delaiMs, message) {
   }
 }
 
+/** Pids of the hosts started for automation from `binaire` (read from /proc). */
+async function hotesAutomatises(binaire) {
+  const pids = [];
+  for (const pid of await readdir("/proc")) {
+    if (!/^\d+$/.test(pid)) continue;
+    const [programme, ...args] = (await readFile(`/proc/${pid}/cmdline`, "utf8").catch(() => "")).split("\0");
+    if (programme === binaire && args.includes("--automation")) pids.push(Number(pid));
+  }
+  return pids;
+}
+
 export class PiloteBureau {
   // `args`: options of the host beside the automation one.
   static async demarrer({ binaire, env, args = [] }) {
-    const port = await portLibre();
-    const processus = spawn("WebKitWebDriver", [`--port=${port}`], { env, stdio: "ignore" });
-    const pilote = new PiloteBureau(port, processus, binaire, args);
-    await attendre(
-      () => fetch(`http://127.0.0.1:${port}/status`).then((r) => r.ok),
-      10000,
-      "WebKitWebDriver ne répond pas",
-    );
+    const pilote = new PiloteBureau(binaire, env, args);
+    await pilote.lancer();
     return pilote;
   }
 
-  constructor(port, processus, binaire, args) {
-    this.base = `http://127.0.0.1:${port}`;
-    this.processus = processus;
+  constructor(binaire, env, args) {
     this.binaire = binaire;
+    this.env = env;
     this.args = args;
   }
 
-  async requete(methode, chemin, corps) {
+  async lancer() {
+    const port = await portLibre();
+    this.base = `http://127.0.0.1:${port}`;
+    this.processus = spawn("WebKitWebDriver", [`--port=${port}`], { env: this.env, stdio: "ignore" });
+    await attendre(() => fetch(`${this.base}/status`).then((r) => r.ok), 10000, "WebKitWebDriver ne répond pas");
+  }
+
+  async requete(methode, chemin, corps, delaiMs = 120_000) {
     const r = await fetch(this.base + chemin, {
       method: methode,
       headers: { "content-type": "application/json" },
       body: corps === undefined ? undefined : JSON.stringify(corps),
+      // A driver that never answers fails the call that waits on it, not the whole suite.
+      signal: AbortSignal.timeout(delaiMs),
     });
     const json = await r.json();
     if (!r.ok) throw new Error(`${methode} ${chemin} : ${json.value?.error} ${json.value?.message}`);
     return json.value;
   }
 
+  // On a loaded machine WebKitWebDriver has been seen, rarely, never answering a new
+  // session: the driver and the host it started are then replaced, once, and the retry said.
   async ouvrirSession() {
-    const v = await this.requete("POST", "/session", {
-      capabilities: {
-        alwaysMatch: { "webkitgtk:browserOptions": { binary: this.binaire, args: ["--automation", ...this.args] } },
+    try {
+      return await this.creerSession();
+    } catch (e) {
+      if (e?.name !== "TimeoutError") throw e;
+      console.warn("WebKitWebDriver n'a ouvert aucune session en 60 s : pilote relancé, nouvel essai.");
+      this.arreter();
+      for (const pid of await hotesAutomatises(this.binaire)) process.kill(pid, "SIGKILL");
+      await this.lancer();
+      return this.creerSession();
+    }
+  }
+
+  async creerSession() {
+    const v = await this.requete(
+      "POST",
+      "/session",
+      {
+        capabilities: {
+          alwaysMatch: { "webkitgtk:browserOptions": { binary: this.binaire, args: ["--automation", ...this.args] } },
+        },
       },
-    });
+      60_000,
+    );
     return new SessionBureau(this, v.sessionId, v.capabilities);
   }
 
