@@ -293,6 +293,8 @@ test.describe("bureau", () => {
     await installer(page);
     await ouvrirParametres(page);
     await ecran(page).getByRole("button", { name: "Générer des exemples" }).click();
+    // The samples' message comes last otherwise, over the orientation's.
+    await expect(message(page)).toContainText("15 exemples créés.");
     const fiches = ecran(page).getByRole("group", { name: "Fiches individuelles" });
     await expect(fiches.getByRole("radio", { name: "Portrait" })).toHaveAttribute("aria-checked", "true");
     await fiches.getByRole("radio", { name: "Paysage" }).click();
