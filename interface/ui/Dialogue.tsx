@@ -1,4 +1,4 @@
-import type { ComponentChildren } from "preact";
+import type { ComponentChildren, RefObject } from "preact";
 import { useId, useRef } from "preact/hooks";
 import { usePiegeFocus } from "./piegeFocus";
 
@@ -17,6 +17,7 @@ export function Dialogue({
   libelle,
   classe,
   focusInitial,
+  retourFocus,
   occupe,
 }: {
   titre: string;
@@ -29,11 +30,13 @@ export function Dialogue({
   classe?: string;
   /** Selector of the element focused on opening; the first focusable one otherwise. */
   focusInitial?: string;
+  /** Where focus goes back on closing, when not where it was on opening. */
+  retourFocus?: RefObject<HTMLElement | null>;
   occupe?: boolean;
 }) {
   const boite = useRef<HTMLDivElement>(null);
   const idTitre = useId();
-  const auClavier = usePiegeFocus(boite, onFermer, focusInitial);
+  const auClavier = usePiegeFocus(boite, onFermer, focusInitial, retourFocus);
 
   return (
     <div class="zivaro-voile">

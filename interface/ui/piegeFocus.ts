@@ -6,7 +6,9 @@ const FOCALISABLES =
 
 /**
  * Focus for a modal layer: moves into it on opening (to the element `initial` selects,
- * else the first focusable one) and back to where it was on closing; Tab stays inside;
+ * else the first focusable one) and back on closing, to `retour` when given (a layer
+ * opened after a system file chooser cannot rely on where focus was), else to where it
+ * was; Tab stays inside;
  * Escape asks to close (onFermer) when the layer allows it. Returns the key handler to
  * put on the layer.
  */
@@ -14,6 +16,7 @@ export function usePiegeFocus(
   boite: RefObject<HTMLElement | null>,
   onFermer?: () => void,
   initial?: string,
+  retour?: RefObject<HTMLElement | null>,
 ): (e: KeyboardEvent) => void {
   const fermer = useRef(onFermer);
   fermer.current = onFermer;
@@ -25,7 +28,8 @@ export function usePiegeFocus(
       boite.current?.querySelector<HTMLElement>(FOCALISABLES);
     (premier ?? boite.current)?.focus();
     return () => {
-      if (precedent && document.contains(precedent)) precedent.focus();
+      const cible = retour?.current ?? precedent;
+      if (cible && document.contains(cible)) cible.focus();
     };
   }, []);
 

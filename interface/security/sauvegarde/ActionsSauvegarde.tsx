@@ -24,6 +24,8 @@ export function ActionsSauvegarde(p: ProprietesActionsSauvegarde) {
   // The chosen file's text stays only while its dialog is open.
   const [ouvert, setOuvert] = useState<{ mode: ModeSauvegarde; texte: string } | null>(null);
   const choix = useRef<HTMLInputElement>(null);
+  // The restore dialog opens after the system's file chooser: focus goes back to the button by name.
+  const boutons = { export: useRef<HTMLButtonElement>(null), restauration: useRef<HTMLButtonElement>(null) };
   const fermer = () => setOuvert(null);
 
   const lireChoix = async (e: Event) => {
@@ -48,6 +50,7 @@ export function ActionsSauvegarde(p: ProprietesActionsSauvegarde) {
   return (
     <div class="sauvegarde-actions">
       <button
+        ref={boutons.export}
         id="btn-exporter-sauvegarde"
         type="button"
         class="zivaro-bouton"
@@ -55,7 +58,7 @@ export function ActionsSauvegarde(p: ProprietesActionsSauvegarde) {
       >
         Exporter sauvegarde AES-256-GCM
       </button>
-      <button type="button" class="zivaro-bouton" onClick={() => choix.current?.click()}>
+      <button ref={boutons.restauration} type="button" class="zivaro-bouton" onClick={() => choix.current?.click()}>
         Restaurer sauvegarde
       </button>
       <input
@@ -74,6 +77,7 @@ export function ActionsSauvegarde(p: ProprietesActionsSauvegarde) {
           utilisateur={p.utilisateur}
           structure={p.structure}
           onAnnuler={fermer}
+          retourFocus={boutons[ouvert.mode]}
           onExporte={(message) => {
             fermer();
             p.signaler(message);

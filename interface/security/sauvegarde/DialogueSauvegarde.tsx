@@ -1,4 +1,5 @@
 /** The backup dialog: one pass phrase, then encrypt and save, or decrypt and restore. */
+import type { RefObject } from "preact";
 import { useId } from "preact/hooks";
 import { Dialogue } from "../../ui/Dialogue";
 import { useConfirmationSauvegarde, type DemandeSauvegarde } from "./useConfirmationSauvegarde";
@@ -18,7 +19,9 @@ const TEXTES = {
   },
 } as const;
 
-export function DialogueSauvegarde(p: DemandeSauvegarde & { onAnnuler(): void }) {
+export function DialogueSauvegarde(
+  p: DemandeSauvegarde & { onAnnuler(): void; retourFocus?: RefObject<HTMLElement | null> },
+) {
   const { phrase, message, occupe, champ, confirmer, saisir } = useConfirmationSauvegarde(p);
   const fermer = occupe ? undefined : p.onAnnuler;
   useRetourDialogue(fermer);
@@ -33,6 +36,7 @@ export function DialogueSauvegarde(p: DemandeSauvegarde & { onAnnuler(): void })
       id="modal-sauvegarde"
       testId="modal-sauvegarde"
       onFermer={fermer}
+      retourFocus={p.retourFocus}
     >
       <form class="sauvegarde-formulaire" onSubmit={confirmer} noValidate aria-busy={occupe}>
         <p id={idTexte} class="sauvegarde-texte">
