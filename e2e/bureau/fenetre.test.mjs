@@ -62,6 +62,19 @@ async function deverrouiller(code) {
   await session.cliquer("#bouton-deverrouiller");
 }
 
+// The session's window is gone once its driver no longer answers for it.
+async function attendreFermeture(message) {
+  await attendre(
+    () =>
+      session.url().then(
+        () => false,
+        () => true,
+      ),
+    10000,
+    message,
+  );
+}
+
 // A new process on the same storage, on its lock screen.
 async function rouvrir() {
   await session.fermer().catch(() => {});
@@ -507,15 +520,7 @@ describe("fenêtre de bureau", () => {
 
     // The page closes its window, as the close button would: the host waits for the last cycle.
     await session.executer(`setTimeout(() => window.close(), 0);`);
-    await attendre(
-      () =>
-        session.url().then(
-          () => false,
-          () => true,
-        ),
-      10000,
-      "la fenêtre ne se ferme pas",
-    );
+    await attendreFermeture("la fenêtre ne se ferme pas");
     await rouvrir();
     await deverrouiller(pin);
     await attendreTexte(accueilOuvert);
@@ -534,15 +539,7 @@ describe("fenêtre de bureau", () => {
       `document.addEventListener("zivaro-pont-fermeture", (e) => (e.preventDefault(), e.stopImmediatePropagation()), { capture: true });
        setTimeout(() => window.close(), 0);`,
     );
-    await attendre(
-      () =>
-        session.url().then(
-          () => false,
-          () => true,
-        ),
-      10000,
-      "la fenêtre reste ouverte",
-    );
+    await attendreFermeture("la fenêtre reste ouverte");
     await rouvrir();
     await deverrouiller(pin);
     await attendreTexte(accueilOuvert);

@@ -13,6 +13,7 @@ import type { ActionCoquille } from "../../interface/shell/navigation/etatCoquil
 import { useEtatCoquille } from "../../interface/shell/navigation/useEtatCoquille";
 import type { CompteCoquille } from "../../interface/shell/types";
 import { remplirJournal } from "./journalFactice";
+import { reinitialiser } from "./baseVide";
 
 const parametres = new URLSearchParams(location.search);
 const role = parametres.get("role") ?? "proprietaire";
@@ -50,16 +51,6 @@ function Harnais() {
     formation,
     onQuitterFormation: () => setFormation(false),
     onVerrouiller: () => setVerrouille(true),
-  });
-}
-
-/** Empty base for the next test. */
-async function reinitialiser(): Promise<void> {
-  await stockage.fermerBase();
-  await new Promise<void>((resolu, rejete) => {
-    const demande = indexedDB.deleteDatabase(stockage.NOM_BASE);
-    demande.onsuccess = () => resolu();
-    demande.onerror = () => rejete(demande.error);
   });
 }
 

@@ -10,6 +10,7 @@ import { structureParDefaut } from "../../interface/profil/structure";
 import type { ActionCoquille } from "../../interface/shell/navigation/etatCoquille";
 import { useEtatCoquille } from "../../interface/shell/navigation/useEtatCoquille";
 import type { CompteCoquille } from "../../interface/shell/types";
+import { reinitialiser } from "./baseVide";
 
 const parametres = new URLSearchParams(location.search);
 const role = parametres.get("role") ?? "proprietaire";
@@ -25,15 +26,6 @@ function Harnais() {
   envoyerExterne = envoyer;
   appliquerExterne = () => setRevision((r) => r + 1);
   return h(CoquilleTravail, { etat, envoyer, compte, structure, revisionDonnees, onVerrouiller: () => undefined });
-}
-
-async function reinitialiser(): Promise<void> {
-  await stockage.fermerBase();
-  await new Promise<void>((resolu, rejete) => {
-    const demande = indexedDB.deleteDatabase(stockage.NOM_BASE);
-    demande.onsuccess = () => resolu();
-    demande.onerror = () => rejete(demande.error);
-  });
 }
 
 const CLIENTS = ["Clinique Espoir", "Pharmacie de la Paix", "École Horizon", "Boutique Élégance", "Garage Central"];

@@ -15,6 +15,7 @@ import { lireContenuSauvegarde } from "../../interface/security/sauvegarde/conte
 import { ecrireEnveloppe } from "../../interface/security/sauvegarde/enveloppe";
 import { texteVersBase64 } from "../../interface/hote";
 import { CarteStatut } from "../../interface/ui/CarteStatut";
+import { reinitialiser } from "./baseVide";
 
 const parametres = new URLSearchParams(location.search);
 const utilisateur = parametres.get("utilisateur") ?? "awa";
@@ -46,15 +47,6 @@ function Harnais() {
       },
     }),
   );
-}
-
-async function reinitialiser(): Promise<void> {
-  await stockage.fermerBase();
-  await new Promise<void>((resolu, rejete) => {
-    const demande = indexedDB.deleteDatabase(stockage.NOM_BASE);
-    demande.onsuccess = () => resolu();
-    demande.onerror = () => rejete(demande.error);
-  });
 }
 
 /** Writes `parTable` records shaped like the samples into each module table, one transaction per table. */

@@ -2,16 +2,7 @@
 // drive them against Chromium's own IndexedDB.
 import * as journal from "../../interface/core/journal";
 import * as stockage from "../../interface/core/stockage";
-
-/** Empty base for the next test. */
-async function reinitialiser(): Promise<void> {
-  await stockage.fermerBase();
-  await new Promise<void>((resolu, rejete) => {
-    const demande = indexedDB.deleteDatabase(stockage.NOM_BASE);
-    demande.onsuccess = () => resolu();
-    demande.onerror = () => rejete(demande.error);
-  });
-}
+import { reinitialiser } from "./baseVide";
 
 /**
  * From now on every identifier drawn is the same one, so the next journal

@@ -17,6 +17,7 @@ import { fileConflits } from "../../interface/sync/conflits";
 import { SCENARIOS } from "../../interface/sync/scenariosPaquets";
 import type { Conflit } from "../../interface/sync/types";
 import { CarteStatut } from "../../interface/ui/CarteStatut";
+import { reinitialiser } from "./baseVide";
 
 const compte: CompteCoquille = { id: "id-awa", identifiant: "awa", nom_complet: "Awa Mbemba", role: "proprietaire" };
 const structure = { ...structureParDefaut(), nomOrganisme: "Studio Awa Digital", paysCode: "CG", devise: "FCFA" };
@@ -44,16 +45,6 @@ function Harnais() {
     ),
     h(CoquilleTravail, { etat, envoyer, compte, structure, onVerrouiller: () => undefined }),
   );
-}
-
-/** Empty base for the next test. */
-async function reinitialiser(): Promise<void> {
-  await stockage.fermerBase();
-  await new Promise<void>((resolu, rejete) => {
-    const demande = indexedDB.deleteDatabase(stockage.NOM_BASE);
-    demande.onsuccess = () => resolu();
-    demande.onerror = () => rejete(demande.error);
-  });
 }
 
 /** One shared scenario on an empty base: what it observed and what it expects. */

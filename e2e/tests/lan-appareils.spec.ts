@@ -39,6 +39,22 @@ function lireMagasin(page: Page, magasin: string): Promise<Record<string, unknow
 
 test.describe.configure({ timeout: 180_000 });
 
+/** The host's environment on a data folder of its own. */
+function environnementHote(): { donnees: string; env: NodeJS.ProcessEnv } {
+  const donnees = mkdtempSync(join(tmpdir(), "zivaro-lan-"));
+  return { donnees, env: { ...process.env, LOCALAPPDATA: donnees, HOME: donnees } };
+}
+
+/** A real host on fresh data for the test's length. */
+async function avecHote(travail: (hote: HoteStdio) => Promise<void>): Promise<void> {
+  const hote = new HoteStdio(environnementHote().env);
+  try {
+    await travail(hote);
+  } finally {
+    await hote.fermer();
+  }
+}
+
 /** The owner set up, on the team screen with sharing started; answers the server's port. */
 async function maitreEnPartage(browser: Browser, hote: HoteStdio): Promise<{ maitre: Page; port: number }> {
   const maitre = await (await browser.newContext({ viewport: { width: 1280, height: 900 } })).newPage();
@@ -110,9 +126,7 @@ const clientsDuMaitre = async (maitre: Page) =>
 test("partage Wi-Fi : invitation, premier accès sur le téléphone, écriture reçue par le maître, appareil révoqué", async ({
   browser,
 }) => {
-  const donnees = mkdtempSync(join(tmpdir(), "zivaro-lan-"));
-  const hote = new HoteStdio({ ...process.env, LOCALAPPDATA: donnees, HOME: donnees });
-  try {
+  await avecHote(async (hote) => {
     const maitre = await (await browser.newContext({ viewport: { width: 1280, height: 900 } })).newPage();
     await hote.brancher(maitre);
     await maitre.goto("/");
@@ -193,15 +207,11 @@ test("partage Wi-Fi : invitation, premier accès sur le téléphone, écriture r
     await expect(maitre.getByText("Appareils secondaires connectés (0)")).toBeVisible();
     await expect(tel.locator("#ecran-rejoindre-equipe")).toBeVisible({ timeout: 10_000 });
     await expect(tel.locator("#erreur-rejoindre")).not.toBeEmpty();
-  } finally {
-    await hote.fermer();
-  }
+  });
 });
 
 test("deux téléphones sur une fiche, un lecteur, une coupure réseau, un compte désactivé", async ({ browser }) => {
-  const donnees = mkdtempSync(join(tmpdir(), "zivaro-lan-"));
-  const hote = new HoteStdio({ ...process.env, LOCALAPPDATA: donnees, HOME: donnees });
-  try {
+  await avecHote(async (hote) => {
     const { maitre, port } = await maitreEnPartage(browser, hote);
     const awa = await rejoindre(browser, maitre, port, "Awa Koné", "awa", "gestionnaire");
     const moussa = await rejoindre(browser, maitre, port, "Moussa Diallo", "moussa", "operateur");
@@ -265,14 +275,11 @@ test("deux téléphones sur une fiche, un lecteur, une coupure réseau, un compt
     await expect(maitre.locator("#message-equipe")).toContainText("Accès de awa révoqué immédiatement.");
     await expect(awa.locator("#ecran-rejoindre-equipe")).toBeVisible({ timeout: 10_000 });
     await expect(moussa.locator("#ecran-rejoindre-equipe")).toHaveCount(0);
-  } finally {
-    await hote.fermer();
-  }
+  });
 });
 
 test("un redémarrage de l'hôte entre l'écriture d'un téléphone et le tirage ne perd rien", async ({ browser }) => {
-  const donnees = mkdtempSync(join(tmpdir(), "zivaro-lan-"));
-  const env = { ...process.env, LOCALAPPDATA: donnees, HOME: donnees };
+  const { donnees, env } = environnementHote();
   let hote = new HoteStdio(env);
   try {
     const { maitre, port } = await maitreEnPartage(browser, hote);
@@ -316,9 +323,7 @@ test("un redémarrage de l'hôte entre l'écriture d'un téléphone et le tirage
 });
 
 test("un import CSV sur le téléphone d'un collaborateur arrive chez le maître", async ({ browser }) => {
-  const donnees = mkdtempSync(join(tmpdir(), "zivaro-lan-"));
-  const hote = new HoteStdio({ ...process.env, LOCALAPPDATA: donnees, HOME: donnees });
-  try {
+  await avecHote(async (hote) => {
     const { maitre, port } = await maitreEnPartage(browser, hote);
     const awa = await rejoindre(browser, maitre, port, "Awa Koné", "awa", "operateur");
     await ouvrirProjets(awa);
@@ -338,15 +343,11 @@ test("un import CSV sur le téléphone d'un collaborateur arrive chez le maître
     expect(projets.map((f) => f.montant_verse).sort()).toEqual([0, 25000]);
     // Each row drew its own number on the principal.
     expect(new Set(projets.map((f) => f.numero_projet)).size).toBe(2);
-  } finally {
-    await hote.fermer();
-  }
+  });
 });
 
 test("sur le téléphone d'un collaborateur, une évaluation réussie donne son certificat en PDF", async ({ browser }) => {
-  const donnees = mkdtempSync(join(tmpdir(), "zivaro-lan-"));
-  const hote = new HoteStdio({ ...process.env, LOCALAPPDATA: donnees, HOME: donnees });
-  try {
+  await avecHote(async (hote) => {
     const { maitre, port } = await maitreEnPartage(browser, hote);
     const awa = await rejoindre(browser, maitre, port, "Awa Koné", "awa", "operateur");
     await awa.getByRole("button", { name: "Plus" }).click();
@@ -370,7 +371,5 @@ test("sur le téléphone d'un collaborateur, une évaluation réussie donne son 
         .subarray(0, 5)
         .toString(),
     ).toBe("%PDF-");
-  } finally {
-    await hote.fermer();
-  }
+  });
 });
