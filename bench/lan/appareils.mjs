@@ -13,6 +13,7 @@ import { lancerChromium } from "../outils/chromium.mjs";
 import { demarrerHote } from "../outils/hote.mjs";
 import { servirInterface } from "../outils/interface.mjs";
 import { mediane } from "../outils/lancement.mjs";
+import { envoyerPremierAcces, SECRETS_INITIAUX } from "../../e2e/outils/premierAcces.mjs";
 
 const racine = new URL("../..", import.meta.url).pathname;
 const parTable = Number(process.env.ENREGISTREMENTS ?? 2000);
@@ -173,8 +174,8 @@ async function rejoindre(navigateur, principal, port, nom, identifiant) {
   const precedent = (await codeAffiche.count()) > 0 ? await codeAffiche.textContent() : null;
   await principal.locator("#collab-nom").fill(nom);
   await principal.locator("#collab-id").fill(identifiant);
-  await principal.locator("#collab-mdp").fill("initial1");
-  await principal.locator("#collab-pin").fill("111111");
+  await principal.locator("#collab-mdp").fill(SECRETS_INITIAUX.motDePasse);
+  await principal.locator("#collab-pin").fill(SECRETS_INITIAUX.pin);
   await principal.locator("#btn-creer-collab").click();
   await principal.waitForFunction((avant) => {
     const code = document.querySelector("#code-invitation-genere")?.textContent;
@@ -193,13 +194,7 @@ async function rejoindre(navigateur, principal, port, nom, identifiant) {
     await tel.locator("#btn-verifier-invitation-wifi").click();
     await validee.waitFor({ timeout: 500 }).catch(() => undefined);
   }
-  await tel.locator("#wifi-login-mdp").fill("initial1");
-  await tel.locator("#wifi-login-pin").fill("111111");
-  await tel.locator("#wifi-new-mdp").fill("personnel1");
-  await tel.locator("#wifi-new-mdp-confirm").fill("personnel1");
-  await tel.locator("#wifi-new-pin").fill("246810");
-  await tel.locator("#wifi-new-pin-confirm").fill("246810");
-  await tel.locator("#btn-connexion-collaborateur-wifi").click();
+  await envoyerPremierAcces(tel);
   await tel.getByRole("heading", { name: /^Tableau de bord/ }).waitFor({ timeout: 120_000 });
   return tel;
 }

@@ -8,6 +8,7 @@ import { after, before, describe, test } from "node:test";
 import { chromium } from "@playwright/test";
 import { LANCEMENT_CHROMIUM } from "../outils/chromium.mjs";
 import { PiloteBureau, attendre } from "../outils/webdriver.mjs";
+import { envoyerPremierAcces, SECRETS_INITIAUX } from "../outils/premierAcces.mjs";
 
 const binaire = new URL("../../build/bin/zivaro-orbelle", import.meta.url).pathname;
 const captures = new URL("../../build/captures/", import.meta.url).pathname;
@@ -439,8 +440,8 @@ describe("fenêtre de bureau", () => {
 
     await session.saisir("#collab-nom", "Awa Koné");
     await session.saisir("#collab-id", "awa");
-    await session.saisir("#collab-mdp", "initial1");
-    await session.saisir("#collab-pin", "111111");
+    await session.saisir("#collab-mdp", SECRETS_INITIAUX.motDePasse);
+    await session.saisir("#collab-pin", SECRETS_INITIAUX.pin);
     await session.cliquer("#btn-creer-collab");
     await attendreTexte("Invitation ");
     const code = /Invitation (\d{6}) valable/.exec(
@@ -462,13 +463,7 @@ describe("fenêtre de bureau", () => {
     await telephone.goto(`http://127.0.0.1:${port}/rejoindre-equipe?invite=${code}`);
     await telephone.locator("#btn-verifier-invitation-wifi").click();
     await telephone.getByText("Invitation validée pour Awa Koné.").waitFor();
-    await telephone.locator("#wifi-login-mdp").fill("initial1");
-    await telephone.locator("#wifi-login-pin").fill("111111");
-    await telephone.locator("#wifi-new-mdp").fill("personnel1");
-    await telephone.locator("#wifi-new-mdp-confirm").fill("personnel1");
-    await telephone.locator("#wifi-new-pin").fill("246810");
-    await telephone.locator("#wifi-new-pin-confirm").fill("246810");
-    await telephone.locator("#btn-connexion-collaborateur-wifi").click();
+    await envoyerPremierAcces(telephone);
     await telephone.getByRole("heading", { name: /^Tableau de bord/ }).waitFor({ timeout: 60000 });
 
     await attendreTexte("Appareils secondaires connectés (1)");

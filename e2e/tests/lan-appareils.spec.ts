@@ -7,6 +7,7 @@ import { mkdtempSync, readFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { HoteStdio } from "../outils/pont-stdio";
+import { envoyerPremierAcces, SECRETS_INITIAUX } from "../outils/premierAcces.mjs";
 
 const TELEPHONE = { viewport: { width: 390, height: 844 }, hasTouch: true, isMobile: true };
 
@@ -79,8 +80,8 @@ async function rejoindre(
 ): Promise<Page> {
   await maitre.locator("#collab-nom").fill(nom);
   await maitre.locator("#collab-id").fill(identifiant);
-  await maitre.locator("#collab-mdp").fill("initial1");
-  await maitre.locator("#collab-pin").fill("111111");
+  await maitre.locator("#collab-mdp").fill(SECRETS_INITIAUX.motDePasse);
+  await maitre.locator("#collab-pin").fill(SECRETS_INITIAUX.pin);
   await maitre.locator("#collab-role").selectOption(role);
   await maitre.locator("#btn-creer-collab").click();
   // The inputs are emptied once the account and its invitation are stored.
@@ -91,13 +92,7 @@ async function rejoindre(
   await tel.goto(`http://127.0.0.1:${port}/rejoindre-equipe?invite=${code}`);
   await tel.locator("#btn-verifier-invitation-wifi").click();
   await expect(tel.locator("#info-rejoindre")).toContainText(`Invitation validée pour ${nom}.`);
-  await tel.locator("#wifi-login-mdp").fill("initial1");
-  await tel.locator("#wifi-login-pin").fill("111111");
-  await tel.locator("#wifi-new-mdp").fill("personnel1");
-  await tel.locator("#wifi-new-mdp-confirm").fill("personnel1");
-  await tel.locator("#wifi-new-pin").fill("246810");
-  await tel.locator("#wifi-new-pin-confirm").fill("246810");
-  await tel.locator("#btn-connexion-collaborateur-wifi").click();
+  await envoyerPremierAcces(tel);
   await expect(tel.getByRole("heading", { name: /^Tableau de bord/ })).toBeVisible({ timeout: 60_000 });
   return tel;
 }
@@ -146,8 +141,8 @@ test("partage Wi-Fi : invitation, premier accès sur le téléphone, écriture r
 
     await maitre.locator("#collab-nom").fill("Awa Koné");
     await maitre.locator("#collab-id").fill("awa");
-    await maitre.locator("#collab-mdp").fill("initial1");
-    await maitre.locator("#collab-pin").fill("111111");
+    await maitre.locator("#collab-mdp").fill(SECRETS_INITIAUX.motDePasse);
+    await maitre.locator("#collab-pin").fill(SECRETS_INITIAUX.pin);
     await maitre.locator("#btn-creer-collab").click();
     const code = (await maitre.locator("#code-invitation-genere").textContent())!.trim();
     // Created while sharing: the link names the LAN server.
@@ -162,13 +157,7 @@ test("partage Wi-Fi : invitation, premier accès sur le téléphone, écriture r
       "Invitation validée pour Awa Koné. Connectez-vous et personnalisez immédiatement votre mot de passe et votre PIN.",
     );
     await expect(tel.locator("#wifi-login-identifiant")).toHaveValue("awa");
-    await tel.locator("#wifi-login-mdp").fill("initial1");
-    await tel.locator("#wifi-login-pin").fill("111111");
-    await tel.locator("#wifi-new-mdp").fill("personnel1");
-    await tel.locator("#wifi-new-mdp-confirm").fill("personnel1");
-    await tel.locator("#wifi-new-pin").fill("246810");
-    await tel.locator("#wifi-new-pin-confirm").fill("246810");
-    await tel.locator("#btn-connexion-collaborateur-wifi").click();
+    await envoyerPremierAcces(tel);
     await expect(tel.getByRole("heading", { name: /^Tableau de bord/ })).toBeVisible({ timeout: 60_000 });
     await expect(tel.locator("#statut-wifi-secondaire")).toHaveText("Connecté au Wi-Fi équipe · Awa Koné (Opérateur)");
 
