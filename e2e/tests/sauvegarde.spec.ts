@@ -1,6 +1,6 @@
 import { readFile, writeFile } from "node:fs/promises";
 import { expect, test, type Page } from "@playwright/test";
-import { chiffrerParNode, dechiffrerParNode } from "../../interface/security/sauvegarde/implementationNode";
+import { chiffrerParNode, dechiffrerParNode } from "../../interface/security/essais/sauvegardeParNode";
 
 type Api = import("../harnais/sauvegarde").ApiSauvegarde;
 type Fenetre = { zivaroSauvegarde: Api };

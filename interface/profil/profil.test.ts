@@ -1,7 +1,7 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { lireJournal } from "../core/journal";
 import { ecrireParametre, lireParametre } from "../core/stockage";
-import { nouvelleBaseDeTest } from "../core/stockage/baseDeTest";
+import { nouvelleBaseDeTest } from "../core/essais/baseDeTest";
 import { importerImage } from "./image";
 import { chargerProfil, enregistrerProfil } from "./profil";
 import { appliquerPays, structureParDefaut } from "./structure";

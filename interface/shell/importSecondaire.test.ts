@@ -5,7 +5,7 @@ import { moduleParId } from "../core/catalogue";
 import type { ApiWifi, ReponseEcriture } from "../lan/appareil/api";
 import { ClientWifi, type FileConflits } from "../lan/appareil/clientWifi";
 import { FileHorsLigne } from "../lan/appareil/fileHorsLigne";
-import { fauxMagasin } from "../ui/affichage/fauxMagasin";
+import { fauxMagasin } from "../ui/essais/fauxMagasin";
 import type { MutationWifi } from "../lan/appareil/mutation";
 import { importerCsv } from "../workspace/csv/importerCsv";
 import { canalSecondaire } from "../workspace/liste/canalSecondaire";

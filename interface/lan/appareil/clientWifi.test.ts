@@ -1,7 +1,7 @@
 import { describe, expect, it } from "vitest";
 import type { ApiWifi, ReponseEcriture, ReponseLecture } from "./api";
 import { ClientWifi, type ConflitWifi, type FileConflits } from "./clientWifi";
-import { fauxMagasin } from "../../ui/affichage/fauxMagasin";
+import { fauxMagasin } from "../../ui/essais/fauxMagasin";
 import { CLE_FILE_HORS_LIGNE, FileHorsLigne } from "./fileHorsLigne";
 import type { MutationWifi } from "./mutation";
 

@@ -13,11 +13,11 @@ import {
   lireTombstones,
   supprimerFiches,
 } from "../../core/stockage";
-import { nouvelleBaseDeTest } from "../../core/stockage/baseDeTest";
+import { nouvelleBaseDeTest } from "../../core/essais/baseDeTest";
 import { base64VersOctets } from "../../hote";
-import { installerBureau, retirerHotes } from "../../hote/fauxHotes";
+import { installerBureau, retirerHotes } from "../../hote/essais/fauxHotes";
 import { appliquerPays, structureParDefaut, type Structure } from "../../profil";
-import { dechiffrerParNode } from "./implementationNode";
+import { dechiffrerParNode } from "../essais/sauvegardeParNode";
 import { MESSAGE_SAUVEGARDE_INVALIDE } from "./messages";
 import { exporterSauvegarde, restaurerSauvegarde } from "./operations";
 
@@ -150,7 +150,7 @@ describe("restaurerSauvegarde", () => {
   });
 
   it("complète un profil partiel par les valeurs par défaut avant de le rendre", async () => {
-    const { chiffrerParNode } = await import("./implementationNode");
+    const { chiffrerParNode } = await import("../essais/sauvegardeParNode");
     const texte = chiffrerParNode({ structure: { nomOrganisme: "Seul" }, offres_services_dev: [] }, PHRASE);
     const resultat = await restaurerSauvegarde(texte, PHRASE, "awa");
     expect(resultat).toEqual({
@@ -187,7 +187,7 @@ describe("restaurerSauvegarde", () => {
   });
 
   it("un contenu authentique qui n'est pas un objet est refusé sans rien écrire", async () => {
-    const { chiffrerParNode } = await import("./implementationNode");
+    const { chiffrerParNode } = await import("../essais/sauvegardeParNode");
     const avant = await etatComplet();
     await expect(restaurerSauvegarde(chiffrerParNode([1, 2], PHRASE), PHRASE, "awa")).rejects.toThrow(
       new Error(MESSAGE_SAUVEGARDE_INVALIDE),

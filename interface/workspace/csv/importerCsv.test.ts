@@ -2,7 +2,7 @@ import { beforeEach, describe, expect, it } from "vitest";
 import { moduleParId } from "../../core/catalogue";
 import { calculerChamps } from "../../core/formules";
 import { enregistrerFiche, lireTable, type Fiche } from "../../core/stockage";
-import { nouvelleBaseDeTest } from "../../core/stockage/baseDeTest";
+import { nouvelleBaseDeTest } from "../../core/essais/baseDeTest";
 import { canalPrincipal, type Canal } from "../liste/canal";
 import { texteCsv } from "./exportCsv";
 import { importerCsv } from "./importerCsv";

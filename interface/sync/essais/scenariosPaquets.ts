@@ -1,7 +1,7 @@
 // Packet scenarios run twice: by Vitest over fake-indexeddb and, through the harness
 // page, in Chromium over its own IndexedDB. Each starts from an empty base and returns
 // what it observed beside what it expects, so that both runs hold the same rules.
-import { lireJournal, verifierJournal } from "../core/journal";
+import { lireJournal, verifierJournal } from "../../core/journal";
 import {
   compterFiches,
   dansTransaction,
@@ -10,19 +10,19 @@ import {
   lireTombstones,
   ouvrirBase,
   supprimerFiches,
-} from "../core/stockage";
-import { nouvelleFileConflits } from "./conflits";
-import { construirePaquet } from "./exportPaquet";
-import type { FileConflits } from "./fileConflits";
-import { importerPaquet } from "./importPaquet";
+} from "../../core/stockage";
+import { nouvelleFileConflits } from "../conflits";
+import { construirePaquet } from "../exportPaquet";
+import type { FileConflits } from "../fileConflits";
+import { importerPaquet } from "../importPaquet";
 import {
   MESSAGE_PAQUET_INVALIDE,
   messageFicheChangee,
   messageFicheSupprimee,
   messageImport,
   messageResolu,
-} from "./messages";
-import type { ChoixConflit, Conflit, FicheEchangee } from "./types";
+} from "../messages";
+import type { ChoixConflit, Conflit, FicheEchangee } from "../types";
 
 export interface Scenario {
   executer(): Promise<unknown>;
