@@ -159,6 +159,41 @@ describe("restaurerSauvegarde", () => {
     });
   });
 
+  it("laisse de côté, avec leur raison au journal, les fiches hors du catalogue et un visuel illisible", async () => {
+    const { chiffrerParNode } = await import("../essais/sauvegardeParNode");
+    const fiche = (id: string, champs: Record<string, unknown>) => ({ id, op_uuid: `op-${id}`, ...champs });
+    const texte = chiffrerParNode(
+      {
+        structure: { nomOrganisme: "Forgé", afficherLogo: true, logoDataUrl: "http://192.168.1.5/logo.png" },
+        projets_freelance: [
+          fiche("saine", { nom_client: "Clinique", quantite: 2, champ_inconnu: "x" }),
+          fiche("objet", { nom_client: { toString: "x" } }),
+          fiche("formule", { quantite: "=1+1" }),
+          { nom_client: "sans identifiant" },
+        ],
+      },
+      PHRASE,
+    );
+
+    const resultat = await restaurerSauvegarde(texte, PHRASE, "awa");
+
+    expect(resultat.message).toBe(
+      "Sauvegarde restaurée : 1 module(s), 1 fiche(s). 3 fiche(s) refusée(s), détail au journal — " +
+        "Fiche refusée : le champ « Client PME / Commerce » doit être un texte.",
+    );
+    expect(await lireTable("projets_freelance")).toEqual([
+      { id: "saine", op_uuid: "op-saine", nom_client: "Clinique", quantite: 2 },
+    ]);
+    expect(resultat.structure).toEqual({ ...structureParDefaut(), nomOrganisme: "Forgé", afficherLogo: true });
+    expect(await lireParametre("structure")).toEqual(resultat.structure);
+    expect((await lireJournal()).slice(-3).map((e) => `${e.action} ${e.cible} ${e.details}`)).toEqual([
+      "FICHE_REFUSEE projets_freelance:objet sauvegarde : Fiche refusée : le champ « Client PME / Commerce » doit être un texte.",
+      "FICHE_REFUSEE projets_freelance:formule sauvegarde : Fiche refusée : le champ « Nb jalons / packs » doit être un nombre.",
+      "FICHE_REFUSEE projets_freelance: sauvegarde : Fiche refusée : identifiant manquant.",
+    ]);
+    expect((await verifierJournal()).intact).toBe(true);
+  });
+
   it.each([
     ["une phrase différente d'un caractère", (t: string) => t, PHRASE.slice(0, -1) + "S"],
     [

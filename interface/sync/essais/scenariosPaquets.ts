@@ -331,6 +331,45 @@ export const SCENARIOS: Record<string, Scenario> = {
     },
   },
 
+  "une fiche hors du catalogue est refusée seule, sa raison au message et au journal ; les autres passent": {
+    async executer() {
+      const message = await importer({
+        tables: {
+          [PROJETS]: [
+            fiche("objet", 1, { nom_client: { toString: "x" } }),
+            fiche("formule", 1, { montant_verse: '=HYPERLINK("http://x")' }),
+            fiche("saine", 1, { quantite: 2, inconnue: "x" }),
+          ],
+        },
+      });
+      const [saine, ...autres] = await lireTable<FicheEchangee>(PROJETS);
+      const journal = (await lireJournal()).map((e) => `${e.action} ${e.cible} ${e.details}`);
+      return { message, ids: [saine?.id, ...autres.map((f) => f.id)], cles: Object.keys(saine ?? {}).sort(), journal };
+    },
+    attendu: {
+      message:
+        messagePour(1, 0, 0, 0) +
+        " 2 fiche(s) refusée(s), détail au journal — Fiche refusée : le champ « Client PME / Commerce » doit être un texte.",
+      ids: ["saine"],
+      cles: [
+        "cree_le",
+        "est_exemple",
+        "est_formation",
+        "id",
+        "modifie_le",
+        "nom_client",
+        "op_uuid",
+        "quantite",
+        "statut",
+        "version_enregistrement",
+      ],
+      journal: [
+        "FICHE_REFUSEE projets_freelance:objet paquet : Fiche refusée : le champ « Client PME / Commerce » doit être un texte.",
+        "FICHE_REFUSEE projets_freelance:formule paquet : Fiche refusée : le champ « Acompte / Encaissé » doit être un nombre.",
+      ],
+    },
+  },
+
   "un conflit dont la fiche locale a changé entre-temps est reconstruit, pas écrasé": {
     async executer() {
       const { paquet } = await deuxVersionsQuatre();

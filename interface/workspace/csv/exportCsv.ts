@@ -1,6 +1,7 @@
 /** The CSV text of the rows a list shows, as a French-locale spreadsheet opens it. */
 import type { DefinitionChamp, DefinitionModule } from "../../core/catalogue/types";
 import { dateDuJour } from "../../core/dates";
+import { texteValeur } from "../../core/texteValeur";
 import { protegerFormule } from "./formule";
 
 export const TYPE_CSV = "text/csv;charset=utf-8";
@@ -15,17 +16,18 @@ function cellule(texte: string): string {
   return /[;"\r\n]/.test(texte) ? `"${texte.replaceAll('"', '""')}"` : texte;
 }
 
-function texteValeur(champ: DefinitionChamp, valeur: unknown): string {
-  if (valeur === null || valeur === undefined) return "";
+function texteCellule(champ: DefinitionChamp, valeur: unknown): string {
   if (typeof valeur === "number") return String(valeur);
-  const texte = String(valeur);
+  const texte = texteValeur(valeur);
   return NUMERIQUES.has(champ.type) ? texte : protegerFormule(texte);
 }
 
 /** Labels as header, one line per row in the given order; field values only, no metadata. */
 export function texteCsv(module: DefinitionModule, lignes: readonly Readonly<Record<string, unknown>>[]): string {
   const entete = module.champs.map((c) => cellule(c.libelle)).join(SEPARATEUR);
-  const corps = lignes.map((ligne) => module.champs.map((c) => cellule(texteValeur(c, ligne[c.cle]))).join(SEPARATEUR));
+  const corps = lignes.map((ligne) =>
+    module.champs.map((c) => cellule(texteCellule(c, ligne[c.cle]))).join(SEPARATEUR),
+  );
   return BOM + [entete, ...corps].join(FIN_LIGNE);
 }
 

@@ -20,6 +20,7 @@ import {
   type ErreursChamps,
   type ValeursFormulaire,
 } from "./valeurs";
+import { texteValeur } from "../../core/texteValeur";
 
 const REFUS_LECTEUR = "Rôle Lecteur : enregistrement refusé (lecture seule).";
 
@@ -153,7 +154,7 @@ function Formulaire(p: PropsFormulaireFiche) {
           champ={definition}
           presentation={presentation}
           id={id}
-          valeur={String(affichees[definition.cle] ?? "")}
+          valeur={texteValeur(affichees[definition.cle])}
           erreurEnregistrement={erreurs[definition.cle]}
           tentative={tentative}
           onValeur={changer}

@@ -10,6 +10,7 @@ import type { ResultatEnregistrement } from "../contrat";
 import { messageEchec, type Canal } from "./canal";
 import { numeroLibre } from "./numeroLibre";
 import { ordreChargement } from "./vueFiltree";
+import { texteValeur } from "../../core/texteValeur";
 
 export interface ResultatEnvoiLan {
   ok: boolean;
@@ -35,7 +36,7 @@ function numerosLibres(module: DefinitionModule, fiche: Fiche, lignes: readonly 
   const resultat: Fiche = { ...fiche };
   for (const champ of module.champs) {
     if (!champ.auto || typeof fiche[champ.cle] !== "string") continue;
-    const pris = new Set(lignes.map((l) => String(l[champ.cle] ?? "")));
+    const pris = new Set(lignes.map((l) => texteValeur(l[champ.cle])));
     resultat[champ.cle] = numeroLibre(String(fiche[champ.cle]), pris);
   }
   return resultat;
