@@ -15,7 +15,13 @@ import { preparerLignes, vueFiltree } from "./liste/vueFiltree";
 
 const projets = moduleParId("module1");
 const piege = { toString: "x", valueOf: "y" };
-const saine = { id: "a", nom_client: "Clinique", statut: "Devis envoyé", quantite: 2, prix_unitaire: 1000 } as unknown as Fiche;
+const saine = {
+  id: "a",
+  nom_client: "Clinique",
+  statut: "Devis envoyé",
+  quantite: 2,
+  prix_unitaire: 1000,
+} as unknown as Fiche;
 const forgee = {
   id: "b",
   nom_client: piege,
