@@ -69,7 +69,9 @@ test.describe("téléphone", () => {
     await page.getByTestId("import-csv").setInputFiles({
       name: "projets.csv",
       mimeType: "text/csv",
-      buffer: Buffer.from("numero_projet,nom_client,montant_verse\nPRJ-2026-0001,Boutique Awa,25 000\n"),
+      buffer: Buffer.from(
+        "numero_projet,nom_client,intitule_projet,montant_verse\nPRJ-2026-0001,Boutique Awa,Site vitrine,25 000\n",
+      ),
     });
     await expect(page.getByText("1 ligne(s) importée(s) depuis le fichier CSV.")).toBeVisible();
     await expect(page.getByRole("button", { name: "Outils ▾" })).toBeVisible();
