@@ -1,6 +1,6 @@
 import { readFile, writeFile } from "node:fs/promises";
 import { expect, test, type Page } from "@playwright/test";
-import { chiffrerParNode, dechiffrerParNode } from "../../interface/security/sauvegarde/implementationNode";
+import { chiffrerParNode, dechiffrerParNode } from "../../interface/security/essais/sauvegardeParNode";
 
 type Api = import("../harnais/sauvegarde").ApiSauvegarde;
 type Fenetre = { zivaroSauvegarde: Api };
@@ -154,7 +154,7 @@ test("un fichier fait par OpenSSL, sans membre iterations, se restaure avec 6000
         cree_le: "2026-01-02T03:04:05.678Z",
       },
     ],
-    caisse_freelance_dev: [{ id: "k1" }, { id: "k2", autre: { garde: [1, "é"] } }],
+    caisse_freelance_dev: [{ id: "k1" }, { id: "k2", libelle_operation: "Reçu « é »", montant: 1 }],
   };
   const texte = chiffrerParNode({ application: "com.zivaro.orbelle", ...fiches }, PHRASE, null);
   expect(texte).not.toContain('"iterations"');

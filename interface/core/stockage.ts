@@ -32,5 +32,6 @@ export {
   lireParametre,
   lireTable,
   valeurPrise,
+  valeursCommencantPar,
 } from "./stockage/lectures";
 export type { Fiche, Tombstone } from "./stockage/types";

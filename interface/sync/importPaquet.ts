@@ -7,6 +7,8 @@ import {
   lireTombstonesDe,
   type TransactionEcriture,
 } from "../core/stockage";
+import { journaliserFichesRefusees } from "../core/fichesRefusees";
+import { messageFichesRefusees } from "../core/verificationFiche";
 import { comparerPaquet } from "./comparaison";
 import { fileConflits } from "./conflits";
 import type { FileConflits } from "./fileConflits";
@@ -90,8 +92,9 @@ export async function importerPaquet(
     return { message: MESSAGE_PAQUET_INVALIDE, bilan: null };
   }
   file.ajouter(bilan.conflits);
+  await journaliserFichesRefusees(utilisateur, "paquet", paquet.refusees);
   return {
-    message: messageImport({ ...bilan, conflits: bilan.conflits.length }),
+    message: messageImport({ ...bilan, conflits: bilan.conflits.length }) + messageFichesRefusees(paquet.refusees),
     bilan,
   };
 }

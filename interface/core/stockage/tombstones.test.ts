@@ -1,6 +1,6 @@
 import { beforeEach, describe, expect, it } from "vitest";
 import { lireJournal } from "./journal";
-import { nouvelleBaseDeTest } from "./baseDeTest";
+import { nouvelleBaseDeTest } from "../essais/baseDeTest";
 import { enregistrerFiche } from "./fiches";
 import { CLE_COMPTES_FORMATION, compterFiches } from "./comptesFormation";
 import { ecrireMeta, lireMeta, lireTable } from "./lectures";

@@ -1,11 +1,12 @@
 // Writes of the devices, pulled from the LAN server and applied through the record
 // store one by one, in order. The server has forgotten them once pulled: one the store
 // refuses is journalled and skipped, and the next ones still apply.
-import { TABLES_MODULES } from "../../core/catalogue";
+import { moduleParTable } from "../../core/catalogue";
 import { texteErreur } from "../../core/erreurs";
 import { ajouterJournal } from "../../core/journal";
 import { enregistrerFiche, supprimerFiches } from "../../core/stockage";
 import { estObjet } from "../../core/stockage/types";
+import { verifierFiche } from "../../core/verificationFiche";
 
 export const UTILISATEUR_WIFI_PAR_DEFAUT = "collab_wifi";
 export const ACTION_MUTATION_REFUSEE = "MUTATION_WIFI_REFUSEE";
@@ -25,9 +26,12 @@ export async function appliquerMutationsTirees(mutations: readonly unknown[]): P
     const id = mutation.type === "upsert" ? texte(record?.id) : texte(mutation.id);
     try {
       // Only the registers: an account, the journal or the metadata never take a device's write.
-      if (!TABLES_MODULES.includes(table)) throw new Error(`table non autorisée « ${table} »`);
+      const module = moduleParTable(table);
+      if (!module) throw new Error(`table non autorisée « ${table} »`);
       if (mutation.type === "upsert" && record && id !== "") {
-        await enregistrerFiche(table, record, utilisateur, false);
+        const verification = verifierFiche(module, record, { idRequis: true });
+        if (!verification.ok) throw new Error(verification.raison);
+        await enregistrerFiche(table, verification.fiche, utilisateur, false);
       } else if (mutation.type === "delete" && id !== "") {
         await supprimerFiches(table, [id], utilisateur);
       } else {

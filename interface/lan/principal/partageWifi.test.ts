@@ -1,6 +1,6 @@
 import { beforeEach, describe, expect, it, vi } from "vitest";
 import { lireJournal } from "../../core/journal";
-import { nouvelleBaseDeTest } from "../../core/stockage/baseDeTest";
+import { nouvelleBaseDeTest } from "../../core/essais/baseDeTest";
 import { enregistrerFiche } from "../../core/stockage/fiches";
 import { ecrireEnregistrement, ecrireMeta, lireMeta, lireTable } from "../../core/stockage/lectures";
 import type { Compte } from "../../security/compte";
@@ -101,7 +101,7 @@ describe("cycle", () => {
           {
             type: "upsert",
             table: "projets_freelance",
-            record: { id: "p1", titre: "Appli" },
+            record: { id: "p1", intitule_projet: "Appli" },
             utilisateur: "awa",
             op_uuid: "o1",
           },
@@ -111,7 +111,7 @@ describe("cycle", () => {
           {
             type: "upsert",
             table: "projets_freelance",
-            record: { id: "p1", titre: "Appli v2" },
+            record: { id: "p1", intitule_projet: "Appli v2" },
             utilisateur: "awa",
             op_uuid: "o2",
           },
@@ -122,7 +122,12 @@ describe("cycle", () => {
     await partage.appliquerMutationsWifi();
 
     expect(await lireTable("projets_freelance")).toEqual([
-      expect.objectContaining({ id: "p1", titre: "Appli v2", version_enregistrement: 2, est_formation: false }),
+      expect.objectContaining({
+        id: "p1",
+        intitule_projet: "Appli v2",
+        version_enregistrement: 2,
+        est_formation: false,
+      }),
     ]);
     expect(await lireTable("clients_pme_dev")).toEqual([]);
     expect((await lireTable("comptes")).map((c) => c.id)).toEqual([]);
@@ -136,6 +141,39 @@ describe("cycle", () => {
       "MODIFICATION projets_freelance:p1",
     ]);
     expect(apports).toHaveBeenCalledWith({ fiches: 3, comptes: false, invitations: false });
+  });
+
+  it("refuse entière, avec sa raison au journal, une fiche hors du catalogue, et applique la suivante", async () => {
+    const ecriture = (record: Record<string, unknown>) => ({
+      type: "upsert",
+      table: "projets_freelance",
+      record,
+      utilisateur: "awa",
+    });
+    const { partage } = await partageActif([
+      {
+        mutations: [
+          ecriture({ id: "p1", nom_client: { toString: "x" }, intitule_projet: "Site" }),
+          ecriture({ id: "p2", nom_client: "Clinique", montant_verse: "=1+1" }),
+          ecriture({ id: "p3", nom_client: "Clinique", observations: "x".repeat(100_001) }),
+          ecriture({ id: "p4", nom_client: "Garage", quantite: 2, pirate: { a: 1 }, base_version: 0 }),
+        ],
+      },
+    ]);
+
+    await partage.appliquerMutationsWifi();
+
+    const [fiche, ...autres] = await lireTable("projets_freelance");
+    expect(autres).toEqual([]);
+    expect(fiche).toMatchObject({ id: "p4", nom_client: "Garage", quantite: 2 });
+    expect(Object.keys(fiche!)).not.toContain("pirate");
+    const journal = (await lireJournal()).filter((e) => e.utilisateur === "awa").map((e) => `${e.cible} ${e.details}`);
+    expect(journal).toEqual([
+      "projets_freelance:p1 Fiche refusée : le champ « Client PME / Commerce » doit être un texte.",
+      "projets_freelance:p2 Fiche refusée : le champ « Acompte / Encaissé » doit être un nombre.",
+      expect.stringMatching(/^projets_freelance:p3 Fiche refusée : le champ « .+ » dépasse 100\s000 caractères\.$/),
+      "projets_freelance:p4 version=1",
+    ]);
   });
 
   it("une écriture déjà appliquée (même op_uuid) ne l'est pas deux fois", async () => {

@@ -13,11 +13,11 @@ import {
   lireTombstones,
   supprimerFiches,
 } from "../../core/stockage";
-import { nouvelleBaseDeTest } from "../../core/stockage/baseDeTest";
+import { nouvelleBaseDeTest } from "../../core/essais/baseDeTest";
 import { base64VersOctets } from "../../hote";
-import { installerBureau, retirerHotes } from "../../hote/fauxHotes";
+import { installerBureau, retirerHotes } from "../../hote/essais/fauxHotes";
 import { appliquerPays, structureParDefaut, type Structure } from "../../profil";
-import { dechiffrerParNode } from "./implementationNode";
+import { dechiffrerParNode } from "../essais/sauvegardeParNode";
 import { MESSAGE_SAUVEGARDE_INVALIDE } from "./messages";
 import { exporterSauvegarde, restaurerSauvegarde } from "./operations";
 
@@ -150,13 +150,48 @@ describe("restaurerSauvegarde", () => {
   });
 
   it("complète un profil partiel par les valeurs par défaut avant de le rendre", async () => {
-    const { chiffrerParNode } = await import("./implementationNode");
+    const { chiffrerParNode } = await import("../essais/sauvegardeParNode");
     const texte = chiffrerParNode({ structure: { nomOrganisme: "Seul" }, offres_services_dev: [] }, PHRASE);
     const resultat = await restaurerSauvegarde(texte, PHRASE, "awa");
     expect(resultat).toEqual({
       message: "Sauvegarde restaurée : 1 module(s), 0 fiche(s).",
       structure: { ...structureParDefaut(), nomOrganisme: "Seul" },
     });
+  });
+
+  it("laisse de côté, avec leur raison au journal, les fiches hors du catalogue et un visuel illisible", async () => {
+    const { chiffrerParNode } = await import("../essais/sauvegardeParNode");
+    const fiche = (id: string, champs: Record<string, unknown>) => ({ id, op_uuid: `op-${id}`, ...champs });
+    const texte = chiffrerParNode(
+      {
+        structure: { nomOrganisme: "Forgé", afficherLogo: true, logoDataUrl: "http://192.168.1.5/logo.png" },
+        projets_freelance: [
+          fiche("saine", { nom_client: "Clinique", quantite: 2, champ_inconnu: "x" }),
+          fiche("objet", { nom_client: { toString: "x" } }),
+          fiche("formule", { quantite: "=1+1" }),
+          { nom_client: "sans identifiant" },
+        ],
+      },
+      PHRASE,
+    );
+
+    const resultat = await restaurerSauvegarde(texte, PHRASE, "awa");
+
+    expect(resultat.message).toBe(
+      "Sauvegarde restaurée : 1 module(s), 1 fiche(s). 3 fiche(s) refusée(s), détail au journal — " +
+        "Fiche refusée : le champ « Client PME / Commerce » doit être un texte.",
+    );
+    expect(await lireTable("projets_freelance")).toEqual([
+      { id: "saine", op_uuid: "op-saine", nom_client: "Clinique", quantite: 2 },
+    ]);
+    expect(resultat.structure).toEqual({ ...structureParDefaut(), nomOrganisme: "Forgé", afficherLogo: true });
+    expect(await lireParametre("structure")).toEqual(resultat.structure);
+    expect((await lireJournal()).slice(-3).map((e) => `${e.action} ${e.cible} ${e.details}`)).toEqual([
+      "FICHE_REFUSEE projets_freelance:objet sauvegarde : Fiche refusée : le champ « Client PME / Commerce » doit être un texte.",
+      "FICHE_REFUSEE projets_freelance:formule sauvegarde : Fiche refusée : le champ « Nb jalons / packs » doit être un nombre.",
+      "FICHE_REFUSEE projets_freelance: sauvegarde : Fiche refusée : identifiant manquant.",
+    ]);
+    expect((await verifierJournal()).intact).toBe(true);
   });
 
   it.each([
@@ -187,7 +222,7 @@ describe("restaurerSauvegarde", () => {
   });
 
   it("un contenu authentique qui n'est pas un objet est refusé sans rien écrire", async () => {
-    const { chiffrerParNode } = await import("./implementationNode");
+    const { chiffrerParNode } = await import("../essais/sauvegardeParNode");
     const avant = await etatComplet();
     await expect(restaurerSauvegarde(chiffrerParNode([1, 2], PHRASE), PHRASE, "awa")).rejects.toThrow(
       new Error(MESSAGE_SAUVEGARDE_INVALIDE),

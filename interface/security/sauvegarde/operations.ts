@@ -1,6 +1,8 @@
 /** Export to a file and restore from one: the edges around encryption. */
+import { journaliserFichesRefusees } from "../../core/fichesRefusees";
 import { APPLICATION } from "../../core/identite";
 import { restaurerBase } from "../../core/stockage";
+import { messageFichesRefusees, trierTables } from "../../core/verificationFiche";
 import { enregistrerFichier, texteVersBase64, type ResultatFichier } from "../../hote";
 import { completerStructure, type Structure } from "../../profil";
 import { chiffrerSauvegarde, dechiffrerSauvegarde } from "./chiffrement";
@@ -47,9 +49,19 @@ export async function restaurerSauvegarde(
     const contenu = await dechiffrerSauvegarde(JSON.parse(texte), phrase);
     // Authentic but not a backup's content (a bare number, a list): nothing to restore.
     if (typeof contenu !== "object" || contenu === null || Array.isArray(contenu)) throw new Error();
-    const r = await restaurerBase(contenu, utilisateur || "proprietaire");
+    // Held to the catalogue and the profile's rules where it enters: a forged record or image never lands.
+    const source = contenu as Record<string, unknown>;
+    const { tables, refusees } = trierTables(source);
+    const profil =
+      typeof source.structure === "object" && source.structure !== null && !Array.isArray(source.structure);
+    const auteur = utilisateur || "proprietaire";
+    const r = await restaurerBase(
+      { ...tables, ...(profil ? { structure: completerStructure(source.structure) } : {}) },
+      auteur,
+    );
+    await journaliserFichesRefusees(auteur, "sauvegarde", refusees);
     return {
-      message: messageRestauration(r.tablesRestaurees, r.lignesRestaurees),
+      message: messageRestauration(r.tablesRestaurees, r.lignesRestaurees) + messageFichesRefusees(refusees),
       structure: r.structure ? completerStructure(r.structure) : null,
     };
   } catch {
