@@ -33,6 +33,11 @@ export function messageFicheSupprimee(id: string): string {
   return `La fiche ${id.slice(0, 10)} a été supprimée sur cet appareil entre-temps : conflit retiré.`;
 }
 
+/** The record deleted here came back meanwhile: the user compares again. */
+export function messageFicheRevenue(id: string): string {
+  return `La fiche ${id.slice(0, 10)} a été recréée sur cet appareil entre-temps : comparez de nouveau les deux versions.`;
+}
+
 export function messageExportImpossible(raison: string): string {
   return `Export du paquet impossible : ${raison}`;
 }

@@ -176,6 +176,26 @@ describe("conflits", () => {
   });
 });
 
+describe("conflit sur une fiche supprimée chez le maître", () => {
+  const serveurSansLaFiche: Serveur = (m, force) =>
+    m.record?.id === "x" && !force && m.base_version !== undefined
+      ? { ok: false, conflit: true, supprime: true }
+      : { ok: true, record: { ...m.record, version_enregistrement: 1 } };
+
+  it.each([
+    ["restaurer renvoie la fiche, forcée, sans version de base", "local", [{ force: true, base: undefined }]],
+    ["garder la suppression n'envoie rien", "distant", []],
+  ] as const)("%s", async (_cas, choix, renvois) => {
+    const { client, envoyees, conflits } = monter(serveurSansLaFiche);
+    const envoi = await client.envoyerMutationExterne(maj("x", { titre: "Téléphone", base_version: 3 }));
+
+    expect(envoi).toMatchObject({ ok: false, conflit: true });
+    expect(conflits).toEqual([expect.objectContaining({ id: "x", supprime: "distant", distant: { id: "x" } })]);
+    await client.resoudreConflit(conflits[0]!, choix);
+    expect(envoyees.slice(1).map((e) => ({ force: e.force, base: e.m.base_version }))).toEqual(renvois);
+  });
+});
+
 describe("lecture du snapshot", () => {
   it("un snapshot confirmé inchangé n'est ni réadopté ni redessiné ; une révocation renvoie à l'écran de connexion", async () => {
     const ctx = monter(undefined, { ok: true, tables: { projets_freelance: [{ id: "p" }] }, etiquette: "e1" } as never);

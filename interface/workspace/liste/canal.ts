@@ -4,7 +4,14 @@
  */
 import type { DefinitionModule } from "../../core/catalogue/types";
 import { texteErreur } from "../../core/erreurs";
-import { enregistrerFiche, lireTable, supprimerFiches, valeurPrise, type Fiche } from "../../core/stockage";
+import {
+  ConflitEcriture,
+  enregistrerFiche,
+  lireTable,
+  supprimerFiches,
+  valeurPrise,
+  type Fiche,
+} from "../../core/stockage";
 import type { ResultatEnregistrement } from "../contrat";
 import { numeroLibreDans } from "./numeroLibre";
 import { ordreChargement } from "./vueFiltree";
@@ -37,7 +44,8 @@ export interface Canal {
  * `Error`) already carry a French sentence; a platform error is named by the failed action.
  */
 export function messageEchec(action: string, erreur: unknown): string {
-  if (erreur instanceof Error && erreur.constructor === Error && erreur.message) return erreur.message;
+  const propre = erreur instanceof ConflitEcriture || (erreur instanceof Error && erreur.constructor === Error);
+  if (propre && erreur.message) return erreur.message;
   return `${action} impossible : ${texteErreur(erreur)}`;
 }
 
