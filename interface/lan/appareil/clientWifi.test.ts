@@ -135,6 +135,35 @@ describe("file hors ligne", () => {
   });
 });
 
+describe("déconnexion volontaire", () => {
+  it("envoie d'abord la file ; sans réseau, ne déconnecte pas et dit combien restent ; abandonner ne retire que les siennes", async () => {
+    const { client, nouveauClient, reseau, file, envoyees } = monter();
+    reseau.coupe = true;
+    await nouveauClient("moussa").envoyerMutationExterne(maj("m"));
+    for (const id of ["a", "b"]) await client.envoyerMutationExterne(maj(id));
+
+    expect(await client.deconnexionVolontaire()).toBe(2);
+    expect(client.etat.token).not.toBeNull();
+    expect(file.de("awa")).toHaveLength(2);
+
+    expect(await client.deconnexionVolontaire(true)).toBe(0);
+    expect(client.etat.token).toBeNull();
+    expect(file.toutes().map((m) => m.identifiant)).toEqual(["moussa"]);
+    expect(envoyees).toEqual([]);
+  });
+
+  it("le réseau revenu, la file part avant la déconnexion", async () => {
+    const { client, reseau, file, envoyees } = monter();
+    reseau.coupe = true;
+    await client.envoyerMutationExterne(maj("a"));
+    reseau.coupe = false;
+    expect(await client.deconnexionVolontaire()).toBe(0);
+    expect(ids(envoyees)).toEqual(["upsert:a"]);
+    expect(file.toutes()).toEqual([]);
+    expect(client.etat.token).toBeNull();
+  });
+});
+
 describe("conflits", () => {
   const serveurEnConflit: Serveur = (m, force) =>
     m.record?.id === "x" && !force

@@ -222,6 +222,20 @@ export class ClientWifi {
     return this.maFile().length > 0 ? this.viderFileHorsLigne() : this.rafraichirSnapshot();
   }
 
+  /**
+   * The person's own sign-out. Their waiting writes are sent first, so that none is left
+   * readable on this device; answers how many could not be sent, and then signs out only
+   * when told to `abandonner` them, which removes them from the device first.
+   */
+  async deconnexionVolontaire(abandonner = false): Promise<number> {
+    if (this.maFile().length > 0) await this.viderFileHorsLigne();
+    const restantes = this.maFile();
+    if (restantes.length > 0 && !abandonner) return restantes.length;
+    this.file.retirer(restantes.map((m) => m.op_uuid));
+    await this.deconnecter();
+    return 0;
+  }
+
   /** Sign-out: the server is told, the token, account and tables forgotten; the queue stays. */
   async deconnecter(message = MESSAGE_DECONNEXION): Promise<void> {
     const token = this.etatCourant.token;
