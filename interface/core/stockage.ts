@@ -27,6 +27,7 @@ export {
   fusionnerTombstones,
   lireTombstones,
   lireTombstonesDe,
+  type TombstonesAppliquees,
 } from "./stockage/tombstones";
 export { ajusterFormationDans, compterFiches, compterFichesFormation } from "./stockage/comptesFormation";
 export { effacerExemples, genererExemples } from "./stockage/exemples";
