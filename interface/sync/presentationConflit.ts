@@ -48,7 +48,7 @@ export function entetesConflit(conflit: Conflit): [string, string, string] {
 /** The two choices' labels: a deleted side is kept deleted or restored. */
 export function libellesChoix(conflit: Conflit): { distant: string; local: string } {
   if (conflit.supprime === "local") return { distant: "Restaurer la fiche", local: "Garder la suppression" };
-  if (conflit.supprime === "distant") return { distant: "Appliquer la suppression", local: "Garder ma version locale" };
+  if (conflit.supprime === "distant") return { distant: "Accepter la suppression", local: "Restaurer ma version" };
   return { distant: "Prendre la version distante", local: "Garder ma version locale" };
 }
 
