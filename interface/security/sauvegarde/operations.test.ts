@@ -115,7 +115,8 @@ describe("exporterSauvegarde", () => {
   });
 });
 
-describe("restaurerSauvegarde", () => {
+// Each restore derives the key three times (the file's export, its decryption, the safety copy).
+describe("restaurerSauvegarde", { timeout: 60_000 }, () => {
   it("sur une base vide, rend les 15 exemples identiques, métadonnées comprises, et garde le reste de la machine", async () => {
     const attendues = await tablesModules();
     const { texte } = await exporter();
