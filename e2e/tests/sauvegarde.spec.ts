@@ -76,7 +76,7 @@ test("l'export des 15 exemples se déchiffre par OpenSSL et se restaure à l'ide
   await expect(dialogue(page)).toContainText(
     "Chiffrement local AES-256-GCM (PBKDF2 600 000 itérations). Conservez soigneusement cette phrase secrète.",
   );
-  const champ = page.getByLabel("Phrase secrète *");
+  const champ = page.getByLabel("Phrase secrète *", { exact: true });
   await expect(champ).toBeFocused();
   await expect(champ).toHaveAttribute("type", "password");
   await expect(champ).toHaveAttribute("placeholder", "6 caractères minimum");
@@ -113,7 +113,7 @@ test("l'export des 15 exemples se déchiffre par OpenSSL et se restaure à l'ide
 
   await choisirFichier(page, chemin);
   await expect(dialogue(page).getByRole("heading")).toHaveText("Restaurer une sauvegarde chiffrée");
-  await page.getByLabel("Phrase secrète *").fill(PHRASE);
+  await page.getByLabel("Phrase secrète *", { exact: true }).fill(PHRASE);
   await page.getByRole("button", { name: "Déchiffrer et restaurer" }).click();
   // Nothing replaced yet: the backup's contents beside the current ones, then a second confirmation.
   const apercu = dialogue(page).locator("#apercu-restauration");
@@ -177,7 +177,7 @@ test("un fichier fait par OpenSSL, sans membre iterations, se restaure avec 6000
   await ouvrir(page);
   await page.evaluate(() => (window as unknown as Fenetre).zivaroSauvegarde.reinitialiser());
   await choisirFichier(page, chemin);
-  await page.getByLabel("Phrase secrète *").fill(PHRASE);
+  await page.getByLabel("Phrase secrète *", { exact: true }).fill(PHRASE);
   await page.keyboard.press("Enter");
   await expect(dialogue(page).locator("#apercu-restauration")).toContainText("date inconnue · appareil non indiqué");
   await Promise.all([page.waitForEvent("download"), page.locator("#confirmer-restauration").click()]);
@@ -210,7 +210,7 @@ test("phrase fausse, octet changé, itérations hors bornes : un seul message, l
     const chemin = info.outputPath(`${nom}.json`);
     await writeFile(chemin, alterer(texte));
     await choisirFichier(page, chemin);
-    const champ = page.getByLabel("Phrase secrète *");
+    const champ = page.getByLabel("Phrase secrète *", { exact: true });
     await champ.fill(phrase);
     await page.locator("#confirmer-sauvegarde").click();
     await expect(dialogue(page).getByRole("alert"), nom).toHaveText(INVALIDE);
@@ -297,18 +297,18 @@ test("pendant la dérivation, le dialogue montre qu'il travaille et ses boutons 
   await ouvrir(page);
   await page.evaluate(() => (window as unknown as Fenetre).zivaroSauvegarde.reinitialiser());
   await choisirFichier(page, chemin);
-  await page.getByLabel("Phrase secrète *").fill("pas la bonne");
+  await page.getByLabel("Phrase secrète *", { exact: true }).fill("pas la bonne");
   await page.locator("#confirmer-sauvegarde").click();
 
   await expect(dialogue(page).getByRole("status")).toHaveText("Déchiffrement en cours...");
   await expect(page.locator("#confirmer-sauvegarde")).toBeDisabled();
   await expect(page.getByRole("button", { name: "Annuler" })).toBeDisabled();
-  await expect(page.getByLabel("Phrase secrète *")).toBeDisabled();
+  await expect(page.getByLabel("Phrase secrète *", { exact: true })).toBeDisabled();
   await page.keyboard.press("Escape");
   await expect(dialogue(page)).toBeVisible();
 
   await expect(dialogue(page).getByRole("alert")).toHaveText(INVALIDE, { timeout: 20_000 });
   await expect(dialogue(page).getByRole("status")).toHaveCount(0);
-  await expect(page.getByLabel("Phrase secrète *")).toBeFocused();
+  await expect(page.getByLabel("Phrase secrète *", { exact: true })).toBeFocused();
   await expect(page.getByRole("button", { name: "Annuler" })).toBeEnabled();
 });
