@@ -480,3 +480,47 @@ test("une fiche supprimée par le maître ne revient pas par l'écriture d'un t�
     expect((await lireMagasin(maitre, "meta")).find((m) => m.cle === "tombstones_sync")?.valeur).toEqual([]);
   });
 });
+
+test("« Déconnexion » avec des écritures en attente et le réseau revenu : elles partent avant la déconnexion", async ({
+  browser,
+}) => {
+  await avecHote(async (hote) => {
+    const { maitre, port } = await maitreEnPartage(browser, hote);
+    const awa = await rejoindre(browser, maitre, port, "Awa Koné", "awa", "operateur");
+    await ouvrirProjets(awa);
+    const fileStockee = () => awa.evaluate(() => localStorage.getItem("zivaro-wifi-offline-queue"));
+
+    // The network comes back before the sign-out: the write goes to the principal first.
+    await awa.route("**/api/wifi/**", (route) => route.abort());
+    await creerProjet(awa, "Envoyée à la déconnexion");
+    await expect(awa.locator("#compteur-brouillons-wifi")).toHaveText("· 1 opération(s) en attente");
+    await awa.unroute("**/api/wifi/**");
+    await awa.locator("#btn-deconnexion-wifi").click();
+    await expect(awa.locator("#ecran-rejoindre-equipe")).toBeVisible();
+    await expect.poll(() => clientsDuMaitre(maitre), { timeout: 5_000 }).toEqual(["Envoyée à la déconnexion"]);
+    expect(await fileStockee()).toBe("[]");
+  });
+});
+
+test("« Déconnexion » hors ligne : l'avertissement, puis la file effacée de l'appareil", async ({ browser }) => {
+  await avecHote(async (hote) => {
+    const { maitre, port } = await maitreEnPartage(browser, hote);
+    const awa = await rejoindre(browser, maitre, port, "Awa Koné", "awa", "operateur");
+    await ouvrirProjets(awa);
+    await awa.route("**/api/wifi/**", (route) => route.abort());
+    for (const client of ["Brouillon 1", "Brouillon 2"]) await creerProjet(awa, client);
+    await expect(awa.locator("#compteur-brouillons-wifi")).toHaveText("· 2 opération(s) en attente");
+
+    await awa.locator("#btn-deconnexion-wifi").click();
+    const avertissement = awa.getByRole("alertdialog", { name: "Opérations non envoyées" });
+    await expect(avertissement).toContainText("2 opération(s) n'ont pas pu être envoyées");
+    await avertissement.getByRole("button", { name: "Rester connecté" }).click();
+    await expect(avertissement).toBeHidden();
+    await expect(awa.locator("#compteur-brouillons-wifi")).toHaveText("· 2 opération(s) en attente");
+
+    await awa.locator("#btn-deconnexion-wifi").click();
+    await avertissement.getByRole("button", { name: "Supprimer et se déconnecter" }).click();
+    await expect(awa.locator("#ecran-rejoindre-equipe")).toBeVisible();
+    expect(await awa.evaluate(() => localStorage.getItem("zivaro-wifi-offline-queue"))).toBe("[]");
+  });
+});
