@@ -65,7 +65,7 @@ test("l'export télécharge le paquet sans les fiches d'entraînement et le dit"
     page.getByRole("button", { name: "Exporter paquet sync (.json)" }).click(),
   ]);
   const nom = telechargement.suggestedFilename();
-  expect(nom).toMatch(/^sync-orb-\d{13}\.json$/);
+  expect(nom).toMatch(/^sync-orb-\d{4}-\d{2}-\d{2}_\d{2}-\d{2}-\d{2}-\d{13}\.json$/);
   const texte = await readFile(await telechargement.path(), "utf8");
   expect(texte.startsWith('{\n  "version_format": 1,\n  "appareil_emetteur": ')).toBe(true);
   const paquet = JSON.parse(texte);

@@ -1,6 +1,7 @@
 // The packet file: what it holds, its name, and the check of a received one before
 // anything of it is applied.
 import { MODULES } from "../core/catalogue";
+import { horodatageFichier } from "../core/horodatageFichier";
 import { APPLICATION } from "../core/identite";
 import type { Tombstone } from "../core/stockage";
 import { trierFiches, type FicheRefusee } from "../core/verificationFiche";
@@ -31,7 +32,7 @@ export interface PaquetRecu {
 }
 
 export function nomFichierPaquet(instantMs: number): string {
-  return `sync-${APPLICATION.codeEdition.toLowerCase()}-${instantMs}.json`;
+  return `sync-${APPLICATION.codeEdition.toLowerCase()}-${horodatageFichier(instantMs)}.json`;
 }
 
 export function textePaquet(paquet: Paquet): string {

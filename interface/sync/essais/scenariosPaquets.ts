@@ -234,16 +234,56 @@ export const SCENARIOS: Record<string, Scenario> = {
     },
   },
 
-  "une tombstone reçue supprime une fiche modifiée ici après la suppression": {
+  "une tombstone plus ancienne que la dernière modification d'ici est un conflit : garder, ou supprimer": {
     async executer() {
-      await ecrireLocales(PROJETS, [fiche("r1", 3, { modifie_le: "2026-06-01T00:00:00.000Z" })]);
-      const message = await importer({ tombstones: [tombstone(PROJETS, "r1", "2026-01-01T00:00:00.000Z")] });
-      return { message, projets: await ids(PROJETS), journal: await derniereLigne() };
+      const issues: Record<string, unknown> = {};
+      for (const choix of ["local", "distant"] as const) {
+        await dansTransaction([PROJETS, "meta"], async (tx) => {
+          await tx.objectStore(PROJETS).clear();
+          await tx.objectStore("meta").clear();
+        });
+        await ecrireLocales(PROJETS, [
+          fiche("r1", 3, { modifie_le: "2026-06-01T00:00:00.000Z" }),
+          fiche("r2", 1, { modifie_le: "2025-12-01T00:00:00.000Z" }),
+        ]);
+        const file = nouvelleFileConflits();
+        const message = await importer(
+          {
+            tombstones: [
+              tombstone(PROJETS, "r1", "2026-01-01T00:00:00.000Z"),
+              tombstone(PROJETS, "r2", "2026-01-01T00:00:00.000Z"),
+            ],
+          },
+          file,
+        );
+        const conflit = file.lire().conflits.map((c) => `${c.id} ${c.supprime ?? ""}`);
+        const avant = await ids(PROJETS);
+        await file.resoudrePremier(choix, UTILISATEUR);
+        issues[choix] = {
+          message,
+          conflit,
+          avant,
+          apres: await ids(PROJETS),
+          tombstones: (await lireTombstones()).map((t) => t.id),
+        };
+      }
+      return issues;
     },
     attendu: {
-      message: messagePour(0, 0, 1, 0),
-      projets: [],
-      journal: `${UTILISATEUR} SYNC_TOMBSTONES sync_locale nb=1`,
+      local: {
+        message: messagePour(0, 0, 1, 1),
+        conflit: ["r1 distant"],
+        avant: ["r1"],
+        apres: ["r1"],
+        tombstones: ["r2"],
+      },
+      distant: {
+        message: messagePour(0, 0, 1, 1),
+        conflit: ["r1 distant"],
+        avant: ["r1"],
+        apres: [],
+        tombstones: ["r2", "r1"],
+      },
     },
   },
 

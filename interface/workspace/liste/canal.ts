@@ -5,6 +5,7 @@
 import type { DefinitionModule } from "../../core/catalogue/types";
 import { texteErreur } from "../../core/erreurs";
 import {
+  ConflitEcriture,
   enregistrerFiche,
   lireTable,
   supprimerFiches,
@@ -53,7 +54,8 @@ export interface Canal {
  * `Error`) already carry a French sentence; a platform error is named by the failed action.
  */
 export function messageEchec(action: string, erreur: unknown): string {
-  if (erreur instanceof Error && erreur.constructor === Error && erreur.message) return erreur.message;
+  const propre = erreur instanceof ConflitEcriture || (erreur instanceof Error && erreur.constructor === Error);
+  if (propre && erreur.message) return erreur.message;
   return `${action} impossible : ${texteErreur(erreur)}`;
 }
 
