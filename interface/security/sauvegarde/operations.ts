@@ -116,7 +116,11 @@ export async function appliquerSauvegarde(
   let r;
   try {
     r = await restaurerBase(
-      { ...source, ...tables, ...(estObjet(source.structure) ? { structure: completerStructure(source.structure) } : {}) },
+      {
+        ...source,
+        ...tables,
+        ...(estObjet(source.structure) ? { structure: completerStructure(source.structure) } : {}),
+      },
       auteur,
     );
   } catch {
