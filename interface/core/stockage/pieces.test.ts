@@ -6,6 +6,8 @@ import type { TypePiece } from "../pieces/types";
 import { nouvelleBaseDeTest } from "./baseDeTest";
 import { lireJournal } from "./journal";
 import { lireTable } from "./lectures";
+import { lirePiecesSauvegarde } from "./piecesSauvegarde";
+import { restaurerBase } from "./restauration";
 import {
   MESSAGE_PIECE_EMISE,
   MESSAGE_PIECE_FORMATION,
@@ -14,6 +16,8 @@ import {
   enregistrerBrouillon,
   enregistrerPaiement,
   lirePieces,
+  lireReglements,
+  lireSeries,
   supprimerBrouillon,
 } from "./pieces";
 
@@ -190,5 +194,27 @@ describe("payments", () => {
     const paiement = { date: "2026-12-15", montant: 10_000, moyen: "Wave", reference: "", ...ecart };
     await expect(enregistrerPaiement(facture.id, paiement, "awa")).rejects.toThrow(message);
     expect(await lireTable("caisse_freelance_dev")).toEqual([]);
+  });
+});
+
+describe("backups", () => {
+  it("carry pieces, payments and series but no practice draft, and a restore puts back exactly them", async () => {
+    const facture = await emettre("facture", 80_000);
+    await enregistrerPaiement(
+      facture.id,
+      { date: "2026-12-15", montant: 30_000, moyen: "Wave", reference: "R1" },
+      "awa",
+    );
+    await enregistrerBrouillon({ contenu: contenu("devis") }, "awa", true);
+    const sauvegarde = await lirePiecesSauvegarde();
+    expect(sauvegarde.pieces!.map((p) => (p as { numero: string }).numero)).toEqual(["FAC-2026-0001"]);
+
+    await emettre("facture", 1);
+    await restaurerBase({ ...sauvegarde, pieces: [...sauvegarde.pieces!, 7, { id: "" }] }, "awa");
+    expect((await lirePieces()).map((p) => p.numero)).toEqual(["FAC-2026-0001"]);
+    expect(await lireReglements()).toHaveLength(1);
+    expect((await lireSeries()).map((s) => [s.cle, s.dernier])).toEqual([["facture-2026", 1]]);
+    // The next number follows the restored series.
+    expect((await emettre("facture")).numero).toBe("FAC-2026-0002");
   });
 });

@@ -83,7 +83,15 @@ describe("exporterSauvegarde", () => {
     );
 
     const contenu = dechiffrerParNode(texte, PHRASE) as Record<string, unknown>;
-    expect(Object.keys(contenu)).toEqual(["application", "exporte_le", "structure", ...TABLES]);
+    expect(Object.keys(contenu)).toEqual([
+      "application",
+      "exporte_le",
+      "structure",
+      ...TABLES,
+      "pieces",
+      "reglements",
+      "numerotation",
+    ]);
     expect(contenu.application).toBe("com.zivaro.orbelle");
     expect(Date.parse(String(contenu.exporte_le))).toBeGreaterThanOrEqual(avant);
     expect(contenu.structure).toEqual(STRUCTURE);
@@ -139,7 +147,7 @@ describe("restaurerSauvegarde", () => {
       utilisateur: "moussa",
       action: "RESTAURATION_SAUVEGARDE",
       cible: "base_locale",
-      details: "tables=5;lignes=15",
+      details: "tables=5;lignes=15;pieces=0",
     });
     expect((await verifierJournal()).intact).toBe(true);
   });
