@@ -135,8 +135,16 @@ test("plusieurs comptes actifs : liste déroulante sans le compte révoqué", as
   await expect(page.locator("#face-deverrouillee")).toHaveText("Connecté : awa");
 });
 
-test("captures des écrans aux trois tailles et dans les deux thèmes", async ({ browser }) => {
+/** Whether the page is wider than its window: a horizontal scroll the user would have to make. */
+const deborde = (page: Page) =>
+  page.evaluate(() => document.documentElement.scrollWidth > document.documentElement.clientWidth);
+const fond = (page: Page) => page.evaluate(() => getComputedStyle(document.body).backgroundColor);
+
+test("installation et verrouillage aux trois tailles et dans les deux thèmes : dans la fenêtre, thème appliqué (captures)", async ({
+  browser,
+}) => {
   for (const taille of TAILLES) {
+    const fonds = new Map<string, string>();
     for (const theme of ["clair", "sombre"]) {
       const contexte = await browser.newContext({
         viewport: taille.viewport,
@@ -147,6 +155,10 @@ test("captures des écrans aux trois tailles et dans les deux thèmes", async ({
       await repartirDeZero(page);
       await ouvrir(page, `?theme=${theme}`);
       await page.locator("#bouton-creer-proprietaire").click();
+      await expect(page.getByRole("alert")).toHaveText("Le code PIN doit comporter exactement 6 chiffres.");
+      await expect(page.getByRole("alert")).toBeInViewport();
+      expect(await deborde(page), `installation, ${taille.nom}, ${theme}`).toBe(false);
+      fonds.set(theme, await fond(page));
       await page.screenshot({ path: `../build/captures/installation-${taille.nom}-${theme}.png` });
       await page.locator("#champ-pin").fill("123456");
       await page.locator("#bouton-creer-proprietaire").click();
@@ -154,8 +166,13 @@ test("captures des écrans aux trois tailles et dans les deux thèmes", async ({
       await page.evaluate(() => sessionStorage.clear());
       await ouvrir(page, `?theme=${theme}`);
       await page.locator("#login-pin").fill("123");
+      await expect(page.getByText("3 / 6 chiffres saisis")).toBeVisible();
+      await expect(page.locator("#bouton-deverrouiller")).toBeInViewport();
+      expect(await deborde(page), `verrouillage, ${taille.nom}, ${theme}`).toBe(false);
+      expect(await fond(page)).toBe(fonds.get(theme));
       await page.screenshot({ path: `../build/captures/verrouillage-${taille.nom}-${theme}.png` });
       await contexte.close();
     }
+    expect(fonds.get("sombre"), `fond du thème sombre, ${taille.nom}`).not.toBe(fonds.get("clair"));
   }
 });

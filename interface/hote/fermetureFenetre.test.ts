@@ -10,8 +10,14 @@ function demanderFermeture(): { prise: boolean; prete: Promise<void> } {
   return { prise, prete };
 }
 
-beforeEach(() => vi.stubGlobal("document", new EventTarget()));
-afterEach(() => vi.unstubAllGlobals());
+beforeEach(() => {
+  vi.stubGlobal("document", new EventTarget());
+  vi.useFakeTimers();
+});
+afterEach(() => {
+  vi.useRealTimers();
+  vi.unstubAllGlobals();
+});
 
 describe("avantFermetureFenetre", () => {
   it("takes the request and answers once the work is over, failed or not", async () => {
@@ -23,7 +29,13 @@ describe("avantFermetureFenetre", () => {
         return issue();
       });
       const { prise, prete } = demanderFermeture();
+      let repondu = false;
+      void prete.then(() => (repondu = true));
       expect(prise).toBe(true);
+      // The clock moves by hand: just short of the work's end, no answer yet.
+      await vi.advanceTimersByTimeAsync(19);
+      expect(repondu).toBe(false);
+      await vi.advanceTimersByTimeAsync(1);
       await prete;
       expect(fini).toBe(true);
       arreter();

@@ -1,52 +1,37 @@
+/**
+ * The working shell: bars, menus and the current screen's body, for the signed-in account.
+ * It draws; each concern is a hook of its own (session, counts, arrival, Back, menus) and
+ * the screen switch is `CorpsEcran`.
+ */
 import type { ComponentChildren } from "preact";
-import { useCallback, useEffect, useLayoutEffect, useRef, useState } from "preact/hooks";
 import "../assets/styles/coquille.css";
-import { MODULES, moduleParId } from "../core/catalogue";
-import { droitsDuRole } from "../security/roles";
-import { fileConflits } from "../sync/conflits";
-import { ModaleConflitsSync } from "../sync/ModaleConflitsSync";
-import { EcranEquipePrincipal } from "./ecrans/equipe/EcranEquipePrincipal";
 import type { PartageWifi } from "../lan/principal/partageWifi";
-import { EspaceModule } from "../workspace/EspaceModule";
-import type { Canal } from "../workspace/liste/canal";
+import type { Structure } from "../profil/structure";
+import { ModaleConflitsSync } from "../sync/ModaleConflitsSync";
 import { useAffichageFormulaire, useClavierEcran, useDispositionTelephone, useTheme } from "../ui/affichage/crochets";
+import { focaliserTitre } from "../ui/focus";
+import { demanderRetour } from "../ui/retour";
+import type { Canal } from "../workspace/liste/canal";
 import { BandeauFormation } from "./chrome/BandeauFormation";
 import { BarreContextuelle } from "./chrome/BarreContextuelle";
 import { BarreInferieure } from "./chrome/BarreInferieure";
 import { BarreLaterale } from "./chrome/BarreLaterale";
 import { DialogueProtection } from "./chrome/DialogueProtection";
 import { EnTete } from "./chrome/EnTete";
-import {
-  entreesBarreInferieure,
-  entreesBarreLaterale,
-  sectionsTiroirModules,
-  sectionsTiroirPlus,
-  type EntreeMenu,
-} from "./chrome/entreesMenu";
 import { SectionsMenu } from "./chrome/ListeMenu";
 import { SectionSession } from "./chrome/SectionSession";
 import { Tiroir } from "./chrome/Tiroir";
-import { Accueil } from "./ecrans/Accueil";
-import { EcranAide } from "./ecrans/aide/EcranAide";
-import { EcranAPropos } from "./ecrans/apropos/EcranAPropos";
-import { EcranFormation } from "./ecrans/formation/EcranFormation";
-import { EcranJournal } from "./ecrans/journal/EcranJournal";
-import { EcranParametres } from "./ecrans/parametres/EcranParametres";
+import { useMenus } from "./chrome/useMenus";
+import { CorpsEcran } from "./CorpsEcran";
 import type { MajStructure } from "./ecrans/parametres/useProfilEnCours";
 import type { ActionCoquille, EtatCoquille } from "./navigation/etatCoquille";
-import {
-  EVENEMENT_RETOUR,
-  EVENEMENT_RETOUR_CALENDRIER,
-  calendrierOuvert,
-  demanderRetour,
-  proposerRetourAuModule,
-} from "../ui/retour";
-import { focaliserTitre } from "../ui/focus";
-import { etapeRetour } from "./navigation/etapeRetour";
-import { ROUTES, peutOuvrir, type Acces } from "./navigation/routes";
-import { recompterFiches, type Comptes, type LecteurTable } from "./recompterFiches";
-import type { Structure } from "../profil/structure";
+import { ROUTES, peutOuvrir } from "./navigation/routes";
+import { useArriveeEcran } from "./navigation/useArriveeEcran";
+import { useRetourCoquille } from "./navigation/useRetourCoquille";
+import { useSessionCoquille } from "./navigation/useSessionCoquille";
+import type { LecteurTable } from "./recompterFiches";
 import type { CompteCoquille } from "./types";
+import { useComptesFiches } from "./useComptesFiches";
 
 export interface PropsCoquilleTravail {
   /** From `useEtatCoquille`, held above the lock screen. */
@@ -69,105 +54,35 @@ export interface PropsCoquilleTravail {
   onVerrouiller: () => void;
   /** Goes up each time changes made elsewhere (a LAN pull) reach the store: the open list reloads. */
   revisionDonnees?: number;
-  /** Team screen: the stored invitation list after each change. */
   /** A collaborator's device: the module workspace reads the snapshot and sends its writes to the principal. */
   canal?: Canal;
   /** The principal's LAN sharing, shown and switched on the team screen. */
   partage?: PartageWifi;
 }
 
-/** The working shell: bars, menus and the current screen's body, for the signed-in account. */
 export function CoquilleTravail(p: PropsCoquilleTravail) {
   const { etat, envoyer, compte } = p;
   const estSecondaire = p.estSecondaire ?? false;
-  // Rights come from the account shown now, never from the state of a previous session.
-  const acces: Acces = { droits: droitsDuRole(compte.role), estSecondaire };
-  const synchronise = etat.compteId === compte.id;
-
-  useLayoutEffect(() => {
-    envoyer({ type: "deverrouiller", compteId: compte.id, acces });
-    // Unmounting is the lock: nothing of an open form or dialog survives it.
-    return () => envoyer({ type: "verrouiller" });
-  }, [compte.id, compte.role, estSecondaire]);
+  const { acces, synchronise } = useSessionCoquille(etat, envoyer, compte, estSecondaire);
 
   const telephone = useDispositionTelephone([compte.id, etat.ecran]);
   useClavierEcran();
   const [theme, basculerTheme] = useTheme(compte.id);
   useAffichageFormulaire(compte.id, telephone);
 
-  const [comptes, setComptes] = useState<Comptes>({});
-  const lireTable = p.lireTable;
-  const recompter = useCallback(() => {
-    recompterFiches(lireTable).then(setComptes, () => undefined);
-  }, [lireTable]);
-  // A settled conflict or an imported packet rewrote records: the open list reloads, as after a LAN pull.
-  const [revisionConflits, setRevisionConflits] = useState(0);
-  const apresChangement = useCallback(() => {
-    recompter();
-    setRevisionConflits((r) => r + 1);
-  }, [recompter]);
-
-  // Changes brought in from elsewhere move the home counts too.
-  useEffect(() => {
-    if (p.revisionDonnees) recompter();
-  }, [p.revisionDonnees]);
-
-  const principal = useRef<HTMLElement>(null);
-  useEffect(() => {
-    window.scrollTo?.(0, 0);
-    if (etat.ecran === "accueil") recompter();
-    focaliserTitre(principal.current);
-  }, [etat.arrivees]);
-
-  // The back handler reads the latest state through a ref: it is installed once.
-  const courant = useRef(etat);
-  courant.current = etat;
-  useEffect(() => {
-    const auRetour = () => {
-      const e = courant.current;
-      switch (
-        etapeRetour({
-          calendrier: calendrierOuvert(),
-          protection: e.actionEnAttente !== null,
-          conflits: fileConflits.lire().conflits.length > 0,
-          tiroir: e.tiroirModules || e.tiroirPlus,
-        })
-      ) {
-        case "calendrier":
-          window.dispatchEvent(new Event(EVENEMENT_RETOUR_CALENDRIER));
-          return;
-        case "protection":
-          envoyer({ type: "continuerSaisie" });
-          return;
-        case "conflits":
-          fileConflits.reporter();
-          return;
-        case "tiroirs":
-          envoyer({ type: "fermerTiroirs" });
-          return;
-        case "module":
-          if (!proposerRetourAuModule()) envoyer({ type: "retour" });
-      }
-    };
-    window.addEventListener(EVENEMENT_RETOUR, auRetour);
-    return () => window.removeEventListener(EVENEMENT_RETOUR, auRetour);
-  }, [envoyer]);
-
-  const choisir = (entree: EntreeMenu) => envoyer(entree.action);
-  const accueil = () => envoyer({ type: "naviguer", ecran: "accueil", reinitialiser: true });
-  const verrouiller = () => {
-    envoyer({ type: "fermerTiroirs" });
-    p.onVerrouiller();
-  };
-  const basculerThemeEtFermer = () => {
-    basculerTheme();
-    envoyer({ type: "fermerTiroirs" });
-  };
+  const donnees = useComptesFiches({
+    lireTable: p.lireTable,
+    revisionDonnees: p.revisionDonnees,
+    arrivees: etat.arrivees,
+    accueil: etat.ecran === "accueil",
+  });
+  const principal = useArriveeEcran(etat.arrivees);
+  useRetourCoquille(etat, envoyer);
+  const menus = useMenus({ etat, envoyer, acces, basculerTheme, onVerrouiller: p.onVerrouiller });
 
   const route = ROUTES[etat.ecran];
   const barreInferieureMasquee =
     !route.afficherBarreInferieure || (etat.ecran === "module" && etat.vueModule !== "liste");
-  const etatMenus = { ...etat, acces };
 
   return (
     <div class="zivaro-coquille">
@@ -197,33 +112,29 @@ export function CoquilleTravail(p: PropsCoquilleTravail) {
         onBasculerBarreLaterale={() => envoyer({ type: "basculerBarreLaterale" })}
         onBasculerTheme={basculerTheme}
         onParametres={() => envoyer({ type: "naviguer", ecran: "parametres" })}
-        onVerrouiller={verrouiller}
+        onVerrouiller={menus.verrouiller}
       />
       <div class="zivaro-cadre">
-        <BarreLaterale
-          entrees={entreesBarreLaterale(etatMenus)}
-          repliee={etat.barreLateraleRepliee}
-          onChoisir={choisir}
-        />
+        <BarreLaterale entrees={menus.barreLaterale} repliee={etat.barreLateraleRepliee} onChoisir={menus.choisir} />
         <main ref={principal} class="zivaro-principal" id="contenu-principal">
           {route.afficherBarreContextuelle && (
             <BarreContextuelle
               titre={route.titreDefaut}
               boutonAccueil={route.afficherBoutonAccueil}
               onRetour={demanderRetour}
-              onAccueil={accueil}
+              onAccueil={menus.accueil}
             />
           )}
           {synchronise && peutOuvrir(etat.ecran, acces) && (
-            <Corps
+            <CorpsEcran
               key={etat.arrivees}
               {...p}
-              revisionDonnees={(p.revisionDonnees ?? 0) + revisionConflits}
-              comptes={comptes}
+              revisionDonnees={donnees.revision}
+              comptes={donnees.comptes}
               telephone={telephone}
               acces={acces}
-              recompter={recompter}
-              apresChangement={apresChangement}
+              recompter={donnees.recompter}
+              apresChangement={donnees.apresChangement}
             />
           )}
         </main>
@@ -234,140 +145,38 @@ export function CoquilleTravail(p: PropsCoquilleTravail) {
           onQuitter={() => envoyer({ type: "quitterSansEnregistrer" })}
         />
       )}
-      <ModaleConflitsSync utilisateur={compte.identifiant} onDonneesChangees={apresChangement} />
+      <ModaleConflitsSync utilisateur={compte.identifiant} onDonneesChangees={donnees.apresChangement} />
       {etat.tiroirModules && (
-        <Tiroir
-          titre="Menu principal"
-          cote="gauche"
-          onFermer={() => envoyer({ type: "fermerTiroirs" })}
-          testId="tiroir-modules"
-        >
-          <SectionsMenu sections={sectionsTiroirModules(etatMenus)} onChoisir={choisir} />
+        <Tiroir titre="Menu principal" cote="gauche" onFermer={menus.fermerTiroirs} testId="tiroir-modules">
+          <SectionsMenu sections={menus.tiroirModules} onChoisir={menus.choisir} />
           <SectionSession
             titre="Session & Affichage"
             theme={theme}
             libelleVerrou={estSecondaire ? "Déconnexion Wi-Fi" : "Verrouiller la session"}
-            onBasculerTheme={basculerThemeEtFermer}
-            onVerrouiller={verrouiller}
+            onBasculerTheme={menus.basculerThemeEtFermer}
+            onVerrouiller={menus.verrouiller}
           />
         </Tiroir>
       )}
       {etat.tiroirPlus && (
-        <Tiroir titre="Plus" cote="bas" onFermer={() => envoyer({ type: "fermerTiroirs" })} testId="tiroir-plus">
-          <SectionsMenu sections={sectionsTiroirPlus(etatMenus)} onChoisir={choisir} />
+        <Tiroir titre="Plus" cote="bas" onFermer={menus.fermerTiroirs} testId="tiroir-plus">
+          <SectionsMenu sections={menus.tiroirPlus} onChoisir={menus.choisir} />
           <SectionSession
             titre="Affichage & Session"
             theme={theme}
             libelleVerrou={estSecondaire ? "Déconnexion Wi-Fi" : "Verrouiller"}
-            onBasculerTheme={basculerThemeEtFermer}
-            onVerrouiller={verrouiller}
+            onBasculerTheme={menus.basculerThemeEtFermer}
+            onVerrouiller={menus.verrouiller}
           />
         </Tiroir>
       )}
       <BarreInferieure
-        entrees={entreesBarreInferieure(etatMenus)}
+        entrees={menus.barreInferieure}
         masquee={barreInferieureMasquee}
         plusOuvert={etat.tiroirPlus}
-        onChoisir={choisir}
+        onChoisir={menus.choisir}
         onPlus={() => envoyer({ type: "basculerTiroirPlus" })}
       />
     </div>
   );
-}
-
-/** The body of the current screen; mounted afresh at each arrival so that it reloads. */
-function Corps(
-  p: PropsCoquilleTravail & {
-    comptes: Comptes;
-    telephone: boolean;
-    acces: Acces;
-    recompter: () => void;
-    apresChangement: () => void;
-  },
-) {
-  const { etat, envoyer } = p;
-  const ouvrirModule = (moduleId: string) => envoyer({ type: "ouvrirModule", moduleId });
-  switch (etat.ecran) {
-    case "accueil":
-      return (
-        <Accueil
-          structure={p.structure}
-          compte={p.compte}
-          comptes={p.comptes}
-          telephone={p.telephone}
-          peutChargerExemples={!p.acces.estSecondaire && p.acces.droits.peutEcrire}
-          lanConnecte={p.acces.estSecondaire ? (p.lanConnecte ?? false) : undefined}
-          onOuvrirModule={ouvrirModule}
-          onAide={() => envoyer({ type: "naviguer", ecran: "aide" })}
-          onDonneesChangees={p.recompter}
-        />
-      );
-    case "module":
-      return (
-        <EspaceModule
-          module={moduleParId(etat.moduleId)}
-          identifiant={p.compte.identifiant}
-          role={p.compte.role}
-          devise={p.structure.devise || "FCFA"}
-          structure={p.structure}
-          formation={p.formation ?? false}
-          telephone={p.telephone}
-          onSale={(sale) => envoyer({ type: "sale", sale })}
-          onVue={(vue) => envoyer({ type: "vueModule", vue })}
-          onEntrainer={p.onEntrainer}
-          revisionDonnees={p.revisionDonnees}
-          canal={p.canal}
-        />
-      );
-    case "parametres":
-      return p.onStructure ? (
-        <EcranParametres
-          structure={p.structure}
-          onStructure={p.onStructure}
-          compte={p.compte}
-          telephone={p.telephone}
-          recompter={p.recompter}
-        />
-      ) : null;
-    case "equipe":
-      return p.partage ? (
-        <EcranEquipePrincipal
-          compte={p.compte}
-          structure={p.structure}
-          partage={p.partage}
-          apresImport={p.apresChangement}
-          revisionComptes={p.revisionDonnees}
-        />
-      ) : null;
-    case "journal":
-      return <EcranJournal />;
-    case "formation": {
-      const entrainer = p.onEntrainer;
-      return (
-        <EcranFormation
-          modules={MODULES}
-          apprenant={p.compte.nom_complet}
-          demarrerPratique={
-            entrainer &&
-            ((moduleId) => {
-              entrainer();
-              ouvrirModule(moduleId);
-            })
-          }
-        />
-      );
-    }
-    case "aide":
-      return (
-        <EcranAide
-          formationDisponible={peutOuvrir("formation", p.acces)}
-          onOuvrirModule={ouvrirModule}
-          onFormation={() => envoyer({ type: "naviguer", ecran: "formation" })}
-        />
-      );
-    case "apropos":
-      return <EcranAPropos />;
-    default:
-      return null;
-  }
 }

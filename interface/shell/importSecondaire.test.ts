@@ -3,7 +3,8 @@
 import { describe, expect, it } from "vitest";
 import { moduleParId } from "../core/catalogue";
 import type { ApiWifi, ReponseEcriture } from "../lan/appareil/api";
-import { ClientWifi, type FileConflits } from "../lan/appareil/clientWifi";
+import { ClientWifi } from "../lan/appareil/clientWifi";
+import type { FileConflits } from "../lan/appareil/contratClient";
 import { FileHorsLigne } from "../lan/appareil/fileHorsLigne";
 import { fauxMagasin } from "../ui/affichage/fauxMagasin";
 import type { MutationWifi } from "../lan/appareil/mutation";

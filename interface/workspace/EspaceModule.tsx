@@ -1,5 +1,5 @@
 /** The one generic screen of the five registers: the list, and the record form or sheet in its place. */
-import { useMemo, useRef, useState } from "preact/hooks";
+import { useMemo, useReducer, useRef, useState } from "preact/hooks";
 import "../assets/styles/liste.css";
 import type { DefinitionModule } from "../core/catalogue/types";
 import type { Fiche } from "../core/stockage";
@@ -9,6 +9,7 @@ import { ApercuModule } from "./documents/ApercuModule";
 import { useActionsModule } from "./documents/useActionsModule";
 import { useDocuments } from "./documents/useDocuments";
 import { restaurerDefilement } from "./espace/defilement";
+import { ETAT_ESPACE_INITIAL, fermetureRetenue, reduireEspace } from "./espace/etatEspace";
 import { useAlignement } from "./espace/useAlignement";
 import { useCsv } from "./espace/useCsv";
 import { useEnregistrementUnique } from "./espace/useEnregistrementUnique";
@@ -26,7 +27,7 @@ import { lireContexte } from "./liste/contexteListe";
 import { DialogueSuppression } from "./liste/DialogueSuppression";
 import { MessageInfo } from "./liste/MessageInfo";
 import { issueSuppression, refusLecteur } from "./liste/suppression";
-import { titreVue, type Edition, type VueEspace } from "./titreVue";
+import { titreVue, type VueEspace } from "./titreVue";
 import { BarreSousVue } from "./vues/BarreSousVue";
 import { VueFiche } from "./vues/VueFiche";
 import { VueListe } from "./vues/VueListe";
@@ -66,15 +67,13 @@ function VisiteModule(p: PropsEspaceModule & { canal: Canal }) {
   const { module, canal } = p;
   const droits = droitsDuRole(p.role);
 
-  const [vue, setVue] = useState<VueEspace>("liste");
-  const [edition, setEdition] = useState<Edition | null>(null);
-  const [message, setMessage] = useState<{ texte: string; erreur: boolean } | null>(null);
-  const [sale, setSale] = useState(false);
-  const [protection, setProtection] = useState(false);
-  const [outils, setOutils] = useState(false);
-  const [feuille, setFeuille] = useState<string | null>(null);
+  const [etat, envoyer] = useReducer(reduireEspace, ETAT_ESPACE_INITIAL);
+  const { vue, edition, message, protection } = etat;
   const [defilementInitial] = useState(() => lireContexte(module).scrollY);
-  const informer = (texte: string, erreur = false) => setMessage({ texte, erreur });
+  const informer = (texte: string, erreur = false) => envoyer({ type: "informer", texte, erreur });
+  const setProtection = (ouverte: boolean) => envoyer({ type: "protection", ouverte });
+  const setOutils = (ouverts: boolean) => envoyer({ type: "outils", ouverts });
+  const setFeuille = (id: string | null) => envoyer({ type: "feuille", id });
 
   const fiches = useFichesModule({
     canal,
@@ -96,7 +95,7 @@ function VisiteModule(p: PropsEspaceModule & { canal: Canal }) {
   const actions = useActionsModule(module, documents);
   const [ouverte, setOuverte] = useFicheOuverte(fiches.fiches, () => {
     if (vue !== "fiche") return;
-    setVue("liste");
+    envoyer({ type: "ficheDisparue" });
     restaurerDefilement(liste.contexte.scrollY);
   });
   const suppression = useSuppression({
@@ -124,7 +123,7 @@ function VisiteModule(p: PropsEspaceModule & { canal: Canal }) {
   const enregistrer = useEnregistrementUnique((fiche: Fiche, versionBase: number | null) =>
     canal.enregistrer(module, fiche, versionBase),
   );
-  useSignalerVue(p, vue, sale, titreVue(module, vue, edition));
+  useSignalerVue(p, vue, etat.sale, titreVue(module, vue, edition));
   const ecran = useRef<HTMLDivElement>(null);
   useFocusVue(ecran, vue);
 
@@ -134,33 +133,27 @@ function VisiteModule(p: PropsEspaceModule & { canal: Canal }) {
       return;
     }
     liste.changerContexte({});
-    setFeuille(null);
-    setOutils(false);
-    setMessage(null);
     documents.fermerApercu();
-    setEdition({ fiche, versionBase: fiche ? Number(fiche.version_enregistrement) || 1 : null });
-    setVue("formulaire");
+    envoyer({
+      type: "ouvrirFormulaire",
+      edition: { fiche, versionBase: fiche ? Number(fiche.version_enregistrement) || 1 : null },
+    });
   };
 
   const ouvrirFiche = (fiche: Fiche) => {
     liste.changerContexte({});
-    setFeuille(null);
-    setOutils(false);
     setOuverte(fiche);
-    setVue("fiche");
+    envoyer({ type: "ouvrirFiche" });
     window.scrollTo({ top: 0, behavior: "instant" });
   };
 
   const fermerVue = (force: boolean) => {
-    if (!force && vue === "formulaire" && sale) {
+    if (fermetureRetenue(etat, force)) {
       setProtection(true);
       return;
     }
-    setSale(false);
-    setProtection(false);
+    envoyer({ type: "fermerVue" });
     documents.fermerApercu();
-    setVue("liste");
-    setEdition(null);
     restaurerDefilement(liste.contexte.scrollY);
   };
 
@@ -186,8 +179,8 @@ function VisiteModule(p: PropsEspaceModule & { canal: Canal }) {
   // Back closes the innermost layer of the workspace; with nothing open it is left to the shell.
   useRetourModule(() => {
     if (protection) setProtection(false);
-    else if (outils) setOutils(false);
-    else if (feuille) setFeuille(null);
+    else if (etat.outils) setOutils(false);
+    else if (etat.feuille) setFeuille(null);
     else if (suppression.annuler()) return true;
     else if (documents.apercu) documents.fermerApercu();
     else if (vue !== "liste") fermerVue(false);
@@ -196,7 +189,7 @@ function VisiteModule(p: PropsEspaceModule & { canal: Canal }) {
   });
 
   const bandeauMessage = message && (
-    <MessageInfo message={message.texte} erreur={message.erreur} onFermer={() => setMessage(null)} />
+    <MessageInfo message={message.texte} erreur={message.erreur} onFermer={() => envoyer({ type: "effacerMessage" })} />
   );
   const barreSousVue = (
     <BarreSousVue
@@ -241,7 +234,7 @@ function VisiteModule(p: PropsEspaceModule & { canal: Canal }) {
           telephone={p.telephone}
           protectionOuverte={protection}
           onProtection={setProtection}
-          onSale={setSale}
+          onSale={(sale) => envoyer({ type: "sale", sale })}
           onFermer={fermerVue}
           enregistrer={enregistrer}
           onEnregistre={apresEnregistrement}
@@ -265,9 +258,9 @@ function VisiteModule(p: PropsEspaceModule & { canal: Canal }) {
         documents={documents}
         actions={actions}
         csv={csv}
-        outils={outils}
+        outils={etat.outils}
         onOutils={setOutils}
-        feuille={feuille}
+        feuille={etat.feuille}
         onFeuille={setFeuille}
         bandeauMessage={bandeauMessage}
         onNouveau={() => ouvrirFormulaire(null)}

@@ -1,5 +1,5 @@
 import { libelleRole } from "../../security/roles";
-import type { EtatClient } from "./clientWifi";
+import type { EtatClient } from "./contratClient";
 
 interface Props {
   etat: EtatClient;

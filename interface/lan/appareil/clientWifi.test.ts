@@ -1,6 +1,7 @@
 import { describe, expect, it } from "vitest";
 import type { ApiWifi, ReponseEcriture, ReponseLecture } from "./api";
-import { ClientWifi, type ConflitWifi, type FileConflits } from "./clientWifi";
+import { ClientWifi } from "./clientWifi";
+import type { ConflitWifi, FileConflits } from "./contratClient";
 import { fauxMagasin } from "../../ui/affichage/fauxMagasin";
 import { CLE_FILE_HORS_LIGNE, FileHorsLigne } from "./fileHorsLigne";
 import type { MutationWifi } from "./mutation";

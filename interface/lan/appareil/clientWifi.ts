@@ -2,84 +2,32 @@
 // sends, the queue of writes made while the principal was out of reach and their replay.
 // Queued writes belong to the person who made them and are replayed only under their
 // session; a write made while older ones wait goes behind them, never ahead.
+// What it gives and takes is in contratClient.ts, the session token in jetonSession.ts.
 import { nouvelUuid } from "../../core/stockage/identifiants";
 import { horloge } from "../../core/stockage/horloge";
-import type { Conflit } from "../../sync/types";
 import { ApiWifi, type ReponseEcriture } from "./api";
+import type { Changement, ConflitWifi, EtatClient, FileConflits, ResultatEnvoi } from "./contratClient";
 import { FileHorsLigne } from "./fileHorsLigne";
-import { appliquerAuxTables, idMutation, tablesAvecFile, type MutationEnFile, type Tables } from "./mutation";
+import { JetonSession, magasinJetonsParDefaut, type MagasinJetons } from "./jetonSession";
+import { appliquerAuxTables, idMutation, tablesAvecFile, type MutationEnFile } from "./mutation";
 
-export const CLE_JETON = "zivaro-wifi-secondary-token";
 export const MESSAGE_HORS_LIGNE =
   "Hors ligne : opération mise en brouillon local et sera synchronisée au retour du Wi-Fi.";
 export const MESSAGE_CONFLIT = "Conflit de version détecté (HTTP 409) : choisissez la version à conserver.";
 export const MESSAGE_DECONNEXION = "Vous avez été déconnecté de l'équipe.";
 
-/** A version conflict met by a write: settled in the conflict dialog. */
-export interface ConflitWifi extends Conflit {
-  readonly source: "wifi";
-  /** The write as it was sent, put back in the queue when the conflict is postponed. */
-  readonly mutation: MutationEnFile;
-}
-
-export function estConflitWifi(c: Conflit): c is ConflitWifi {
-  return c.source === "wifi" && "mutation" in c;
-}
-
-/** Where LAN conflicts go: the conflict queue shown above every screen. */
-export interface FileConflits {
-  ajouter(conflit: ConflitWifi): void;
-  /** Whether a conflict on this record waits for the user's choice. */
-  enAttente(table: string, id: string): boolean;
-}
-
-/** A write asked by the module workspace. */
-export interface Changement {
-  type: "upsert" | "delete";
-  table: string;
-  record: Record<string, unknown> & { base_version?: number; id?: string };
-}
-
-export interface ResultatEnvoi {
-  ok: boolean;
-  horsLigne?: boolean;
-  conflit?: boolean;
-  record?: Record<string, unknown>;
-  message?: string;
-}
-
-export interface EtatClient {
-  token: string | null;
-  compte: Record<string, unknown> | null;
-  structure: unknown;
-  tables: Tables;
-  enLigne: boolean;
-  enAttente: number;
-  message: string;
-  /** Goes up each time the tables change, so that open lists reload. */
-  revision: number;
-}
-
 interface Dependances {
   api?: ApiWifi;
   file?: FileHorsLigne;
   conflits: FileConflits;
-  jetons?: Pick<Storage, "getItem" | "setItem" | "removeItem"> | null;
-}
-
-function jetonsParDefaut() {
-  try {
-    return globalThis.sessionStorage ?? null;
-  } catch {
-    return null;
-  }
+  jetons?: MagasinJetons | null;
 }
 
 export class ClientWifi {
   private readonly api: ApiWifi;
   private readonly file: FileHorsLigne;
   private readonly conflits: FileConflits;
-  private readonly jetons: Dependances["jetons"];
+  private readonly jeton: JetonSession;
   private etiquette: string | null = null;
   private vidage: Promise<void> | null = null;
   private readonly ecoutes = new Set<(etat: EtatClient) => void>();
@@ -89,9 +37,9 @@ export class ClientWifi {
     this.api = dependances.api ?? new ApiWifi();
     this.file = dependances.file ?? new FileHorsLigne();
     this.conflits = dependances.conflits;
-    this.jetons = dependances.jetons === undefined ? jetonsParDefaut() : dependances.jetons;
+    this.jeton = new JetonSession(dependances.jetons === undefined ? magasinJetonsParDefaut() : dependances.jetons);
     this.etatCourant = {
-      token: this.lireJeton(),
+      token: this.jeton.lire(),
       compte: null,
       structure: undefined,
       tables: tablesAvecFile({}, []),
@@ -121,11 +69,7 @@ export class ClientWifi {
 
   /** A successful sign-in: the token is kept for the tab's life. */
   adopterConnexion(token: string, compte: Record<string, unknown>, structure: unknown): void {
-    try {
-      this.jetons?.setItem(CLE_JETON, token);
-    } catch {
-      // Without the session store the sign-in lasts until the page reloads.
-    }
+    this.jeton.garder(token);
     this.etiquette = null;
     this.changer({
       token,
@@ -319,20 +263,8 @@ export class ClientWifi {
     });
   }
 
-  private lireJeton(): string | null {
-    try {
-      return this.jetons?.getItem(CLE_JETON) || null;
-    } catch {
-      return null;
-    }
-  }
-
   private oublier(message: string): void {
-    try {
-      this.jetons?.removeItem(CLE_JETON);
-    } catch {
-      // Nothing stored.
-    }
+    this.jeton.oublier();
     this.etiquette = null;
     this.changer({
       token: null,

@@ -1,7 +1,8 @@
 // LAN conflicts go to the conflict queue shown above every screen; the device's client
 // settles them and takes back, in their order, those the user postpones.
 import type { FileConflits } from "../../sync/fileConflits";
-import { estConflitWifi, type ClientWifi, type FileConflits as FileConflitsClient } from "./clientWifi";
+import type { ClientWifi } from "./clientWifi";
+import { estConflitWifi, type FileConflits as FileConflitsClient } from "./contratClient";
 
 /** The client's view of the shared queue. */
 export function fileConflitsPourClient(file: FileConflits): FileConflitsClient {

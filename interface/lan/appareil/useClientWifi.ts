@@ -1,5 +1,6 @@
 import { useEffect, useState } from "preact/hooks";
-import type { ClientWifi, EtatClient } from "./clientWifi";
+import type { ClientWifi } from "./clientWifi";
+import type { EtatClient } from "./contratClient";
 
 export const PERIODE_ECHANGE_MS = 4000;
 

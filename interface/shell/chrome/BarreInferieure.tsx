@@ -1,4 +1,5 @@
 import { Icone } from "../../ui/Icone";
+import { EntreeBarre } from "./EntreeBarre";
 import type { EntreeMenu } from "./entreesMenu";
 
 /** Phone navigation: modules 1 to 3 and the Plus drawer. */
@@ -23,17 +24,9 @@ export function BarreInferieure({
       data-testid="barre-inferieure"
     >
       {entrees.map((e) => (
-        <button
-          key={e.cle}
-          type="button"
-          class={e.actif ? "zivaro-bnav-entree zivaro-actif" : "zivaro-bnav-entree"}
-          aria-current={e.actif ? "page" : undefined}
-          title={e.libelle}
-          onClick={() => onChoisir(e)}
-        >
-          <Icone nom={e.icone} taille={22} />
+        <EntreeBarre key={e.cle} entree={e} classe="zivaro-bnav-entree" onChoisir={onChoisir}>
           <span>{e.libelleCourt}</span>
-        </button>
+        </EntreeBarre>
       ))}
       <button
         type="button"

@@ -1,4 +1,4 @@
-import { Icone } from "../../ui/Icone";
+import { EntreeBarre } from "./EntreeBarre";
 import type { EntreeMenu } from "./entreesMenu";
 
 /** Tablet and desktop navigation: short labels at tablet widths, full ones on desktop. */
@@ -17,20 +17,12 @@ export function BarreLaterale({
       aria-label="Navigation latérale"
     >
       {entrees.map((e) => (
-        <button
-          key={e.cle}
-          type="button"
-          class={e.actif ? "zivaro-laterale-entree zivaro-actif" : "zivaro-laterale-entree"}
-          aria-current={e.actif ? "page" : undefined}
-          title={e.libelle}
-          onClick={() => onChoisir(e)}
-        >
-          <Icone nom={e.icone} taille={22} />
+        <EntreeBarre key={e.cle} entree={e} classe="zivaro-laterale-entree" onChoisir={onChoisir}>
           <span class="zivaro-bureau-seul">{e.libelle}</span>
           <span class="zivaro-tablette-seul" aria-hidden="true">
             {e.libelleCourt}
           </span>
-        </button>
+        </EntreeBarre>
       ))}
     </nav>
   );

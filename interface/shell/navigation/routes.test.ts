@@ -1,6 +1,6 @@
 import { describe, expect, it } from "vitest";
 import { droitsDuRole } from "../../security/roles";
-import { ROUTES, droitDOuvrir, peutOuvrir, type CleEcran } from "./routes";
+import { ROUTES, peutOuvrir, type CleEcran } from "./routes";
 
 const principal = (role: string) => ({ droits: droitsDuRole(role), estSecondaire: false });
 const secondaire = (role: string) => ({ droits: droitsDuRole(role), estSecondaire: true });
@@ -14,17 +14,16 @@ describe("who may open a screen", () => {
     ["lecteur", []],
     ["Proprietaire", []],
   ])("%s on the principal opens %j of the restricted screens", (role, attendus) => {
-    expect(restreints.filter((e) => droitDOuvrir(e, principal(role)))).toEqual(attendus);
+    expect(restreints.filter((e) => peutOuvrir(e, principal(role)))).toEqual(attendus);
   });
 
   it("no role opens a restricted screen on a secondary device, everyone opens the others", () => {
     for (const ecran of Object.keys(ROUTES) as CleEcran[]) {
-      expect(droitDOuvrir(ecran, secondaire("proprietaire"))).toBe(!restreints.includes(ecran));
+      expect(peutOuvrir(ecran, secondaire("proprietaire"))).toBe(!restreints.includes(ecran));
     }
   });
 
-  it("a screen left out of those available is refused even to the owner", () => {
-    expect(peutOuvrir("formation", principal("proprietaire"), new Set(["accueil"]))).toBe(false);
+  it("the unrestricted screens open for the lowest role as for the owner", () => {
     expect(peutOuvrir("formation", principal("proprietaire"))).toBe(true);
     expect(peutOuvrir("formation", principal("lecteur"))).toBe(true);
   });

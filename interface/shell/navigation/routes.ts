@@ -2,19 +2,12 @@
 import type { Droits } from "../../security/roles";
 
 export type CleEcran = "accueil" | "module" | "parametres" | "equipe" | "journal" | "formation" | "aide" | "apropos";
-export type RoleRoute = "racine" | "module_principal" | "secondaire";
 export type Barre = "superieure" | "contextuelle" | "inferieure";
 
 export interface DescripteurRoute {
   readonly ecran: CleEcran;
-  readonly role: RoleRoute;
   readonly titreDefaut: string;
   readonly estSecondaire: boolean;
-  readonly pointsEntree: readonly string[];
-  readonly destinationsSortie: readonly string[];
-  readonly comportementRetour: string;
-  readonly comportementFermer: string;
-  readonly protectionSaisie: boolean;
   readonly barresRequises: readonly Barre[];
   readonly afficherBarreContextuelle: boolean;
   readonly afficherBarreInferieure: boolean;
@@ -25,23 +18,11 @@ const BARRES_PRINCIPALES: readonly Barre[] = ["superieure", "inferieure"];
 const BARRES_SECONDAIRES: readonly Barre[] = ["superieure", "contextuelle"];
 
 /** A secondary screen: contextual bar, no bottom bar, "Accueil" button, Back pops the history. */
-function secondaire(
-  ecran: CleEcran,
-  titreDefaut: string,
-  pointsEntree: readonly string[],
-  destinationsSortie: readonly string[],
-  comportementRetour = "Dépile l'historique réel",
-): DescripteurRoute {
+function secondaire(ecran: CleEcran, titreDefaut: string): DescripteurRoute {
   return {
     ecran,
-    role: "secondaire",
     titreDefaut,
     estSecondaire: true,
-    pointsEntree,
-    destinationsSortie,
-    comportementRetour,
-    comportementFermer: "Revient à l'écran précédent",
-    protectionSaisie: false,
     barresRequises: BARRES_SECONDAIRES,
     afficherBarreContextuelle: true,
     afficherBarreInferieure: false,
@@ -52,14 +33,8 @@ function secondaire(
 export const ROUTES: Readonly<Record<CleEcran, DescripteurRoute>> = {
   accueil: {
     ecran: "accueil",
-    role: "racine",
     titreDefaut: "Tableau de bord",
     estSecondaire: false,
-    pointsEntree: ["demarrage", "menu_modules", "menu_plus", "bouton_accueil"],
-    destinationsSortie: ["module", "parametres", "equipe", "journal", "formation", "aide", "apropos"],
-    comportementRetour: "Aucun bouton Retour fictif à la racine",
-    comportementFermer: "N/A (racine)",
-    protectionSaisie: false,
     barresRequises: BARRES_PRINCIPALES,
     afficherBarreContextuelle: false,
     afficherBarreInferieure: true,
@@ -67,53 +42,20 @@ export const ROUTES: Readonly<Record<CleEcran, DescripteurRoute>> = {
   },
   module: {
     ecran: "module",
-    role: "module_principal",
     titreDefaut: "Module métier",
     estSecondaire: false,
-    pointsEntree: ["barre_inferieure", "menu_modules", "menu_plus", "accueil"],
-    destinationsSortie: ["formulaire", "fiche", "apercu_pdf", "accueil", "precedent"],
-    comportementRetour:
-      "Dépile l'historique réel ou ferme la sous-vue (formulaire/fiche/PDF) avec conservation du contexte",
-    comportementFermer: "Ferme la sous-vue active sans perte silencieuse",
-    protectionSaisie: true,
     barresRequises: BARRES_PRINCIPALES,
     afficherBarreContextuelle: false,
     afficherBarreInferieure: true,
     afficherBoutonAccueil: true,
   },
-  parametres: secondaire(
-    "parametres",
-    "Paramètres",
-    ["menu_modules", "menu_plus", "barre_superieure"],
-    ["precedent", "accueil"],
-    "Dépile l'historique réel sans perte de contexte",
-  ),
-  equipe: secondaire("equipe", "Équipe & Wi-Fi local", ["menu_modules", "menu_plus"], ["precedent", "accueil"]),
-  journal: secondaire("journal", "Journal d'audit SHA-256", ["menu_modules", "menu_plus"], ["precedent", "accueil"]),
-  formation: secondaire(
-    "formation",
-    "Formation hors ligne",
-    ["menu_modules", "menu_plus", "module"],
-    ["precedent", "accueil", "apercu_pdf"],
-  ),
-  aide: secondaire("aide", "Aide interactive", ["menu_modules", "menu_plus", "accueil"], ["precedent", "accueil"]),
-  apropos: secondaire("apropos", "À propos", ["menu_modules", "menu_plus"], ["precedent", "accueil"]),
+  parametres: secondaire("parametres", "Paramètres"),
+  equipe: secondaire("equipe", "Équipe & Wi-Fi local"),
+  journal: secondaire("journal", "Journal d'audit SHA-256"),
+  formation: secondaire("formation", "Formation hors ligne"),
+  aide: secondaire("aide", "Aide interactive"),
+  apropos: secondaire("apropos", "À propos"),
 };
-
-/**
- * Screens built so far. A screen of a later issue joins this list when it lands;
- * until then its route is refused and its menu entries stay hidden.
- */
-export const ECRANS_DISPONIBLES: ReadonlySet<CleEcran> = new Set<CleEcran>([
-  "accueil",
-  "module",
-  "parametres",
-  "equipe",
-  "journal",
-  "formation",
-  "aide",
-  "apropos",
-]);
 
 /** What decides the screens an account may open. */
 export interface Acces {
@@ -128,17 +70,8 @@ const DROIT_REQUIS: Partial<Record<CleEcran, keyof Droits>> = {
   journal: "peutVoirAudit",
 };
 
-/** Whether the account may open the screen (rights, principal only), whatever exists yet. */
-export function droitDOuvrir(ecran: CleEcran, acces: Acces): boolean {
+/** Whether the account may open the screen (rights, principal only): a navigation goes ahead, its menu entries show and its body renders. */
+export function peutOuvrir(ecran: CleEcran, acces: Acces): boolean {
   const droit = DROIT_REQUIS[ecran];
   return droit === undefined || (!acces.estSecondaire && acces.droits[droit]);
-}
-
-/** Whether a navigation to the screen goes ahead, its menu entries show and its body renders. */
-export function peutOuvrir(ecran: CleEcran, acces: Acces, disponibles = ECRANS_DISPONIBLES): boolean {
-  return disponibles.has(ecran) && droitDOuvrir(ecran, acces);
-}
-
-export function estCleEcran(valeur: string): valeur is CleEcran {
-  return Object.hasOwn(ROUTES, valeur);
 }

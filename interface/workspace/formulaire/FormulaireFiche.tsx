@@ -1,27 +1,21 @@
 import { useEffect, useId, useMemo, useRef, useState } from "preact/hooks";
 import "../../assets/styles/formulaire.css";
-import { MESSAGE_NON_APPLIQUE } from "../../core/stockage/fiches";
-import { nouvelUuid } from "../../core/stockage/identifiants";
 import { Icone } from "../../ui/Icone";
-import type { PropsFormulaireFiche, ResultatEnregistrement } from "../contrat";
+import type { PropsFormulaireFiche } from "../contrat";
 import { apparierTelephone, dispositionLarge, presenterChamp } from "../presentation";
 import { cleBrouillon, ecrireBrouillon, effacerBrouillon, lireBrouillon, magasinBrouillon } from "./brouillon";
 import { ChampDate } from "./ChampDate";
 import { ChampSaisie } from "./ChampSaisie";
 import { DialogueModifications } from "./DialogueModifications";
+import { useEnregistrementFiche } from "./useEnregistrementFiche";
 import { useFenetreLarge } from "./useFenetreLarge";
 import {
-  erreursFormulaire,
-  ficheAEnregistrer,
   valeursAffichees,
   valeursEdition,
   valeursNouvelleFiche,
-  versionDeBase,
   type ErreursChamps,
   type ValeursFormulaire,
 } from "./valeurs";
-
-const REFUS_LECTEUR = "Rôle Lecteur : enregistrement refusé (lecture seule).";
 
 /** The form of one record, new or edited; a new record, mode or module starts afresh. */
 export function FormulaireFiche(p: PropsFormulaireFiche) {
@@ -37,15 +31,10 @@ function Formulaire(p: PropsFormulaireFiche) {
     p.fiche ? valeursEdition(champs, p.fiche) : valeursNouvelleFiche(champs, lireBrouillon(magasin, cle)),
   );
   const [erreurs, setErreurs] = useState<ErreursChamps>({});
-  const [enCours, setEnCours] = useState(false);
-  const [tentative, setTentative] = useState(0);
   const courantes = useRef(valeurs);
-  // A ref, not the state: two presses before the next render must still see the save running.
-  const verrou = useRef(false);
   const sale = useRef(false);
   const montrerErreurs = useRef(false);
   const formulaire = useRef<HTMLFormElement>(null);
-  const idNouvelle = useMemo(nouvelUuid, []);
   const prefixe = useId();
   const large = useFenetreLarge();
 
@@ -79,54 +68,18 @@ function Formulaire(p: PropsFormulaireFiche) {
     }
   };
 
-  const enregistrer = async () => {
-    if (verrou.current) return;
-    if (p.peutEcrire === false) {
-      p.onEchec(REFUS_LECTEUR, false);
-      return;
-    }
-    setTentative((n) => n + 1);
-    const aEnregistrer = valeursAffichees(champs, courantes.current);
-    const trouvees = erreursFormulaire(champs, aEnregistrer);
-    if (Object.keys(trouvees).length > 0) {
+  const { enregistrer, enCours, tentative } = useEnregistrementFiche(p, {
+    lire: () => courantes.current,
+    signalerErreurs: (trouvees) => {
       montrerErreurs.current = true;
       setErreurs(trouvees);
-      p.onProtection(false);
-      return;
-    }
-    verrou.current = true;
-    setEnCours(true);
-    const fiche = ficheAEnregistrer(champs, aEnregistrer, {
-      id: p.fiche ? String(p.fiche.id) : idNouvelle,
-      fiche: p.fiche,
-      formation: p.formation,
-      opUuid: nouvelUuid(),
-    });
-    let resultat: ResultatEnregistrement;
-    try {
-      resultat = await p.enregistrer(fiche, versionDeBase(p.fiche));
-    } catch (e) {
-      resultat = { ok: false, message: e instanceof Error && e.message ? e.message : MESSAGE_NON_APPLIQUE };
-    }
-    verrou.current = false;
-    setEnCours(false);
-    p.onProtection(false);
-    if (!resultat.ok) {
-      if (resultat.conflit) {
-        sale.current = false;
-        p.onSale(false);
-      }
-      p.onEchec(resultat.message || MESSAGE_NON_APPLIQUE, resultat.conflit === true);
-      return;
-    }
-    if (!edition) effacerBrouillon(magasin, cle);
-    sale.current = false;
-    p.onSale(false);
-    p.onEnregistre(
-      resultat.fiche,
-      resultat.message || (edition ? "Modifications enregistrées." : "Enregistrement créé avec succès."),
-    );
-  };
+    },
+    marquerPropre: () => {
+      sale.current = false;
+      p.onSale(false);
+    },
+    effacerBrouillon: () => effacerBrouillon(magasin, cle),
+  });
 
   const cellules = useMemo(() => {
     const rangees = dispositionLarge(champs);

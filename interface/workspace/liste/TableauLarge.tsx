@@ -10,6 +10,7 @@ import {
 } from "../../documents/preferencesTableau";
 import { cibleEntete, type CibleAlignement } from "./alignement";
 import { ContenuCellule, texteValeur } from "./cellules";
+import { LigneEspaceur } from "./LigneEspaceur";
 import { useTranche } from "./tranche";
 import type { Ligne } from "./vueFiltree";
 
@@ -97,11 +98,7 @@ export function TableauLarge(p: {
           </tr>
         </thead>
         <tbody ref={corps}>
-          {t.debut > 0 && (
-            <tr aria-hidden="true" class="zivaro-espaceur">
-              <td colSpan={colonnes.length + 2} style={{ height: `${t.debut * t.hauteur}px` }} />
-            </tr>
-          )}
+          <LigneEspaceur colonnes={colonnes.length + 2} lignes={t.debut} hauteur={t.hauteur} />
           {p.lignes.slice(t.debut, t.fin).map(({ fiche }, i) => {
             const position = t.debut + i + 1;
             const nom = texteValeur(premiere ? fiche[premiere] : "").trim() || fiche.id;
@@ -165,11 +162,7 @@ export function TableauLarge(p: {
               </tr>
             );
           })}
-          {t.fin < p.lignes.length && (
-            <tr aria-hidden="true" class="zivaro-espaceur">
-              <td colSpan={colonnes.length + 2} style={{ height: `${(p.lignes.length - t.fin) * t.hauteur}px` }} />
-            </tr>
-          )}
+          <LigneEspaceur colonnes={colonnes.length + 2} lignes={p.lignes.length - t.fin} hauteur={t.hauteur} />
         </tbody>
       </table>
     </div>

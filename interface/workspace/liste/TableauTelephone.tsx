@@ -12,6 +12,7 @@ import {
   texteTotal,
   titreCourt,
 } from "./telephone";
+import { LigneEspaceur } from "./LigneEspaceur";
 import { useTranche } from "./tranche";
 import type { Ligne } from "./vueFiltree";
 
@@ -65,11 +66,7 @@ export function TableauTelephone(p: {
           </tr>
         </thead>
         <tbody ref={corps}>
-          {t.debut > 0 && (
-            <tr aria-hidden="true" class="zivaro-espaceur">
-              <td colSpan={colonnes.length + 1} style={{ height: `${t.debut * t.hauteur}px` }} />
-            </tr>
-          )}
+          <LigneEspaceur colonnes={colonnes.length + 1} lignes={t.debut} hauteur={t.hauteur} />
           {p.lignes.slice(t.debut, t.fin).map(({ fiche }, i) => (
             <tr key={fiche.id} data-ligne aria-rowindex={t.debut + i + 2}>
               {colonnes.map((cle, c) => (
@@ -99,11 +96,7 @@ export function TableauTelephone(p: {
               </td>
             </tr>
           ))}
-          {t.fin < p.lignes.length && (
-            <tr aria-hidden="true" class="zivaro-espaceur">
-              <td colSpan={colonnes.length + 1} style={{ height: `${(p.lignes.length - t.fin) * t.hauteur}px` }} />
-            </tr>
-          )}
+          <LigneEspaceur colonnes={colonnes.length + 1} lignes={p.lignes.length - t.fin} hauteur={t.hauteur} />
         </tbody>
         {total && (
           <tfoot>

@@ -1,16 +1,15 @@
-import { useRef, useState } from "preact/hooks";
+/** The join and sign-in screen's state (`etatRejoindre`) and its two submissions to the principal. */
+import { useReducer, useRef } from "preact/hooks";
 import { libelleAppareil } from "../detection";
 import { connecterCollaborateur, lireSelCompte, rejoindreParCode, type Reponse } from "../connexion";
 import {
-  chiffres,
-  erreurAcces,
-  erreurCode,
-  erreurIdentite,
-  MESSAGE_PREMIER_ACCES_DETECTE,
-  messageInvitationValidee,
-} from "./reglesRejoindre";
-
-export type Onglet = "code" | "connexion";
+  etatInitialRejoindre,
+  reduireRejoindre,
+  type ChampsAcces,
+  type CompteConnu,
+  type Onglet,
+} from "./etatRejoindre";
+import { erreurAcces, erreurCode, erreurIdentite, MESSAGE_PREMIER_ACCES_DETECTE } from "./reglesRejoindre";
 
 export interface Connexion {
   token: string;
@@ -18,77 +17,36 @@ export interface Connexion {
   structure: unknown;
 }
 
-/** What the server said of the account, remembered between the two tabs. */
-interface CompteConnu {
-  sel: string;
-  aMotDePasse: boolean;
-  premierAcces: boolean;
-}
-
 function texte(v: unknown): string {
   return typeof v === "string" ? v : "";
 }
 
-/** The join and sign-in screen's state and its two submissions. */
 export function useRejoindre(inviteParam: string, messageInitial: string, onConnecte: (c: Connexion) => void) {
-  const [onglet, setOnglet] = useState<Onglet>("code");
-  const [code, setCode] = useState(chiffres(inviteParam));
-  const [identifiant, setIdentifiantBrut] = useState("");
-  const [nom, setNom] = useState("");
-  const [identifiantFige, setIdentifiantFige] = useState(false);
-  const [connu, setConnu] = useState<CompteConnu | null>(null);
-  const [codeInvite, setCodeInvite] = useState("");
-  const [champs, setChamps] = useState({
-    motDePasse: "",
-    pin: "",
-    nouveauMotDePasse: "",
-    confirmationMotDePasse: "",
-    nouveauPin: "",
-    confirmationPin: "",
-  });
-  const [info, setInfo] = useState("");
-  const [erreur, setErreur] = useState(messageInitial);
-  const [occupe, setOccupe] = useState(false);
+  const [etat, envoyer] = useReducer(reduireRejoindre, undefined, () =>
+    etatInitialRejoindre(inviteParam, messageInitial),
+  );
+  const { code, identifiant, connu, codeInvite, champs } = etat;
   const enCours = useRef(false);
   const libelle = libelleAppareil(globalThis.navigator?.userAgent ?? "");
-
-  const choisirOnglet = (o: Onglet) => {
-    setErreur("");
-    if (o === "connexion") {
-      setConnu(null);
-      setCodeInvite("");
-      setIdentifiantFige(false);
-    }
-    setOnglet(o);
-  };
-
-  const setIdentifiant = (valeur: string) => {
-    setIdentifiantBrut(valeur);
-    setConnu(null);
-  };
-
-  const setChamp = (cle: keyof typeof champs, valeur: string) => {
-    setChamps((c) => ({ ...c, [cle]: cle === "motDePasse" || cle.endsWith("MotDePasse") ? valeur : chiffres(valeur) }));
-  };
+  const setErreur = (message: string) => envoyer({ type: "erreur", message });
 
   async function executer(travail: () => Promise<void>, erreurReseau: string) {
     if (enCours.current) return;
     enCours.current = true;
-    setOccupe(true);
+    envoyer({ type: "occupe", occupe: true });
     try {
       await travail();
     } catch {
       setErreur(erreurReseau);
     } finally {
       enCours.current = false;
-      setOccupe(false);
+      envoyer({ type: "occupe", occupe: false });
     }
   }
 
   const validerCode = (e: Event) => {
     e.preventDefault();
-    setInfo("");
-    setErreur("");
+    envoyer({ type: "effacerMessages" });
     const faute = erreurCode(code);
     if (faute) return setErreur(faute);
     void executer(async () => {
@@ -97,15 +55,17 @@ export function useRejoindre(inviteParam: string, messageInitial: string, onConn
         setErreur(texte(r.erreur) || "Code d'invitation refusé par l'appareil maître.");
         return;
       }
-      const nomConnu = texte(r.nom_complet) || texte(r.identifiant);
-      const premierAcces = r.premier_acces === true;
-      setIdentifiantBrut(texte(r.identifiant));
-      setIdentifiantFige(true);
-      setNom(nomConnu);
-      setConnu({ sel: texte(r.sel_hex), aMotDePasse: r.a_mot_de_passe !== false, premierAcces });
-      setCodeInvite(code.trim());
-      setInfo(messageInvitationValidee(nomConnu, premierAcces));
-      setOnglet("connexion");
+      envoyer({
+        type: "invitationValidee",
+        identifiant: texte(r.identifiant),
+        nom: texte(r.nom_complet) || texte(r.identifiant),
+        compte: {
+          sel: texte(r.sel_hex),
+          aMotDePasse: r.a_mot_de_passe !== false,
+          premierAcces: r.premier_acces === true,
+        },
+        codeInvite: code.trim(),
+      });
     }, "Impossible de joindre l'appareil maître sur le réseau Wi-Fi local.");
   };
 
@@ -115,7 +75,7 @@ export function useRejoindre(inviteParam: string, messageInitial: string, onConn
     const faute = erreurIdentite(identifiant, champs.pin);
     if (faute) return setErreur(faute);
     void executer(async () => {
-      let compte = connu;
+      let compte: CompteConnu | null = connu;
       if (!compte) {
         const r = await lireSelCompte(identifiant);
         if (r.ok !== true || !texte(r.sel_hex)) {
@@ -127,7 +87,7 @@ export function useRejoindre(inviteParam: string, messageInitial: string, onConn
           aMotDePasse: r.a_mot_de_passe !== false,
           premierAcces: r.premier_acces === true,
         };
-        setConnu(compte);
+        envoyer({ type: "compteConnu", compte });
         if (compte.premierAcces && (champs.nouveauMotDePasse === "" || champs.nouveauPin === "")) {
           setErreur(MESSAGE_PREMIER_ACCES_DETECTE);
           return;
@@ -155,21 +115,21 @@ export function useRejoindre(inviteParam: string, messageInitial: string, onConn
   };
 
   return {
-    onglet,
-    choisirOnglet,
+    onglet: etat.onglet,
+    choisirOnglet: (onglet: Onglet) => envoyer({ type: "onglet", onglet }),
     code,
-    setCode: (v: string) => setCode(chiffres(v)),
+    setCode: (valeur: string) => envoyer({ type: "code", valeur }),
     identifiant,
-    setIdentifiant,
-    identifiantFige,
-    nom,
+    setIdentifiant: (valeur: string) => envoyer({ type: "identifiant", valeur }),
+    identifiantFige: etat.identifiantFige,
+    nom: etat.nom,
     aMotDePasse: connu?.aMotDePasse ?? true,
     premierAcces: connu?.premierAcces ?? false,
     champs,
-    setChamp,
-    info,
-    erreur,
-    occupe,
+    setChamp: (cle: keyof ChampsAcces, valeur: string) => envoyer({ type: "champ", cle, valeur }),
+    info: etat.info,
+    erreur: etat.erreur,
+    occupe: etat.occupe,
     validerCode,
     seConnecter,
   };
