@@ -11,6 +11,7 @@ import { EcranEquipePrincipal } from "./ecrans/equipe/EcranEquipePrincipal";
 import { EcranFormation } from "./ecrans/formation/EcranFormation";
 import { EcranJournal } from "./ecrans/journal/EcranJournal";
 import { EcranParametres } from "./ecrans/parametres/EcranParametres";
+import { EcranPieces } from "./ecrans/pieces/EcranPieces";
 import type { MajStructure } from "./ecrans/parametres/useProfilEnCours";
 import type { ActionCoquille, EtatCoquille } from "./navigation/etatCoquille";
 import { peutOuvrir, type Acces } from "./navigation/routes";
@@ -71,6 +72,15 @@ export function CorpsEcran(p: PropsCorpsEcran) {
           onEntrainer={p.onEntrainer}
           revisionDonnees={p.revisionDonnees}
           canal={p.canal}
+        />
+      );
+    case "pieces":
+      return (
+        <EcranPieces
+          structure={p.structure}
+          utilisateur={p.compte.identifiant}
+          droits={p.acces.droits}
+          formation={p.formation ?? false}
         />
       );
     case "parametres":

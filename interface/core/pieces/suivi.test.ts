@@ -4,10 +4,9 @@ import { contenuExemple, VENDEUR_EXEMPLE } from "./exemplesPieces";
 import { figerPiece } from "./figer";
 import type { ContenuPiece, Piece } from "./piece";
 import { FILTRES_VIDES, filtrerPieces, indicateursPieces, suivrePieces } from "./suivi";
-import type { TypePiece } from "./types";
 
 let compteur = 0;
-function emise(type: TypePiece, contenu: ContenuPiece, numero: string, pieceLiee = "", date = "2026-12-01"): Piece {
+function emise(contenu: ContenuPiece, numero: string, pieceLiee = "", date = "2026-12-01"): Piece {
   const figee = figerPiece(contenu, numero, VENDEUR_EXEMPLE, date);
   return {
     id: `p${++compteur}`,
@@ -35,11 +34,10 @@ const reglages: ReglagesPiece = {
 
 describe("following pieces", () => {
   // 265 500 due on 29/12/2026; another credited in full; one of last year long overdue.
-  const facture = emise("facture", contenuExemple("facture", 3), "FAC-2026-0001");
-  const autre = emise("facture", { ...contenuExemple("facture", 1), echeance: "2026-12-05" }, "FAC-2026-0002");
-  const avoir = emise("avoir", avoirDepuisFacture(autre, reglages, "2026-12-10").contenu, "AVO-2026-0001", autre.id);
+  const facture = emise(contenuExemple("facture", 3), "FAC-2026-0001");
+  const autre = emise({ ...contenuExemple("facture", 1), echeance: "2026-12-05" }, "FAC-2026-0002");
+  const avoir = emise(avoirDepuisFacture(autre, reglages, "2026-12-10").contenu, "AVO-2026-0001", autre.id);
   const ancienne = emise(
-    "facture",
     { ...contenuExemple("facture", 1), echeance: "2025-12-02" },
     "FAC-2025-0009",
     "",
@@ -86,7 +84,7 @@ describe("deposit invoices", () => {
   it("take the same share of each VAT rate's net amount", () => {
     const contenu = contenuExemple("devis", 2, true);
     contenu.lignes[1]!.tauxTva = 5;
-    const devis = emise("devis", contenu, "DEV-2026-0001");
+    const devis = emise(contenu, "DEV-2026-0001");
     const { contenu: acompte, pieceLiee } = acompteDepuisDevis(devis, { pourcentage: 30 }, reglages, "2026-12-14");
     expect(pieceLiee).toBe(devis.id);
     expect(acompte.lignes.map((l) => [l.designation, l.prixUnitaire, l.tauxTva])).toEqual([
