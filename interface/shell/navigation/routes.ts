@@ -2,15 +2,7 @@
 import type { Droits } from "../../security/roles";
 
 export type CleEcran =
-  | "accueil"
-  | "module"
-  | "pieces"
-  | "parametres"
-  | "equipe"
-  | "journal"
-  | "formation"
-  | "aide"
-  | "apropos";
+  "accueil" | "module" | "pieces" | "parametres" | "equipe" | "journal" | "formation" | "aide" | "apropos";
 export type Barre = "superieure" | "contextuelle" | "inferieure";
 
 export interface DescripteurRoute {

@@ -19,6 +19,7 @@ import { EditeurPiece, type ContexteEditeur } from "./EditeurPiece";
 import { FichePiece } from "./FichePiece";
 import { FiltresPieces } from "./FiltresPieces";
 import { ListePieces } from "./ListePieces";
+import { prendreBrouillon } from "./brouillonEnAttente";
 import { aujourdhuiIso, reglagesDepuisProfil } from "./reglagesPiece";
 import type { Issue } from "./useActionBusy";
 import { useClientsRegistre } from "./useClientsRegistre";
@@ -41,7 +42,10 @@ export function EcranPieces({
   const { donnees, erreur } = usePieces();
   const clients = useClientsRegistre(formation);
   const [filtres, setFiltres] = useState<Filtres>(FILTRES_VIDES);
-  const [ouverte, setOuverte] = useState<Ouverte>(null);
+  const [ouverte, setOuverte] = useState<Ouverte>(() => {
+    const prepare = prendreBrouillon();
+    return prepare ? { nouveau: prepare } : null;
+  });
   const [message, setMessage] = useState("");
   const aujourdhui = aujourdhuiIso();
   const annee = Number(aujourdhui.slice(0, 4));

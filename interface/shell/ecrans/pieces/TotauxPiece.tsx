@@ -33,10 +33,12 @@ export function TotauxPiece({
           </div>
         </>
       ) : (
-        <div>
-          <dt>Total</dt>
-          <dd>{m(totaux.totalTtc)}</dd>
-        </div>
+        contenu.acomptesDeduits.length > 0 && (
+          <div>
+            <dt>Total</dt>
+            <dd>{m(totaux.totalTtc)}</dd>
+          </div>
+        )
       )}
       {contenu.acomptesDeduits.map((a) => (
         <div key={a.numero}>
