@@ -5,7 +5,7 @@ import { readFileSync, readdirSync } from "node:fs";
 import { loadavg } from "node:os";
 import { join } from "node:path";
 import { brotliCompressSync, constants } from "node:zlib";
-import STRUCTURE from "../../interface/documents/structureExemple.json" with { type: "json" };
+import STRUCTURE from "../../interface/documents/essais/structureExemple.json" with { type: "json" };
 import { lancerChromium } from "../outils/chromium.mjs";
 import { ouvrirHarnais } from "../outils/harnais.mjs";
 

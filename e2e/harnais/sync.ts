@@ -14,7 +14,7 @@ import { useEtatCoquille } from "../../interface/shell/navigation/useEtatCoquill
 import type { CompteCoquille } from "../../interface/shell/types";
 import { BoutonsPaquetSync } from "../../interface/sync/BoutonsPaquetSync";
 import { fileConflits } from "../../interface/sync/conflits";
-import { SCENARIOS } from "../../interface/sync/scenariosPaquets";
+import { SCENARIOS } from "../../interface/sync/essais/scenariosPaquets";
 import type { Conflit } from "../../interface/sync/types";
 import { CarteStatut } from "../../interface/ui/CarteStatut";
 import { reinitialiser } from "./baseVide";

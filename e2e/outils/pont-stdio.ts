@@ -12,6 +12,7 @@ export class HoteStdio {
   private processus: ChildProcessWithoutNullStreams;
   private attente = new Map<number, (r: Reponse) => void>();
   private suivant = 1;
+  private tiragesRetenus: Promise<void> | null = null;
 
   constructor(env: NodeJS.ProcessEnv = process.env) {
     this.processus = spawn(binaireHote, ["--pont-stdio"], { env });
@@ -22,7 +23,23 @@ export class HoteStdio {
     });
   }
 
+  /**
+   * Holds the principal's pulls of the devices' writes until the returned function is
+   * called, so that a test can place writes on both sides before the principal sees them.
+   */
+  retenirTirages(): () => void {
+    let relacher = () => {};
+    this.tiragesRetenus = new Promise((r) => (relacher = r));
+    return () => {
+      this.tiragesRetenus = null;
+      relacher();
+    };
+  }
+
   appeler(cmd: string, args: unknown): Promise<Reponse> {
+    if (cmd === "tirer_mutations_wifi" && this.tiragesRetenus) {
+      return this.tiragesRetenus.then(() => this.appeler(cmd, args));
+    }
     const id = this.suivant++;
     return new Promise((resoudre) => {
       this.attente.set(id, resoudre);

@@ -1,6 +1,6 @@
 import { readFile } from "node:fs/promises";
 import { expect, test, type Page } from "@playwright/test";
-import STRUCTURE from "../../interface/documents/structureExemple.json" with { type: "json" };
+import STRUCTURE from "../../interface/documents/essais/structureExemple.json" with { type: "json" };
 
 type Options = import("../harnais/apercu").OptionsApercu;
 type Description = Options["description"];

@@ -56,6 +56,34 @@ test.describe("bureau", () => {
     await expect(page.getByText("Le fichier CSV ne contient aucune donnée à importer.")).toBeVisible();
     await expect(lignes(page)).toHaveCount(3);
   });
+  test("un import arrêté garde et dit les lignes déjà enregistrées ; un fichier sans champ connu est refusé", async ({
+    page,
+  }) => {
+    await projetsAvecExemples(page);
+    const lignesFichier = Array.from({ length: 3000 }, (_, i) => `Clinique ${i};Site ${i};1;50000;0`);
+    await page.getByTestId("import-csv").setInputFiles({
+      name: "grand.csv",
+      mimeType: "text/csv",
+      buffer: Buffer.from(
+        ["nom_client;intitule_projet;quantite;prix_unitaire;montant_verse", ...lignesFichier].join("\n"),
+      ),
+    });
+    await expect(page.getByTestId("progression-import-csv")).toBeVisible();
+    await page.getByRole("button", { name: "Arrêter l'import" }).click();
+    const message = page.getByRole("status").filter({ hasText: "Import CSV annulé" });
+    await expect(message).toHaveText(/^Import CSV annulé : \d+ ligne\(s\) importée\(s\) avant l'arrêt, gardée\(s\)\./);
+    const gardees = Number(/: (\d+) ligne/.exec((await message.textContent()) ?? "")![1]);
+    expect(gardees).toBeLessThan(3000);
+    await expect(page.getByTestId("liste-compte")).toHaveText(`${3 + gardees} éléments`);
+
+    await page.getByTestId("import-csv").setInputFiles({
+      name: "autre.csv",
+      mimeType: "text/csv",
+      buffer: Buffer.from("Produit;Prix\nVPS;5000\n"),
+    });
+    await expect(page.getByText(/^Aucune colonne de ce fichier ne correspond à un champ du registre/)).toBeVisible();
+    await expect(page.getByTestId("liste-compte")).toHaveText(`${3 + gardees} éléments`);
+  });
 });
 
 test.describe("téléphone", () => {
@@ -69,7 +97,9 @@ test.describe("téléphone", () => {
     await page.getByTestId("import-csv").setInputFiles({
       name: "projets.csv",
       mimeType: "text/csv",
-      buffer: Buffer.from("numero_projet,nom_client,montant_verse\nPRJ-2026-0001,Boutique Awa,25 000\n"),
+      buffer: Buffer.from(
+        "numero_projet,nom_client,intitule_projet,montant_verse\nPRJ-2026-0001,Boutique Awa,Site vitrine,25 000\n",
+      ),
     });
     await expect(page.getByText("1 ligne(s) importée(s) depuis le fichier CSV.")).toBeVisible();
     await expect(page.getByRole("button", { name: "Outils ▾" })).toBeVisible();

@@ -362,3 +362,165 @@ test("sur le téléphone d'un collaborateur, une évaluation réussie donne son 
     ).toBe("%PDF-");
   });
 });
+
+/** Opens the owner's first project row in the form, from wherever the owner is. */
+async function modifierChezLeMaitre(maitre: Page, nouveauClient: string): Promise<void> {
+  await maitre
+    .getByRole("navigation", { name: "Navigation latérale" })
+    .getByRole("button", { name: "Accueil" })
+    .click();
+  await maitre
+    .locator(".zivaro-acces-module")
+    .filter({ hasText: /Projets/ })
+    .click();
+  const ligne = maitre.getByTestId("table-large").locator("tbody tr[data-ligne]").first();
+  await ligne.getByRole("button", { name: "Modifier" }).click();
+  await maitre.getByLabel("Client PME / Commerce *").fill(nouveauClient);
+  await maitre.getByRole("button", { name: "Mettre à jour" }).click();
+  await expect(maitre.getByRole("status").filter({ hasText: "Modifications enregistrées." })).toBeVisible();
+}
+
+async function modifierSurLeTelephone(tel: Page, nouveauClient: string): Promise<void> {
+  await tel.getByTestId("table-telephone").locator("tbody tr").first().click();
+  await tel.getByRole("button", { name: "Modifier" }).click();
+  await tel.getByLabel("Client PME / Commerce *").fill(nouveauClient);
+  await tel.getByRole("button", { name: "Mettre à jour" }).click();
+}
+
+test("le maître et un téléphone modifient la même fiche avant un tirage : conflit chez le maître, rien d'écrasé", async ({
+  browser,
+}) => {
+  await avecHote(async (hote) => {
+    const { maitre, port } = await maitreEnPartage(browser, hote);
+    const awa = await rejoindre(browser, maitre, port, "Awa Koné", "awa", "gestionnaire");
+    await ouvrirProjets(awa);
+    await creerProjet(awa, "Clinique");
+    await expect.poll(() => clientsDuMaitre(maitre), { timeout: 5_000 }).toEqual(["Clinique"]);
+    await expect(awa.getByTestId("table-telephone").locator("tbody tr").first()).toContainText("Clinique");
+
+    // The principal pulls nothing while both save: the server still holds the version both started from.
+    const relacher = hote.retenirTirages();
+    await modifierSurLeTelephone(awa, "Clinique (Awa)");
+    await expect(awa.getByRole("status").filter({ hasText: "Modifications enregistrées." })).toBeVisible();
+    await modifierChezLeMaitre(maitre, "Clinique (maître)");
+    relacher();
+
+    const dialogue = maitre.getByRole("dialog", { name: "Résolution de conflit de synchronisation" });
+    await expect(dialogue).toBeVisible({ timeout: 10_000 });
+    await expect(dialogue).toContainText("Conflit Wi-Fi (écriture d'un appareil)");
+    await expect(dialogue.locator("tr", { hasText: "Client PME / Commerce" })).toContainText("Clinique (maître)");
+    await expect(dialogue.locator("tr", { hasText: "Client PME / Commerce" })).toContainText("Clinique (Awa)");
+    expect(await clientsDuMaitre(maitre)).toEqual(["Clinique (maître)"]);
+    const journal = await lireMagasin(maitre, "journal");
+    expect(journal.some((e) => e.utilisateur === "awa" && e.action === "CONFLIT_WIFI_DETECTE")).toBe(true);
+
+    await dialogue.locator("#conflit-garder-local").click();
+    await expect(dialogue).toBeHidden();
+    expect(await clientsDuMaitre(maitre)).toEqual(["Clinique (maître)"]);
+    // The owner's choice reaches the phone with the next snapshot.
+    await expect(awa.getByTestId("table-telephone").locator("tbody tr").first()).toContainText("Clinique (maître)", {
+      timeout: 10_000,
+    });
+  });
+});
+
+test("une fiche supprimée par le maître ne revient pas par l'écriture d'un téléphone : conflit, restaurée au choix", async ({
+  browser,
+}) => {
+  await avecHote(async (hote) => {
+    const { maitre, port } = await maitreEnPartage(browser, hote);
+    const awa = await rejoindre(browser, maitre, port, "Awa Koné", "awa", "gestionnaire");
+    await ouvrirProjets(awa);
+    await creerProjet(awa, "Clinique");
+    await expect.poll(() => clientsDuMaitre(maitre), { timeout: 5_000 }).toEqual(["Clinique"]);
+    await expect(awa.getByTestId("table-telephone").locator("tbody tr").first()).toContainText("Clinique");
+    await awa.getByTestId("table-telephone").locator("tbody tr").first().click();
+    await awa.getByRole("button", { name: "Modifier" }).click();
+
+    // The owner deletes it while the phone's form is open on the old version.
+    await maitre
+      .getByRole("navigation", { name: "Navigation latérale" })
+      .getByRole("button", { name: "Accueil" })
+      .click();
+    await maitre
+      .locator(".zivaro-acces-module")
+      .filter({ hasText: /Projets/ })
+      .click();
+    await maitre.getByTestId("table-large").locator("tbody tr[data-ligne]").first().getByRole("checkbox").check();
+    await maitre.getByRole("button", { name: "Supprimer (1)" }).click();
+    await maitre
+      .getByRole("alertdialog", { name: "Confirmer la suppression" })
+      .getByRole("button", { name: "Confirmer la suppression" })
+      .click();
+    await expect(maitre.getByText("1 élément(s) supprimé(s) définitivement.")).toBeVisible();
+    // Published: the server's copy no longer holds it.
+    await expect
+      .poll(
+        () =>
+          awa.evaluate(async () => {
+            const token = sessionStorage.getItem("zivaro-wifi-secondary-token");
+            const r = await fetch("/api/wifi/snapshot", { headers: { Authorization: `Bearer ${token}` } });
+            return ((await r.json()) as { tables: Record<string, unknown[]> }).tables.projets_freelance?.length;
+          }),
+        { timeout: 5_000 },
+      )
+      .toBe(0);
+
+    await awa.getByLabel("Client PME / Commerce *").fill("Clinique (Awa)");
+    await awa.getByRole("button", { name: "Mettre à jour" }).click();
+    const dialogue = awa.getByRole("dialog", { name: "Résolution de conflit de synchronisation" });
+    await expect(dialogue).toBeVisible();
+    await expect(dialogue).toContainText("Version distante / Maître (supprimée)");
+    await expect.poll(() => clientsDuMaitre(maitre), { timeout: 5_000 }).toEqual([]);
+    expect((await lireMagasin(maitre, "meta")).find((m) => m.cle === "tombstones_sync")?.valeur).toHaveLength(1);
+
+    await dialogue.getByRole("button", { name: "Restaurer ma version" }).click();
+    await expect(dialogue).toBeHidden();
+    await expect.poll(() => clientsDuMaitre(maitre), { timeout: 10_000 }).toEqual(["Clinique (Awa)"]);
+    expect((await lireMagasin(maitre, "meta")).find((m) => m.cle === "tombstones_sync")?.valeur).toEqual([]);
+  });
+});
+
+test("« Déconnexion » avec des écritures en attente et le réseau revenu : elles partent avant la déconnexion", async ({
+  browser,
+}) => {
+  await avecHote(async (hote) => {
+    const { maitre, port } = await maitreEnPartage(browser, hote);
+    const awa = await rejoindre(browser, maitre, port, "Awa Koné", "awa", "operateur");
+    await ouvrirProjets(awa);
+    const fileStockee = () => awa.evaluate(() => localStorage.getItem("zivaro-wifi-offline-queue"));
+
+    // The network comes back before the sign-out: the write goes to the principal first.
+    await awa.route("**/api/wifi/**", (route) => route.abort());
+    await creerProjet(awa, "Envoyée à la déconnexion");
+    await expect(awa.locator("#compteur-brouillons-wifi")).toHaveText("· 1 opération(s) en attente");
+    await awa.unroute("**/api/wifi/**");
+    await awa.locator("#btn-deconnexion-wifi").click();
+    await expect(awa.locator("#ecran-rejoindre-equipe")).toBeVisible();
+    await expect.poll(() => clientsDuMaitre(maitre), { timeout: 5_000 }).toEqual(["Envoyée à la déconnexion"]);
+    expect(await fileStockee()).toBe("[]");
+  });
+});
+
+test("« Déconnexion » hors ligne : l'avertissement, puis la file effacée de l'appareil", async ({ browser }) => {
+  await avecHote(async (hote) => {
+    const { maitre, port } = await maitreEnPartage(browser, hote);
+    const awa = await rejoindre(browser, maitre, port, "Awa Koné", "awa", "operateur");
+    await ouvrirProjets(awa);
+    await awa.route("**/api/wifi/**", (route) => route.abort());
+    for (const client of ["Brouillon 1", "Brouillon 2"]) await creerProjet(awa, client);
+    await expect(awa.locator("#compteur-brouillons-wifi")).toHaveText("· 2 opération(s) en attente");
+
+    await awa.locator("#btn-deconnexion-wifi").click();
+    const avertissement = awa.getByRole("alertdialog", { name: "Opérations non envoyées" });
+    await expect(avertissement).toContainText("2 opération(s) n'ont pas pu être envoyées");
+    await avertissement.getByRole("button", { name: "Rester connecté" }).click();
+    await expect(avertissement).toBeHidden();
+    await expect(awa.locator("#compteur-brouillons-wifi")).toHaveText("· 2 opération(s) en attente");
+
+    await awa.locator("#btn-deconnexion-wifi").click();
+    await avertissement.getByRole("button", { name: "Supprimer et se déconnecter" }).click();
+    await expect(awa.locator("#ecran-rejoindre-equipe")).toBeVisible();
+    expect(await awa.evaluate(() => localStorage.getItem("zivaro-wifi-offline-queue"))).toBe("[]");
+  });
+});

@@ -48,6 +48,27 @@ test.describe("bureau", () => {
     ]);
   });
 
+  test("une fiche stockée dont des champs tiennent un objet ne vide pas la liste : ses champs s'affichent vides", async ({
+    page,
+  }) => {
+    const piege = { toString: "x", valueOf: "y" };
+    const forgee = {
+      ...projet("PRO-2026-0005", "", "01/12/2026", ""),
+      nom_client: piege,
+      statut: piege,
+      montant_total: piege,
+    };
+    await ouvrir(page, [...QUATRE, forgee]);
+    await expect(page.getByTestId("liste-compte")).toHaveText("5 éléments");
+    await expect(premiereColonne(page)).toContainText(["PRO-2026-0005"]);
+    const ligne = lignes(page).filter({ hasText: "PRO-2026-0005" });
+    await expect(ligne).toBeVisible();
+    await expect(ligne).not.toContainText("[object Object]");
+
+    await page.getByRole("searchbox", { name: /^Rechercher dans Projets clients/ }).fill("garage");
+    await expect(premiereColonne(page)).toHaveText(["PRO-2026-0004"]);
+  });
+
   test("tout sélectionner, filtrer, supprimer la sélection entière après confirmation", async ({ page }) => {
     await ouvrir(page, QUATRE);
     const tout = page.getByRole("checkbox", { name: "Tout sélectionner" });

@@ -44,7 +44,7 @@ async function exporter(page: Page): Promise<string> {
   const telechargement = page.waitForEvent("download");
   await page.locator("#btn-exporter-paquet-sync").click();
   const fichier = await telechargement;
-  expect(fichier.suggestedFilename()).toMatch(/^sync-orb-\d+\.json$/);
+  expect(fichier.suggestedFilename()).toMatch(/^sync-orb-\d{4}-\d{2}-\d{2}_\d{2}-\d{2}-\d{2}-\d{13}\.json$/);
   await expect(page.locator("#message-equipe")).toContainText(
     "Paquet de synchronisation exporté (incluant 0 suppression(s)).",
   );

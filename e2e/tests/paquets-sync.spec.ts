@@ -25,6 +25,12 @@ function fiche(id: string, version: number, champs: Record<string, unknown> = {}
   };
 }
 
+/** A client record: the register names its client in `nom_organisation`, not `nom_client`. */
+function client(id: string, version: number, champs: Record<string, unknown> = {}) {
+  const { nom_client: _nom, ...reste } = fiche(id, version, { nom_organisation: "Pharmacie du Port", ...champs });
+  return reste;
+}
+
 test.beforeEach(async ({ page }) => {
   await page.goto("/harnais/sync.html");
   await expect(page.locator("body[data-pret=oui]")).toBeAttached();
@@ -59,7 +65,7 @@ test("l'export télécharge le paquet sans les fiches d'entraînement et le dit"
     page.getByRole("button", { name: "Exporter paquet sync (.json)" }).click(),
   ]);
   const nom = telechargement.suggestedFilename();
-  expect(nom).toMatch(/^sync-orb-\d{13}\.json$/);
+  expect(nom).toMatch(/^sync-orb-\d{4}-\d{2}-\d{2}_\d{2}-\d{2}-\d{2}-\d{13}\.json$/);
   const texte = await readFile(await telechargement.path(), "utf8");
   expect(texte.startsWith('{\n  "version_format": 1,\n  "appareil_emetteur": ')).toBe(true);
   const paquet = JSON.parse(texte);
@@ -82,14 +88,14 @@ test("import par le bouton fichier, dialogue des conflits, résolution, Échap e
       PROJETS,
       CLIENTS,
       fiche("e2-projet-clinique", 4),
-      fiche("c4-client-pharmacie", 4, { ville: "Brazzaville" }),
+      client("c4-client-pharmacie", 4, { interlocuteur: "Awa Mbemba" }),
     ] as const,
   );
   const paquet = {
     version_format: 1,
     tables: {
       [PROJETS]: [fiche("e2-projet-clinique", 4, { statut: "Livré & Soldé", op_uuid: "ailleurs" }), fiche("neuf", 1)],
-      [CLIENTS]: [fiche("c4-client-pharmacie", 4, { ville: "Pointe-Noire", telephone: "+242 06 111 22 33" })],
+      [CLIENTS]: [client("c4-client-pharmacie", 4, { interlocuteur: "Kofi Mensah", telephone: "+242 06 111 22 33" })],
     },
     tombstones: [],
   };
@@ -147,7 +153,7 @@ test("import par le bouton fichier, dialogue des conflits, résolution, Échap e
   await expect(page.locator("#conflit-garder-local")).toBeFocused();
   await expect(dialogue.locator(".zivaro-conflit-situation")).toContainText("Fiche c4-client-ph");
   await expect(dialogue.locator("tr.zivaro-conflit-differente th")).toHaveText([
-    "Différent : ville",
+    "Différent : Décideur / Contact",
     "Différent : WhatsApp / Tél.",
   ]);
   await expect(dialogue.locator("tbody tr").last().locator("td")).toHaveText(["—", "+242 06 111 22 33"]);
@@ -161,7 +167,7 @@ test("import par le bouton fichier, dialogue des conflits, résolution, Échap e
   await expect(dialogue).toHaveCount(0);
   await expect(entree).toBeFocused();
   expect(await api(page, (a) => a.conflitsEnAttente())).toEqual([]);
-  expect(await api(page, async (a) => (await a.lireTable("clients_pme_dev"))[0]?.ville)).toBe("Brazzaville");
+  expect(await api(page, async (a) => (await a.lireTable("clients_pme_dev"))[0]?.interlocuteur)).toBe("Awa Mbemba");
 
   // The same file again finds the remaining conflict again; Back drops it and goes nowhere else.
   await api(page, (a) => a.envoyer({ type: "naviguer", ecran: "apropos" }));

@@ -354,6 +354,7 @@ test.describe("bureau", () => {
     const dialogue = page.locator("#modal-sauvegarde");
     await expect(dialogue).toBeVisible();
     await page.locator("#input-phrase-sauvegarde").fill("phrase du test");
+    await page.locator("#input-phrase-sauvegarde-confirmation").fill("phrase du test");
     const telechargement = page.waitForEvent("download");
     await page.locator("#confirmer-sauvegarde").click();
     const fichier = await (await telechargement).path();
@@ -368,6 +369,7 @@ test.describe("bureau", () => {
     await (await choix).setFiles(fichier);
     await page.locator("#input-phrase-sauvegarde").fill("phrase du test");
     await page.locator("#confirmer-sauvegarde").click();
+    await page.locator("#confirmer-restauration").click();
     await expect(message(page)).toContainText("Sauvegarde restaurée : 5 module(s), 15 fiche(s).");
     await accueil(page);
     await expect(page.locator(".zivaro-indicateur", { hasText: "Total enregistrements" })).toContainText("15");

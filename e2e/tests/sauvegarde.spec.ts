@@ -1,6 +1,6 @@
 import { readFile, writeFile } from "node:fs/promises";
 import { expect, test, type Page } from "@playwright/test";
-import { chiffrerParNode, dechiffrerParNode } from "../../interface/security/sauvegarde/implementationNode";
+import { chiffrerParNode, dechiffrerParNode } from "../../interface/security/essais/sauvegardeParNode";
 
 type Api = import("../harnais/sauvegarde").ApiSauvegarde;
 type Fenetre = { zivaroSauvegarde: Api };
@@ -76,17 +76,18 @@ test("l'export des 15 exemples se déchiffre par OpenSSL et se restaure à l'ide
   await expect(dialogue(page)).toContainText(
     "Chiffrement local AES-256-GCM (PBKDF2 600 000 itérations). Conservez soigneusement cette phrase secrète.",
   );
-  const champ = page.getByLabel("Phrase secrète *");
+  const champ = page.getByLabel("Phrase secrète *", { exact: true });
   await expect(champ).toBeFocused();
   await expect(champ).toHaveAttribute("type", "password");
   await expect(champ).toHaveAttribute("placeholder", "6 caractères minimum");
   await champ.fill(PHRASE);
+  await page.getByLabel("Confirmer la phrase secrète *").fill(PHRASE);
   const [telechargement] = await Promise.all([
     page.waitForEvent("download"),
     page.locator("#confirmer-sauvegarde").filter({ hasText: "Chiffrer et enregistrer" }).click(),
   ]);
   const nom = telechargement.suggestedFilename();
-  expect(nom).toMatch(/^orb-sauvegarde-\d{13}\.zivaro\.json$/);
+  expect(nom).toMatch(/^orb-sauvegarde-\d{4}-\d{2}-\d{2}_\d{2}-\d{2}-\d{2}-\d{13}\.zivaro\.json$/);
   await expect(page.getByRole("status")).toHaveText(
     `Sauvegarde chiffrée AES-256-GCM créée. Fichier « ${nom} » téléchargé.Fermer`,
   );
@@ -100,7 +101,7 @@ test("l'export des 15 exemples se déchiffre par OpenSSL et se restaure à l'ide
     /^\{\n {2}"version": 1,\n {2}"algorithme": "AES-256-GCM",\n {2}"kdf": "PBKDF2-SHA-256",\n {2}"iterations": 600000,\n/,
   );
   const contenu = dechiffrerParNode(texte, PHRASE) as Record<string, unknown>;
-  expect(Object.keys(contenu)).toEqual(["application", "exporte_le", "structure", ...TABLES]);
+  expect(Object.keys(contenu)).toEqual(["application", "exporte_le", "appareil", "structure", ...TABLES]);
   expect(contenu.structure).toMatchObject({ nomOrganisme: "Atelier Kintélé" });
   expect(TABLES.map((t) => contenu[t])).toEqual(exportees);
 
@@ -112,9 +113,21 @@ test("l'export des 15 exemples se déchiffre par OpenSSL et se restaure à l'ide
 
   await choisirFichier(page, chemin);
   await expect(dialogue(page).getByRole("heading")).toHaveText("Restaurer une sauvegarde chiffrée");
-  await page.getByLabel("Phrase secrète *").fill(PHRASE);
+  await page.getByLabel("Phrase secrète *", { exact: true }).fill(PHRASE);
   await page.getByRole("button", { name: "Déchiffrer et restaurer" }).click();
-  await expect(page.getByRole("status")).toHaveText("Sauvegarde restaurée : 5 module(s), 15 fiche(s).Fermer");
+  // Nothing replaced yet: the backup's contents beside the current ones, then a second confirmation.
+  const apercu = dialogue(page).locator("#apercu-restauration");
+  await expect(apercu).toContainText(/Sauvegarde du \d{2}\/\d{2}\/\d{4} \d{2}:\d{2} · Ordinateur /);
+  await expect(apercu.locator("tbody tr")).toHaveCount(5);
+  await expect(apercu.locator("tbody tr").first().locator("td").first()).toHaveText("3");
+  expect((await etat(page)).modules).toEqual(avant.modules);
+  const [copie] = await Promise.all([page.waitForEvent("download"), page.locator("#confirmer-restauration").click()]);
+  expect(copie.suggestedFilename()).toMatch(/^orb-sauvegarde-securite-.+\.zivaro\.json$/);
+  const copieLue = dechiffrerParNode(await readFile(await copie.path(), "utf8"), PHRASE) as Record<string, unknown>;
+  expect(TABLES.map((t) => copieLue[t])).toEqual(avant.modules);
+  await expect(page.getByRole("status")).toContainText(
+    `Sauvegarde restaurée : 5 module(s), 15 fiche(s). Copie de sécurité des données remplacées : Fichier « ${copie.suggestedFilename()} » téléchargé.`,
+  );
   await expect(dialogue(page)).toHaveCount(0);
   await expect(page.getByRole("button", { name: "Restaurer sauvegarde" })).toBeFocused();
   await expect(page.locator("#nom-structure")).toHaveText("Atelier Kintélé");
@@ -154,7 +167,7 @@ test("un fichier fait par OpenSSL, sans membre iterations, se restaure avec 6000
         cree_le: "2026-01-02T03:04:05.678Z",
       },
     ],
-    caisse_freelance_dev: [{ id: "k1" }, { id: "k2", autre: { garde: [1, "é"] } }],
+    caisse_freelance_dev: [{ id: "k1" }, { id: "k2", libelle_operation: "Reçu « é »", montant: 1 }],
   };
   const texte = chiffrerParNode({ application: "com.zivaro.orbelle", ...fiches }, PHRASE, null);
   expect(texte).not.toContain('"iterations"');
@@ -164,9 +177,11 @@ test("un fichier fait par OpenSSL, sans membre iterations, se restaure avec 6000
   await ouvrir(page);
   await page.evaluate(() => (window as unknown as Fenetre).zivaroSauvegarde.reinitialiser());
   await choisirFichier(page, chemin);
-  await page.getByLabel("Phrase secrète *").fill(PHRASE);
+  await page.getByLabel("Phrase secrète *", { exact: true }).fill(PHRASE);
   await page.keyboard.press("Enter");
-  await expect(page.getByRole("status")).toHaveText("Sauvegarde restaurée : 2 module(s), 3 fiche(s).Fermer");
+  await expect(dialogue(page).locator("#apercu-restauration")).toContainText("date inconnue · appareil non indiqué");
+  await Promise.all([page.waitForEvent("download"), page.locator("#confirmer-restauration").click()]);
+  await expect(page.getByRole("status")).toContainText("Sauvegarde restaurée : 2 module(s), 3 fiche(s).");
   // No profile in the file: the one in use stays.
   await expect(page.locator("#nom-structure")).toHaveText("Studio Awa Digital");
   const { modules } = await etat(page);
@@ -195,7 +210,7 @@ test("phrase fausse, octet changé, itérations hors bornes : un seul message, l
     const chemin = info.outputPath(`${nom}.json`);
     await writeFile(chemin, alterer(texte));
     await choisirFichier(page, chemin);
-    const champ = page.getByLabel("Phrase secrète *");
+    const champ = page.getByLabel("Phrase secrète *", { exact: true });
     await champ.fill(phrase);
     await page.locator("#confirmer-sauvegarde").click();
     await expect(dialogue(page).getByRole("alert"), nom).toHaveText(INVALIDE);
@@ -247,6 +262,10 @@ test("5 caractères refusés avant tout travail, 6 acceptés ; Échap annule ; n
   await bouton.click();
   await expect(champ).toHaveValue("");
   await champ.fill("123456");
+  await page.locator("#input-phrase-sauvegarde-confirmation").fill("123457");
+  await champ.press("Enter");
+  await expect(dialogue(page).getByRole("alert")).toHaveText("Les deux phrases secrètes ne correspondent pas.");
+  await page.locator("#input-phrase-sauvegarde-confirmation").fill("123456");
   await Promise.all([page.waitForEvent("download"), champ.press("Enter")]);
   await expect(page.getByRole("status")).toContainText("Sauvegarde chiffrée AES-256-GCM créée.");
 
@@ -262,6 +281,7 @@ test("sans WebCrypto (page non sécurisée), le dialogue le dit au lieu de chiff
   page.on("download", () => telechargements++);
   await page.locator("#btn-exporter-sauvegarde").click();
   await page.locator("#input-phrase-sauvegarde").fill("123456");
+  await page.locator("#input-phrase-sauvegarde-confirmation").fill("123456");
   await page.locator("#confirmer-sauvegarde").click();
   await expect(dialogue(page).getByRole("alert")).toHaveText(
     "Chiffrement indisponible sur cette page : ouvrez l'application de bureau pour les sauvegardes chiffrées.",
@@ -277,18 +297,18 @@ test("pendant la dérivation, le dialogue montre qu'il travaille et ses boutons 
   await ouvrir(page);
   await page.evaluate(() => (window as unknown as Fenetre).zivaroSauvegarde.reinitialiser());
   await choisirFichier(page, chemin);
-  await page.getByLabel("Phrase secrète *").fill("pas la bonne");
+  await page.getByLabel("Phrase secrète *", { exact: true }).fill("pas la bonne");
   await page.locator("#confirmer-sauvegarde").click();
 
   await expect(dialogue(page).getByRole("status")).toHaveText("Déchiffrement en cours...");
   await expect(page.locator("#confirmer-sauvegarde")).toBeDisabled();
   await expect(page.getByRole("button", { name: "Annuler" })).toBeDisabled();
-  await expect(page.getByLabel("Phrase secrète *")).toBeDisabled();
+  await expect(page.getByLabel("Phrase secrète *", { exact: true })).toBeDisabled();
   await page.keyboard.press("Escape");
   await expect(dialogue(page)).toBeVisible();
 
   await expect(dialogue(page).getByRole("alert")).toHaveText(INVALIDE, { timeout: 20_000 });
   await expect(dialogue(page).getByRole("status")).toHaveCount(0);
-  await expect(page.getByLabel("Phrase secrète *")).toBeFocused();
+  await expect(page.getByLabel("Phrase secrète *", { exact: true })).toBeFocused();
   await expect(page.getByRole("button", { name: "Annuler" })).toBeEnabled();
 });

@@ -13,7 +13,7 @@ import {
 } from "./journal";
 import { ouvrirBase } from "./stockage/base";
 import { horloge as horlogeStockage } from "./stockage/horloge";
-import { nouvelleBaseDeTest } from "./stockage/baseDeTest";
+import { nouvelleBaseDeTest } from "./essais/baseDeTest";
 
 beforeEach(nouvelleBaseDeTest);
 afterEach(() => vi.restoreAllMocks());

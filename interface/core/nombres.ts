@@ -1,6 +1,7 @@
 /** Number entry, number display and the amount format shared by the whole interface. */
 
 import type { TypeChamp } from "./catalogue/types";
+import { texteValeur } from "./texteValeur";
 
 const ESPACE_INSECABLE = "\u00A0";
 const ESPACE_FINE_INSECABLE = "\u202F";
@@ -34,8 +35,8 @@ export function lireNombreSaisi(texte: string, decimales: boolean): number | "" 
 
 /** Text to put in a number input: as typed while focused, grouped by narrow no-break spaces otherwise. */
 export function afficherNombreSaisi(valeur: unknown, focus: boolean): string {
-  if (valeur === undefined || valeur === null || valeur === "") return "";
-  const texte = String(valeur);
+  const texte = texteValeur(valeur);
+  if (texte === "") return "";
   if (focus) return texte;
   const lu = texte.replace(ESPACES_SAISIE, "").replace(",", ".");
   const n = lu === "" ? NaN : Number(lu);

@@ -10,15 +10,24 @@ export {
 export { dispositionBase, type DispositionTable } from "./stockage/disposition";
 export { ecouterEcritures } from "./stockage/ecritures";
 export { nouvelUuid } from "./stockage/identifiants";
-export { MESSAGE_CONFLIT_VERSION, MESSAGE_NON_APPLIQUE, enregistrerFiche, supprimerFiches } from "./stockage/fiches";
+export {
+  ConflitEcriture,
+  MESSAGE_CONFLIT_VERSION,
+  MESSAGE_NON_APPLIQUE,
+  enregistrerFiche,
+  supprimerFiches,
+  type BaseEcriture,
+} from "./stockage/fiches";
 export {
   CLE_TOMBSTONES,
   MAX_TOMBSTONES,
   appliquerTombstones,
   appliquerTombstonesDans,
+  fusionnerListes,
   fusionnerTombstones,
   lireTombstones,
   lireTombstonesDe,
+  type TombstonesAppliquees,
 } from "./stockage/tombstones";
 export { ajusterFormationDans, compterFiches, compterFichesFormation } from "./stockage/comptesFormation";
 export { effacerExemples, genererExemples } from "./stockage/exemples";
@@ -33,5 +42,6 @@ export {
   lireParametre,
   lireTable,
   valeurPrise,
+  valeursCommencantPar,
 } from "./stockage/lectures";
 export type { Fiche, Tombstone } from "./stockage/types";

@@ -1,7 +1,7 @@
 import { describe, expect, it } from "vitest";
 import { definitionPdf } from "./definitionPdf";
 import type { DescriptionDocument } from "./description";
-import { PNG, listeExemple, noeuds, structureExemple, tableDe, textes } from "./exemplesDocuments";
+import { PNG, listeExemple, noeuds, structureExemple, tableDe, textes } from "./essais/exemplesDocuments";
 import { signaturePdf } from "./signaturePdf";
 import type { NoeudPdf } from "./typesPdf";
 

@@ -1,7 +1,7 @@
 import { afterEach, describe, expect, it, vi } from "vitest";
 import { projets } from "../core/catalogue/projets";
-import { installerMobile, retirerHotes } from "../hote/fauxHotes";
-import { structureExemple } from "./exemplesDocuments";
+import { installerMobile, retirerHotes } from "../hote/essais/fauxHotes";
+import { structureExemple } from "./essais/exemplesDocuments";
 import { descriptionFicheVierge, ficheVierge } from "./ficheVierge";
 import { CLE_ORIENTATIONS } from "./orientations";
 

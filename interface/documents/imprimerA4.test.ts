@@ -1,6 +1,6 @@
 import { afterEach, describe, expect, it, vi } from "vitest";
-import { installerDocument, installerFenetre, installerMobile, retirerHotes } from "../hote/fauxHotes";
-import { listeExemple } from "./exemplesDocuments";
+import { installerDocument, installerFenetre, installerMobile, retirerHotes } from "../hote/essais/fauxHotes";
+import { listeExemple } from "./essais/exemplesDocuments";
 import { imprimerA4 } from "./pdf";
 
 // Counts the loads of the writer's module: this file loads it only in its last case.

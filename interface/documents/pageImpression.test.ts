@@ -1,5 +1,5 @@
 import { describe, expect, it, vi, afterEach } from "vitest";
-import { PNG, listeExemple, structureExemple } from "./exemplesDocuments";
+import { PNG, listeExemple, structureExemple } from "./essais/exemplesDocuments";
 import { pageImpression, pagesNumerotablesALImpression } from "./pageImpression";
 
 afterEach(() => void vi.unstubAllGlobals());

@@ -1,6 +1,6 @@
 import { afterEach, describe, expect, it, vi } from "vitest";
-import { installerMobile, retirerHotes } from "../hote/fauxHotes";
-import { listeExemple, structureExemple } from "./exemplesDocuments";
+import { installerMobile, retirerHotes } from "../hote/essais/fauxHotes";
+import { listeExemple, structureExemple } from "./essais/exemplesDocuments";
 import { exporterPdf, nomFichierPdf, produirePdf } from "./pdf";
 
 afterEach(retirerHotes);

@@ -8,7 +8,7 @@ import { projets } from "../core/catalogue/projets";
 import { definitionPdf } from "./definitionPdf";
 import type { DescriptionDocument } from "./description";
 import { pdfEnBase64 } from "./ecrivainPdf";
-import { PNG, listeExemple, structureExemple } from "./exemplesDocuments";
+import { PNG, listeExemple, structureExemple } from "./essais/exemplesDocuments";
 import { descriptionFicheVierge } from "./ficheVierge";
 
 const OUTILS = ["pdftotext", "pdfinfo", "pdffonts"];

@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import { PNG, listeExemple, structureExemple, textes } from "./exemplesDocuments";
+import { PNG, listeExemple, structureExemple, textes } from "./essais/exemplesDocuments";
 import { signaturePdf } from "./signaturePdf";
 
 const BLEU = "#1D3F91";

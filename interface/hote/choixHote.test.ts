@@ -1,5 +1,5 @@
 import { afterEach, expect, it } from "vitest";
-import { installerBureau, installerFenetre, retirerHotes } from "./fauxHotes";
+import { installerBureau, installerFenetre, retirerHotes } from "./essais/fauxHotes";
 import { ouvrirWhatsApp } from "./ouvrirWhatsApp";
 
 afterEach(retirerHotes);

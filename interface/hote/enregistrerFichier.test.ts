@@ -1,7 +1,7 @@
 import { afterEach, describe, expect, it, vi } from "vitest";
 import { texteVersBase64 } from "./base64";
 import { enregistrerFichier } from "./enregistrerFichier";
-import { installerBureau, installerDocument, installerMobile, retirerHotes } from "./fauxHotes";
+import { installerBureau, installerDocument, installerMobile, retirerHotes } from "./essais/fauxHotes";
 
 afterEach(retirerHotes);
 

@@ -1,5 +1,5 @@
 import { afterEach, describe, expect, it } from "vitest";
-import { installerBureau, installerMobile, retirerHotes } from "./fauxHotes";
+import { installerBureau, installerMobile, retirerHotes } from "./essais/fauxHotes";
 import { hoteBureau, hoteMobile } from "./hotes";
 
 afterEach(retirerHotes);

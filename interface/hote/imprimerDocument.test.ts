@@ -1,6 +1,12 @@
 import { afterEach, describe, expect, it, vi } from "vitest";
-import { installerBureau, installerDocument, installerFenetre, installerMobile, retirerHotes } from "./fauxHotes";
-import type { FauxElement } from "./fauxHotes";
+import {
+  installerBureau,
+  installerDocument,
+  installerFenetre,
+  installerMobile,
+  retirerHotes,
+} from "./essais/fauxHotes";
+import type { FauxElement } from "./essais/fauxHotes";
 import { imprimerDocument } from "./imprimerDocument";
 
 afterEach(retirerHotes);

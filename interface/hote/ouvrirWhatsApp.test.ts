@@ -1,5 +1,5 @@
 import { afterEach, describe, expect, it, vi } from "vitest";
-import { installerBureau, installerFenetre, installerMobile, retirerHotes } from "./fauxHotes";
+import { installerBureau, installerFenetre, installerMobile, retirerHotes } from "./essais/fauxHotes";
 import { lienWhatsApp, ouvrirWhatsApp } from "./ouvrirWhatsApp";
 
 afterEach(retirerHotes);

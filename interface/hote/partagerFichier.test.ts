@@ -1,5 +1,5 @@
 import { afterEach, describe, expect, it, vi } from "vitest";
-import { installerBureau, installerDocument, installerMobile, retirerHotes } from "./fauxHotes";
+import { installerBureau, installerDocument, installerMobile, retirerHotes } from "./essais/fauxHotes";
 import { partagerFichier } from "./partagerFichier";
 
 afterEach(retirerHotes);

@@ -1,5 +1,7 @@
 // The interface's layers, lowest first: a file may import its own layer and those its
-// layer lists, never one above. `node outils/couches.mjs` checks every source file.
+// layer lists, never one above. Test material (a layer's `essais/` folder, `*.test.ts`)
+// follows the same order and stays out of the product: a product file imports neither
+// it nor the packages only tests run on. `node outils/couches.mjs` checks every source file.
 import { readdirSync, readFileSync, statSync } from "node:fs";
 import { dirname, join, relative, resolve, sep } from "node:path";
 import { fileURLToPath } from "node:url";
@@ -26,18 +28,34 @@ export function coucheDe(chemin) {
   return Object.hasOwn(COUCHES, tete) ? tete : null;
 }
 
-/** Wrong-way imports of one file: `{ de, vers, specificateur }` for each. */
+// Packages the tests run on; the product ships none of them.
+const PAQUETS_ESSAIS = /^(?:node:|vitest(?:\/|$)|fake-indexeddb(?:\/|$))/;
+
+/** Whether a path (relative to the interface folder) is test material rather than product. */
+export function estMaterielEssai(chemin) {
+  return chemin.split(/[\\/]/).includes("essais") || /\.test(?:\.tsx?)?$/.test(chemin);
+}
+
+/**
+ * Forbidden imports of one file: `{ de, vers, specificateur }` for each, `vers` being the
+ * layer imported against the order, or "essais" for test material in a product file.
+ */
 export function importsInterdits(chemin, texte) {
   const de = coucheDe(chemin);
   if (!de) return [];
+  const produit = !estMaterielEssai(chemin);
   const fautes = [];
   for (const m of texte.matchAll(IMPORT)) {
     const specificateur = m[1] ?? m[2] ?? m[3];
-    if (!specificateur.startsWith(".")) continue;
+    if (!specificateur.startsWith(".")) {
+      if (produit && PAQUETS_ESSAIS.test(specificateur)) fautes.push({ de, vers: "essais", specificateur });
+      continue;
+    }
     const cible = join(dirname(chemin), specificateur);
     if (cible.startsWith("..")) continue;
     const vers = coucheDe(cible);
     if (vers && vers !== de && !COUCHES[de].includes(vers)) fautes.push({ de, vers, specificateur });
+    else if (produit && estMaterielEssai(cible)) fautes.push({ de, vers: "essais", specificateur });
   }
   return fautes;
 }
@@ -64,13 +82,17 @@ if (process.argv[1] && resolve(process.argv[1]) === fileURLToPath(import.meta.ur
     for (const fichier of sources(join(racine, couche))) {
       const chemin = relative(racine, fichier).split(sep).join("/");
       for (const f of importsInterdits(chemin, readFileSync(fichier, "utf8"))) {
-        console.error(`${chemin} : « ${f.specificateur} » remonte de ${f.de} vers ${f.vers}`);
+        console.error(
+          f.vers === "essais"
+            ? `${chemin} : « ${f.specificateur} » est du matériel d'essai, hors du produit`
+            : `${chemin} : « ${f.specificateur} » remonte de ${f.de} vers ${f.vers}`,
+        );
         n++;
       }
     }
   }
   if (n) {
-    console.error(`${n} import(s) à contre-sens des couches`);
+    console.error(`${n} import(s) à contre-sens des couches ou vers le matériel d'essai`);
     process.exit(1);
   }
 }

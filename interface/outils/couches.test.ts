@@ -23,4 +23,30 @@ describe("the layer order", () => {
     ].join("\n");
     expect(importsInterdits("workspace/fiche/x.tsx", texte)).toEqual([]);
   });
+
+  it.each([
+    ["hote/hote.ts", 'import { installerBureau } from "./essais/fauxHotes";'],
+    ["workspace/liste/x.tsx", 'import { fauxMagasin } from "../../ui/essais/fauxMagasin";'],
+    ["sync/x.ts", 'export { SCENARIOS } from "./essais/scenariosPaquets";'],
+    ["core/x.ts", 'import { a } from "./stockage/fiches.test";'],
+    ["security/x.ts", 'import { randomBytes } from "node:crypto";'],
+    ["core/stockage/x.ts", 'import "fake-indexeddb/auto";'],
+    ["ui/x.ts", 'import { vi } from "vitest";'],
+  ])("keeps test material out of the product file %s", (chemin, texte) => {
+    expect(importsInterdits(chemin, texte).map((f) => f.vers)).toEqual(["essais"]);
+  });
+
+  it("lets tests and test material use test material and test packages, in the layers' order", () => {
+    const texte = [
+      'import "fake-indexeddb/auto";',
+      'import { vi } from "vitest";',
+      'import { nouvelleBaseDeTest } from "../../core/essais/baseDeTest";',
+      'import { installerBureau } from "../../hote/essais/fauxHotes";',
+    ].join("\n");
+    expect(importsInterdits("security/sauvegarde/x.test.ts", texte)).toEqual([]);
+    expect(importsInterdits("security/essais/x.ts", texte.replaceAll("../../", "../"))).toEqual([]);
+    expect(importsInterdits("hote/essais/x.ts", 'import { a } from "../../shell/Application";')).toEqual([
+      { de: "hote", vers: "shell", specificateur: "../../shell/Application" },
+    ]);
+  });
 });

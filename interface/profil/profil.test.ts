@@ -1,10 +1,16 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { lireJournal } from "../core/journal";
 import { ecrireParametre, lireParametre } from "../core/stockage";
-import { nouvelleBaseDeTest } from "../core/stockage/baseDeTest";
+import { nouvelleBaseDeTest } from "../core/essais/baseDeTest";
 import { importerImage } from "./image";
 import { chargerProfil, enregistrerProfil } from "./profil";
-import { appliquerPays, structureParDefaut } from "./structure";
+import { appliquerPays, completerStructure, structureParDefaut } from "./structure";
+
+/** A real 1×1 PNG and the opening of a real JPEG. */
+const PNG =
+  "data:image/png;base64,iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mNkYPhfDwAChwGA60e6kgAAAABJRU5ErkJggg==";
+const JPEG =
+  "data:image/jpeg;base64,/9j/4AAQSkZJRgABAQAAAQABAAD/2wBDAAMCAgICAgMCAgIDAwMDBAYEBAQEBAgGBgUGCQgKCgkICQkKDA8MCgsOCwkJDRENDg8QEBEQCgwSExIQEw8QEBD/";
 
 beforeEach(nouvelleBaseDeTest);
 afterEach(() => {
@@ -26,14 +32,33 @@ describe("chargerProfil", () => {
       nomOrganisme: "Clinique",
       devise: 12,
       niveaux: ["Agrément 7", 3],
-      logoDataUrl: "data:image/png;base64,AA==",
+      logoDataUrl: PNG,
     });
     expect(await chargerProfil()).toEqual({
       ...structureParDefaut(),
       nomOrganisme: "Clinique",
       niveaux: ["Agrément 7"],
-      logoDataUrl: "data:image/png;base64,AA==",
+      logoDataUrl: PNG,
     });
+  });
+});
+
+describe("images du profil", () => {
+  it.each([
+    ["un lien", "http://192.168.1.5/logo.png", false],
+    ["un SVG", "data:image/svg+xml;base64,PHN2Zz48L3N2Zz4=", false],
+    ["un texte déguisé en PNG", "data:image/png;base64,cGFzIHVuZSBpbWFnZQ==", false],
+    ["un JPEG déclaré PNG", PNG.replace("png", "jpeg"), false],
+    ["un base64 cassé", "data:image/png;base64,iVBOR!!w0KGgo", false],
+    ["une signature PNG sans en-tête", "data:image/png;base64,iVBORw0KGgo=", false],
+    ["un PNG", PNG, true],
+    ["un JPEG", JPEG, true],
+  ])("%s : gardé seulement s'il se décode en PNG ou JPEG", (_cas, image, garde) => {
+    const recu = { nomOrganisme: "Clinique", logoDataUrl: image, signatureDataUrl: image, cachetDataUrl: image };
+    const structure = completerStructure(recu);
+    expect([structure.logoDataUrl, structure.signatureDataUrl, structure.cachetDataUrl]).toEqual(
+      Array(3).fill(garde ? image : undefined),
+    );
   });
 });
 
@@ -99,7 +124,7 @@ describe("importerImage", () => {
     let nom = "Avant";
     const preparer = vi.fn(async () => {
       nom = "Pendant";
-      return "data:image/png;base64,iVBOR";
+      return PNG;
     });
     const resultat = await importerImage(
       () => ({ ...structureParDefaut(), nomOrganisme: nom }),
@@ -113,7 +138,7 @@ describe("importerImage", () => {
     expect(resultat).toMatchObject({ ok: true, message: "Visuel importé et activé pour vos documents A4." });
     expect(await chargerProfil()).toMatchObject({
       nomOrganisme: "Pendant",
-      signatureDataUrl: "data:image/png;base64,iVBOR",
+      signatureDataUrl: PNG,
       apposerSignature: true,
     });
   });

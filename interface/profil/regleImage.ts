@@ -48,3 +48,25 @@ export function formatsCandidats(transparente: boolean): readonly FormatStocke[]
 export function plusCourte(dataUrls: readonly string[]): string {
   return dataUrls.reduce((retenue, url) => (url.length < retenue.length ? url : retenue));
 }
+
+const DATA_URL_IMAGE = /^data:image\/(png|jpeg);base64,([A-Za-z0-9+/]+={0,2})$/;
+const SIGNATURE_PNG = [0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0, 0, 0, 13, 0x49, 0x48, 0x44, 0x52];
+const SIGNATURE_JPEG = [0xff, 0xd8, 0xff];
+
+/**
+ * Whether a profile image may reach the documents: a PNG or JPEG data URL whose base64
+ * decodes to that format's opening (the PNG signature and its header chunk, the JPEG
+ * start marker). A link, another format or a forged text would make every PDF fail.
+ */
+export function imageDocumentLisible(dataUrl: string): boolean {
+  const m = DATA_URL_IMAGE.exec(dataUrl);
+  if (!m || m[2]!.length % 4 === 1) return false;
+  const signature = m[1] === "png" ? SIGNATURE_PNG : SIGNATURE_JPEG;
+  let debut: string;
+  try {
+    debut = atob(m[2]!.slice(0, 24).replace(/=+$/, ""));
+  } catch {
+    return false;
+  }
+  return signature.every((octet, i) => debut.charCodeAt(i) === octet);
+}

@@ -6,6 +6,7 @@ import {
   libelleFiscalPays,
   type IdentiteLegale,
 } from "./identiteLegale";
+import { imageDocumentLisible } from "./regleImage";
 
 export interface Structure {
   nomOrganisme: string;
@@ -54,9 +55,9 @@ export function structureParDefaut(): Structure {
 }
 
 /**
- * A stored profile laid over the defaults. Each field is taken only with the
- * type it should have, so a damaged entry cannot put a number where a text
- * is printed.
+ * A stored or received profile laid over the defaults. Each field is taken only with
+ * the type it should have, so a damaged entry cannot put a number where a text is
+ * printed, and an image only when the documents can draw it.
  */
 export function completerStructure(valeur: unknown): Structure {
   const defauts = structureParDefaut();
@@ -86,7 +87,7 @@ export function completerStructure(valeur: unknown): Structure {
   structure.identiteLegale = completerIdentiteLegale(stockee.identiteLegale, structure.paysCode);
   for (const cle of ["logoDataUrl", "signatureDataUrl", "cachetDataUrl"] as const) {
     const image = texte(cle, "");
-    if (image !== "") structure[cle] = image;
+    if (imageDocumentLisible(image)) structure[cle] = image;
   }
   return structure;
 }

@@ -2,7 +2,7 @@ import { identiteLegaleParDefaut } from "../profil/identiteLegale";
 import { beforeEach, describe, expect, it } from "vitest";
 import { lireJournal, verifierJournal } from "../core/journal";
 import { lireParametre, lireTable } from "../core/stockage";
-import { nouvelleBaseDeTest } from "../core/stockage/baseDeTest";
+import { nouvelleBaseDeTest } from "../core/essais/baseDeTest";
 import { brouillonInitial } from "./brouillonInstallation";
 import { connecterParPin } from "./connexion";
 import type { Compte } from "./compte";

@@ -1,5 +1,7 @@
 import { useEffect, useMemo, useState } from "preact/hooks";
 import { BanniereWifi } from "../lan/appareil/BanniereWifi";
+import { DialogueDeconnexionWifi } from "../lan/appareil/DialogueDeconnexionWifi";
+import { useDeconnexion } from "../lan/appareil/useDeconnexion";
 import { ClientWifi } from "../lan/appareil/clientWifi";
 import { brancherConflitsWifi, fileConflitsPourClient } from "../lan/appareil/conflitsWifi";
 import type { InformationLan } from "../lan/appareil/detection";
@@ -56,6 +58,7 @@ export function AppareilSecondaire({ info, etat, envoyer }: Props) {
   useEchangePeriodique(client, connecte);
   useInactivite(client, connecte);
   const [synchronisation, setSynchronisation] = useState(false);
+  const deconnexion = useDeconnexion(client);
   const canal = useMemo(
     () =>
       canalSecondaire({
@@ -103,18 +106,21 @@ export function AppareilSecondaire({ info, etat, envoyer }: Props) {
       structure={completerStructure(lan.structure)}
       estSecondaire
       bandeauLan={
-        <BanniereWifi
-          etat={lan}
-          synchronisation={synchronisation}
-          onSynchroniser={() => void synchroniser()}
-          onDeconnecter={() => void client.deconnecter()}
-        />
+        <>
+          <BanniereWifi
+            etat={lan}
+            synchronisation={synchronisation}
+            onSynchroniser={() => void synchroniser()}
+            onDeconnecter={deconnexion.demander}
+          />
+          <DialogueDeconnexionWifi deconnexion={deconnexion} />
+        </>
       }
       lanConnecte={lan.enLigne}
       lireTable={(table) => lan.tables[table] ?? []}
       canal={canal}
       revisionDonnees={lan.revision}
-      onVerrouiller={() => void client.deconnecter()}
+      onVerrouiller={deconnexion.demander}
     />
   );
 }

@@ -6,7 +6,7 @@ import type { ApiWifi, ReponseEcriture } from "../lan/appareil/api";
 import { ClientWifi } from "../lan/appareil/clientWifi";
 import type { FileConflits } from "../lan/appareil/contratClient";
 import { FileHorsLigne } from "../lan/appareil/fileHorsLigne";
-import { fauxMagasin } from "../ui/affichage/fauxMagasin";
+import { fauxMagasin } from "../ui/essais/fauxMagasin";
 import type { MutationWifi } from "../lan/appareil/mutation";
 import { importerCsv } from "../workspace/csv/importerCsv";
 import { canalSecondaire } from "../workspace/liste/canalSecondaire";

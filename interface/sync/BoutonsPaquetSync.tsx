@@ -7,6 +7,8 @@ import type { FileConflits } from "./fileConflits";
 import { importerPaquet } from "./importPaquet";
 import { MESSAGE_PAQUET_INVALIDE, messageExportImpossible } from "./messages";
 import { TYPE_PAQUET } from "./paquet";
+import { DialogueConfirmationImport } from "./DialogueConfirmationImport";
+import { useConfirmationImport } from "./useConfirmationImport";
 
 export interface PropsBoutonsPaquetSync {
   /** The signed-in account's identifier, journalled with applied tombstones and settlements. */
@@ -26,6 +28,7 @@ export function BoutonsPaquetSync({
   file = fileConflits,
 }: PropsBoutonsPaquetSync) {
   const [occupe, setOccupe] = useState(false);
+  const confirmation = useConfirmationImport();
   // Settlements made in the dialog are reported here too, while this screen is open.
   const dernierSignaler = useRef(signaler);
   dernierSignaler.current = signaler;
@@ -63,7 +66,7 @@ export function BoutonsPaquetSync({
     if (!fichier) return;
     void occuper(async () => {
       try {
-        const issue = await importerPaquet(await fichier.text(), utilisateur, file);
+        const issue = await importerPaquet(await fichier.text(), utilisateur, file, confirmation.demander);
         signaler(issue.message);
         if (issue.bilan) onDonneesChangees();
       } catch {
@@ -94,6 +97,7 @@ export function BoutonsPaquetSync({
           onChange={importer}
         />
       </label>
+      <DialogueConfirmationImport confirmation={confirmation} />
     </div>
   );
 }

@@ -8,6 +8,7 @@ import {
   LIBELLE_DIALOGUE_CONFLITS,
   TEXTE_CONFLIT,
   entetesConflit,
+  libellesChoix,
   lignesConflit,
   situationConflit,
   titreConflits,
@@ -47,6 +48,7 @@ export function ModaleConflitsSync({ utilisateur, onDonneesChangees, file = file
     onDonneesChangees?.();
   };
   const [champ, local, distant] = entetesConflit(conflit);
+  const choix = libellesChoix(conflit);
 
   return (
     <Dialogue
@@ -102,7 +104,7 @@ export function ModaleConflitsSync({ utilisateur, onDonneesChangees, file = file
             disabled={etat.occupe}
             onClick={() => void resoudre("distant")}
           >
-            Prendre la version distante
+            {choix.distant}
           </button>
           <button
             type="button"
@@ -111,7 +113,7 @@ export function ModaleConflitsSync({ utilisateur, onDonneesChangees, file = file
             disabled={etat.occupe}
             onClick={() => void resoudre("local")}
           >
-            Garder ma version locale
+            {choix.local}
           </button>
           <button type="button" class="zivaro-bouton" disabled={etat.occupe} onClick={() => file.reporter()}>
             Reporter

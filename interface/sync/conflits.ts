@@ -1,10 +1,14 @@
 import { FileConflits } from "./fileConflits";
 import { resoudreConflitPaquet } from "./resolutionPaquet";
 
-/** A queue that settles packet conflicts itself; a reported packet conflict is found again by the next import. */
+/**
+ * A queue that settles in this store the conflicts of packets (a reported one is found
+ * again by the next import) and of the devices' writes pulled by the principal.
+ */
 export function nouvelleFileConflits(): FileConflits {
   const file = new FileConflits();
   file.enregistrerGestion("paquet", { resoudre: resoudreConflitPaquet });
+  file.enregistrerGestion("appareil", { resoudre: resoudreConflitPaquet });
   return file;
 }
 

@@ -1,6 +1,21 @@
 // What the packet operations and the conflict settlements tell the user.
 
 export const MESSAGE_PAQUET_INVALIDE = "Fichier de synchronisation invalide.";
+export const MESSAGE_IMPORT_ANNULE = "Import du paquet annulé : aucune donnée modifiée.";
+
+/** Asked before an import that would delete many records. */
+export function questionSuppressions(bilan: {
+  ajoutes: number;
+  remplaces: number;
+  supprimes: number;
+  conflits: number;
+}): string {
+  return (
+    `Ce paquet supprimerait ${bilan.supprimes} fiche(s) de cet appareil ` +
+    `(et en ajouterait ${bilan.ajoutes}, en mettrait à jour ${bilan.remplaces}, ${bilan.conflits} conflit(s) à arbitrer). ` +
+    "Importer quand même ?"
+  );
+}
 
 export function messageExport(suppressions: number, messageEnregistrement: string): string {
   return `Paquet de synchronisation exporté (incluant ${suppressions} suppression(s)). ${messageEnregistrement}`;
@@ -31,6 +46,11 @@ export function messageFicheChangee(id: string): string {
 /** The record was deleted here after the conflict was found: the deletion stands. */
 export function messageFicheSupprimee(id: string): string {
   return `La fiche ${id.slice(0, 10)} a été supprimée sur cet appareil entre-temps : conflit retiré.`;
+}
+
+/** The record deleted here came back meanwhile: the user compares again. */
+export function messageFicheRevenue(id: string): string {
+  return `La fiche ${id.slice(0, 10)} a été recréée sur cet appareil entre-temps : comparez de nouveau les deux versions.`;
 }
 
 export function messageExportImpossible(raison: string): string {

@@ -1,8 +1,10 @@
 // The packet file: what it holds, its name, and the check of a received one before
 // anything of it is applied.
 import { MODULES } from "../core/catalogue";
+import { horodatageFichier } from "../core/horodatageFichier";
 import { APPLICATION } from "../core/identite";
 import type { Tombstone } from "../core/stockage";
+import { trierFiches, type FicheRefusee } from "../core/verificationFiche";
 import type { FicheEchangee } from "./types";
 
 export const VERSION_FORMAT = 1;
@@ -19,14 +21,18 @@ export interface Paquet {
   tombstones: Tombstone[];
 }
 
-/** A received packet found sound: the module tables it holds, and its tombstones as given. */
+/**
+ * A received packet found sound: the module tables it holds, each record reduced to the
+ * catalogue, its tombstones as given, and the records refused against the catalogue.
+ */
 export interface PaquetRecu {
   tables: ReadonlyMap<string, readonly FicheEchangee[]>;
   tombstones: readonly unknown[];
+  refusees: readonly FicheRefusee[];
 }
 
 export function nomFichierPaquet(instantMs: number): string {
-  return `sync-${APPLICATION.codeEdition.toLowerCase()}-${instantMs}.json`;
+  return `sync-${APPLICATION.codeEdition.toLowerCase()}-${horodatageFichier(instantMs)}.json`;
 }
 
 export function textePaquet(paquet: Paquet): string {
@@ -41,7 +47,8 @@ const estFiche = (v: unknown): v is FicheEchangee => estObjet(v) && typeof v.id 
  * The packet in `texte`, or null when it is not one: not JSON, neither `tables` nor
  * `tombstones` (a backup chosen by mistake), either of the wrong shape, a module table
  * that is not a list, or a record without an identifier. Checked whole before anything
- * is written, so that a bad file changes nothing.
+ * is written, so that a bad file changes nothing. A record whose fields break the catalogue
+ * is left out alone, with its reason.
  */
 export function lirePaquet(texte: string): PaquetRecu | null {
   let donnees: unknown;
@@ -56,11 +63,14 @@ export function lirePaquet(texte: string): PaquetRecu | null {
   if (!estObjet(tables) || !Array.isArray(tombstones)) return null;
 
   const listes = new Map<string, readonly FicheEchangee[]>();
-  for (const { table } of MODULES) {
-    const liste = tables[table];
+  const refusees: FicheRefusee[] = [];
+  for (const module of MODULES) {
+    const liste = tables[module.table];
     if (liste === undefined) continue;
     if (!Array.isArray(liste) || !liste.every(estFiche)) return null;
-    listes.set(table, liste);
+    const tri = trierFiches(module, liste, { idRequis: true });
+    listes.set(module.table, tri.retenues as FicheEchangee[]);
+    refusees.push(...tri.refusees);
   }
-  return { tables: listes, tombstones };
+  return { tables: listes, tombstones, refusees };
 }

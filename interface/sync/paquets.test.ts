@@ -1,6 +1,6 @@
 import { beforeEach, expect, it } from "vitest";
-import { nouvelleBaseDeTest } from "../core/stockage/baseDeTest";
-import { SCENARIOS } from "./scenariosPaquets";
+import { nouvelleBaseDeTest } from "../core/essais/baseDeTest";
+import { SCENARIOS } from "./essais/scenariosPaquets";
 
 beforeEach(nouvelleBaseDeTest);
 

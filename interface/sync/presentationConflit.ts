@@ -19,6 +19,7 @@ export const LIBELLE_DIALOGUE_CONFLITS = "Résolution de conflit de synchronisat
 export const BADGES_CONFLIT: Record<SourceConflit, string> = {
   wifi: "Conflit Wi-Fi (HTTP 409)",
   paquet: "Conflit paquet local (.json)",
+  appareil: "Conflit Wi-Fi (écriture d'un appareil)",
 };
 
 export const TEXTE_CONFLIT =
@@ -37,9 +38,18 @@ export function situationConflit(conflit: Conflit): string {
 export function entetesConflit(conflit: Conflit): [string, string, string] {
   return [
     "Champ",
-    `Ma version locale (v${versionDe(conflit.local)})`,
-    `Version distante / Maître (v${versionDe(conflit.distant)})`,
+    conflit.supprime === "local" ? "Ma version locale (supprimée)" : `Ma version locale (v${versionDe(conflit.local)})`,
+    conflit.supprime === "distant"
+      ? "Version distante / Maître (supprimée)"
+      : `Version distante / Maître (v${versionDe(conflit.distant)})`,
   ];
+}
+
+/** The two choices' labels: a deleted side is kept deleted or restored. */
+export function libellesChoix(conflit: Conflit): { distant: string; local: string } {
+  if (conflit.supprime === "local") return { distant: "Restaurer la fiche", local: "Garder la suppression" };
+  if (conflit.supprime === "distant") return { distant: "Accepter la suppression", local: "Restaurer ma version" };
+  return { distant: "Prendre la version distante", local: "Garder ma version locale" };
 }
 
 export function texteValeur(valeur: unknown): string {

@@ -1,18 +1,52 @@
 import { ajouterJournalDans } from "../core/journal";
-import { ajusterFormationDans, dansTransaction, nouvelUuid } from "../core/stockage";
+import {
+  CLE_TOMBSTONES,
+  ajusterFormationDans,
+  dansTransaction,
+  fusionnerListes,
+  lireTombstonesDe,
+  nouvelUuid,
+  type TransactionEcriture,
+} from "../core/stockage";
 import { horloge } from "../core/stockage/horloge";
 import { versionDe } from "./comparaison";
 import type { IssueResolution } from "./fileConflits";
-import { messageFicheChangee, messageFicheSupprimee, messageResolu } from "./messages";
+import { messageFicheChangee, messageFicheRevenue, messageFicheSupprimee, messageResolu } from "./messages";
 import type { ChoixConflit, Conflit, FicheEchangee } from "./types";
 
 const estFormation = (fiche: unknown) => (fiche as { est_formation?: unknown } | undefined)?.est_formation === true;
 
+/** The stored record is still the conflict's local side (none when that side is the deleted one). */
+function toujoursLocale(conflit: Conflit, stockee: Record<string, unknown> | undefined): boolean {
+  if (conflit.supprime === "local") return stockee === undefined;
+  return stockee !== undefined && JSON.stringify(stockee) === JSON.stringify(conflit.local);
+}
+
+/** Writes (or removes) the record's tombstone in the resolving transaction. */
+async function poserTombstone(tx: TransactionEcriture, conflit: Conflit, utilisateur: string | null): Promise<void> {
+  const meta = tx.objectStore("meta");
+  const liste = lireTombstonesDe(await meta.get(CLE_TOMBSTONES));
+  const autres = liste.filter((t) => !(t.table === conflit.table && t.id === conflit.id));
+  if (utilisateur === null) {
+    if (autres.length !== liste.length) await meta.put({ cle: CLE_TOMBSTONES, valeur: autres });
+    return;
+  }
+  const tombstone = {
+    table: conflit.table,
+    id: conflit.id,
+    deleted_at: horloge.maintenantIso(),
+    deleted_by: utilisateur,
+  };
+  await meta.put({ cle: CLE_TOMBSTONES, valeur: fusionnerListes(liste, [tombstone]) });
+}
+
 /**
- * Writes the chosen version of a packet conflict above both, so that the other machine
- * takes it as a plain replacement. The stored record is read again inside the writing
- * transaction: when it changed since the conflict was found (a LAN write pulled
- * meanwhile), nothing is written and the conflict is rebuilt with it.
+ * Settles a conflict in this machine's store: a packet's, or a device's write the
+ * principal pulled. The chosen record is written above both versions, so that the other
+ * side takes it as a plain replacement; a chosen deletion removes the record and leaves
+ * its tombstone; a restored record loses its tombstone. The stored record is read again
+ * inside the writing transaction: when it changed since the conflict was found, nothing
+ * is written and the conflict is rebuilt with it.
  */
 export function resoudreConflitPaquet(
   conflit: Conflit,
@@ -23,9 +57,24 @@ export function resoudreConflitPaquet(
   return dansTransaction([table, "journal", "meta"], async (tx) => {
     const magasin = tx.objectStore(table);
     const stockee = (await magasin.get(id)) as Record<string, unknown> | undefined;
-    if (stockee === undefined) return { message: messageFicheSupprimee(id) };
-    if (JSON.stringify(stockee) !== JSON.stringify(conflit.local)) {
-      return { message: messageFicheChangee(id), remplacant: { ...conflit, local: stockee as FicheEchangee } };
+    if (!toujoursLocale(conflit, stockee)) {
+      if (stockee === undefined) return { message: messageFicheSupprimee(id) };
+      const { supprime: _ancien, ...sansSuppression } = conflit;
+      const remplacant: Conflit = { ...sansSuppression, local: stockee as FicheEchangee };
+      return {
+        message: conflit.supprime === "local" ? messageFicheRevenue(id) : messageFicheChangee(id),
+        remplacant: conflit.supprime === "distant" ? { ...remplacant, supprime: "distant" } : remplacant,
+      };
+    }
+    const action = choix === "local" ? "CONFLIT_RESOLU_LOCAL" : "CONFLIT_RESOLU_DISTANT";
+    if (conflit.supprime === choix) {
+      if (stockee !== undefined) {
+        await magasin.delete(id);
+        await ajusterFormationDans(tx, table, -Number(estFormation(stockee)));
+      }
+      await poserTombstone(tx, conflit, utilisateur);
+      await ajouterJournalDans(tx, utilisateur, action, `${table}:${id}`, "suppression");
+      return { message: messageResolu(id, choix) };
     }
     const version = Math.max(versionDe(conflit.local), versionDe(conflit.distant)) + 1;
     const choisie = {
@@ -36,7 +85,7 @@ export function resoudreConflitPaquet(
     };
     await magasin.put(choisie);
     await ajusterFormationDans(tx, table, Number(estFormation(choisie)) - Number(estFormation(stockee)));
-    const action = choix === "local" ? "CONFLIT_RESOLU_LOCAL" : "CONFLIT_RESOLU_DISTANT";
+    if (stockee === undefined) await poserTombstone(tx, conflit, null);
     await ajouterJournalDans(tx, utilisateur, action, `${table}:${id}`, `version=${version}`);
     return { message: messageResolu(id, choix) };
   });

@@ -1,8 +1,12 @@
 /** A record as it travels between machines: any fields, with its identifier. */
 export type FicheEchangee = Readonly<Record<string, unknown>> & { readonly id: string };
 
-/** "paquet" for a packet import, "wifi" for a LAN write refused with 409. */
-export type SourceConflit = "paquet" | "wifi";
+/**
+ * "paquet" for a packet import, "wifi" for a LAN write refused with 409 (on the device),
+ * "appareil" for a device's write the principal found made on a record it has changed
+ * or deleted since.
+ */
+export type SourceConflit = "paquet" | "wifi" | "appareil";
 
 export type ChoixConflit = "local" | "distant";
 
@@ -14,6 +18,8 @@ export interface Conflit {
   /** The packet's record, or the principal's for a LAN conflict. */
   readonly distant: FicheEchangee;
   readonly source: SourceConflit;
+  /** The side whose record is deleted: its record is then the identifier alone. */
+  readonly supprime?: "local" | "distant";
 }
 
 /** What one table's merge does: records to add, records that replace local ones, conflicts. */

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <optional>
 
 #include <sodium.h>
 
@@ -47,6 +48,29 @@ std::string etiquetteSnapshot(std::string_view instance, std::uint64_t revision,
 
 constexpr std::string_view versionInvalide = "Version d'enregistrement invalide.";
 
+// An edit (it has a base version) of a record this copy no longer holds: deleted by the
+// principal or another device. Writing it would bring the record back unseen.
+Reponse conflitFicheAbsente(const EtatWifi& etat) {
+  return reponseJson(409, {{"ok", false},
+                           {"conflit", true},
+                           {"supprime", true},
+                           {"erreur", "Conflit : cette fiche a été supprimée ailleurs."},
+                           {"current", nullptr},
+                           {"revision", etat.revision}});
+}
+
+// The queued upsert carries the state the device wrote on: its base version and, when
+// this copy held exactly that version, that state's operation id. The principal checks
+// them against its own store, which this copy may lag behind.
+nlohmann::json upsertEnFile(const std::string& op, const std::string& table, const nlohmann::json& stampe,
+                            const std::string& auteur, std::optional<std::uint64_t> base, const std::string& opBase) {
+  nlohmann::json mutation = {
+      {"op_uuid", op}, {"type", "upsert"}, {"table", table}, {"record", stampe}, {"utilisateur", auteur}};
+  if (base) mutation["base_version"] = *base;
+  if (base && !opBase.empty()) mutation["base_op_uuid"] = opBase;
+  return mutation;
+}
+
 Reponse ecrireEnregistrement(Contexte& ctx, const nlohmann::json& corps, const std::string& table,
                              const std::string& op, const std::string& auteur, bool detecterConflits) {
   EtatWifi& etat = ctx.etat;
@@ -62,7 +86,10 @@ Reponse ecrireEnregistrement(Contexte& ctx, const nlohmann::json& corps, const s
   TableEnregistrements& liste = etat.tables[table];
   std::uint64_t version = 1;
   std::string creeLe = maintenant;
-  if (const nlohmann::json* existant = liste.trouver(id)) {
+  const nlohmann::json* existant = liste.trouver(id);
+  if (!existant && baseCompte && detecterConflits) return conflitFicheAbsente(etat);
+  std::string opBase;
+  if (existant) {
     if (versionHorsBorne(*existant, "version_enregistrement")) return reponseErreur(400, versionInvalide);
     std::uint64_t actuelle = 1;
     if (!entierPositif(*existant, "version_enregistrement", actuelle)) actuelle = 1;
@@ -73,6 +100,7 @@ Reponse ecrireEnregistrement(Contexte& ctx, const nlohmann::json& corps, const s
                                {"current", *existant},
                                {"revision", etat.revision}});
     }
+    if (baseCompte && base == actuelle) opBase = texteMembre(*existant, "op_uuid");
     version = std::max(actuelle, baseCompte ? base : 0);
     if (version >= versionMax) return reponseErreur(400, versionInvalide);  // its successor would be past it
     ++version;
@@ -92,7 +120,7 @@ Reponse ecrireEnregistrement(Contexte& ctx, const nlohmann::json& corps, const s
   etat.applied_op_uuids.ajouter(op);
   etat.applied_op_uuids.garderDerniers(opsGardees);
   etat.mutations.push_back(
-      {{"op_uuid", op}, {"type", "upsert"}, {"table", table}, {"record", stampe}, {"utilisateur", auteur}});
+      upsertEnFile(op, table, stampe, auteur, baseCompte ? std::optional<std::uint64_t>(base) : std::nullopt, opBase));
   ++etat.revision;
   ctx.persister();
   return reponseJson(200, {{"ok", true}, {"record", std::move(stampe)}, {"revision", etat.revision}});

@@ -139,11 +139,72 @@ TEST(MutationWifi, ConflitPuisForceEtVersions) {
                                                   {"type", "upsert"},
                                                   {"table", "clients_pme_dev"},
                                                   {"record", premier["record"]},
-                                                  {"utilisateur", "compta.sud"}}));
+                                                  {"utilisateur", "compta.sud"},
+                                                  {"base_version", 3}}));
   EXPECT_EQ(tire["mutations"][1]["utilisateur"], "Patron");
   EXPECT_EQ(tire["revision"], 8);
   EXPECT_EQ(tire["sessions"].size(), 2u);
   EXPECT_EQ(banc.tirer()["mutations"].size(), 0u);
+}
+
+// An edit of a record this copy no longer holds is a conflict: the delete is not undone
+// unseen. The device's choice to restore it is a forced write.
+TEST(MutationWifi, EditionDUneFicheSupprimeeOuAbsente) {
+  Banc banc;
+  banc.demarrer();
+  const std::string jeton = banc.connecter();
+  banc.mutation(jeton, suppression("d1", "k1"));
+  for (const auto& [op, id] : {std::pair{"e1", "k1"}, std::pair{"e2", "jamais-vue"}}) {
+    int code = 0;
+    auto refus = banc.mutation(jeton, upsert(op, {{"id", id}, {"nom", "Téléphone"}}, 3), &code);
+    EXPECT_EQ(code, 409) << id;
+    EXPECT_EQ(refus, nlohmann::json({{"ok", false},
+                                     {"conflit", true},
+                                     {"supprime", true},
+                                     {"erreur", "Conflit : cette fiche a été supprimée ailleurs."},
+                                     {"current", nullptr},
+                                     {"revision", 3}}))
+        << id;
+  }
+  auto snap = banc.get("/api/wifi/snapshot", jeton).json();
+  EXPECT_TRUE(snap["tables"]["clients_pme_dev"].empty());
+  ASSERT_EQ(snap["tombstones"].size(), 1u);
+
+  int code = 0;
+  auto restauree = banc.mutation(jeton, upsert("e3", {{"id", "k1"}, {"nom", "Téléphone"}}, std::nullopt, true), &code);
+  EXPECT_EQ(code, 200);
+  EXPECT_EQ(restauree["record"]["version_enregistrement"], 1);
+  EXPECT_TRUE(banc.get("/api/wifi/snapshot", jeton).json()["tombstones"].empty());
+  auto tire = banc.tirer()["mutations"];
+  ASSERT_EQ(tire.size(), 2u);
+  EXPECT_FALSE(tire[1].contains("base_version"));
+}
+
+// The queued write names the state it was made on, for the principal to check against its
+// own store: the base version and, when this copy held exactly it, that state's op id.
+TEST(MutationWifi, LaFileTransmetLEtatDeBase) {
+  Banc banc;
+  banc.demarrer();
+  auto snapshot = Banc::snapshotDeBase();
+  snapshot["tables"]["clients_pme_dev"][0]["op_uuid"] = "op-maitre";
+  banc.wifi->majSnapshot(snapshot.dump());
+  const std::string jeton = banc.connecter();
+  banc.mutation(jeton, upsert("t1", {{"id", "k1"}}, 3));
+  banc.mutation(jeton, upsert("t2", {{"id", "k1"}}, 4));
+  banc.mutation(jeton, upsert("t3", {{"id", "k1"}}, 9));
+  banc.mutation(jeton, upsert("t4", {{"id", "k5"}}));
+  std::vector<nlohmann::json> bases;
+  const auto tire = banc.tirer();
+  for (const auto& m : tire["mutations"]) {
+    bases.push_back({{"base_version", m.value("base_version", nlohmann::json())},
+                     {"base_op_uuid", m.value("base_op_uuid", nlohmann::json())}});
+  }
+  EXPECT_EQ(bases, (std::vector<nlohmann::json>{
+                       {{"base_version", 3}, {"base_op_uuid", "op-maitre"}},
+                       {{"base_version", 4}, {"base_op_uuid", "t1"}},
+                       {{"base_version", 9}, {"base_op_uuid", nullptr}},
+                       {{"base_version", nullptr}, {"base_op_uuid", nullptr}},
+                   }));
 }
 
 TEST(MutationWifi, RolesEtMalformees) {
@@ -323,7 +384,7 @@ TEST(FichierEtatWifi, AllerRetourEtQueueApresRedemarrage) {
   ASSERT_EQ(banc.wifi->cheminEtat(), chemin);
   const std::string texte = lireFichier(chemin);
   EXPECT_TRUE(texte.starts_with(R"({"applied_op_uuids":["u1","d1"],"revision":4,"sessions":[{)")) << texte;
-  EXPECT_NE(texte.find(R"(,"mutations":[{"op_uuid":"u1",)"), std::string::npos) << texte;
+  EXPECT_NE(texte.find(R"(,"mutations":[{"base_version":3,"op_uuid":"u1",)"), std::string::npos) << texte;
   EXPECT_FALSE(std::filesystem::exists(chemin.string() + ".tmp"));
 
   // The host process ends before the principal pulled: a new process restores all of it.

@@ -100,7 +100,7 @@ TEST(VersionsMutation, BorneDeuxPuissanceCinquanteTroisMoinsUn) {
       {"stockée au plafond", max, nullptr, true, 400, 0},
       {"stockée au-dessus", max + 1, nullptr, true, 400, 0},
       {"stockée au plafond moins un", max - 1, nullptr, true, 200, max},
-      {"base au plafond sur une fiche nouvelle", nullptr, max, false, 200, 1},
+      {"base au plafond sur une fiche nouvelle (restaurée)", nullptr, max, true, 200, 1},
       {"base au-dessus sur une fiche nouvelle", nullptr, max + 1, false, 400, 0},
   };
   for (const auto& c : cas) {

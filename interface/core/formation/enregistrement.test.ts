@@ -1,7 +1,7 @@
 import { beforeEach, describe, expect, it } from "vitest";
 import { enregistrerFiche, lireTable, lireTombstones, ouvrirBase, restaurerBase } from "../stockage";
 import { lireJournal } from "../stockage/journal";
-import { nouvelleBaseDeTest } from "../stockage/baseDeTest";
+import { nouvelleBaseDeTest } from "../essais/baseDeTest";
 import { chargerFormation, enregistrerEvaluation, resultatsFormation } from "./enregistrement";
 
 beforeEach(nouvelleBaseDeTest);

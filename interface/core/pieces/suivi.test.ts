@@ -1,6 +1,6 @@
 import { describe, expect, it } from "vitest";
 import { acompteDepuisDevis, avoirDepuisFacture, type ReglagesPiece } from "./derivees";
-import { contenuExemple, VENDEUR_EXEMPLE } from "./exemplesPieces";
+import { contenuExemple, VENDEUR_EXEMPLE } from "../essais/exemplesPieces";
 import { figerPiece } from "./figer";
 import type { ContenuPiece, Piece } from "./piece";
 import { FILTRES_VIDES, filtrerPieces, indicateursPieces, suivrePieces } from "./suivi";

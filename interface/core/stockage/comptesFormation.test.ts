@@ -7,7 +7,7 @@ import {
   restaurerBase,
   supprimerFiches,
 } from "../stockage";
-import { nouvelleBaseDeTest } from "./baseDeTest";
+import { nouvelleBaseDeTest } from "../essais/baseDeTest";
 import { CLE_COMPTES_FORMATION } from "./comptesFormation";
 
 beforeEach(nouvelleBaseDeTest);

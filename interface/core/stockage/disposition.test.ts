@@ -1,7 +1,7 @@
 import { describe, expect, it } from "vitest";
 import { MODULES } from "../catalogue";
 import { ouvrirBase } from "./base";
-import { nouvelleBaseDeTest } from "./baseDeTest";
+import { nouvelleBaseDeTest } from "../essais/baseDeTest";
 import { dispositionBase, dispositionTableModule } from "./disposition";
 
 describe("disposition de la base", () => {

@@ -1,7 +1,7 @@
 import { beforeEach, describe, expect, it } from "vitest";
 import { MODULES } from "../catalogue";
 import { lireJournal } from "./journal";
-import { nouvelleBaseDeTest } from "./baseDeTest";
+import { nouvelleBaseDeTest } from "../essais/baseDeTest";
 import { effacerExemples, genererExemples } from "./exemples";
 import { enregistrerFiche, supprimerFiches } from "./fiches";
 import { lireEnregistrement, lireTable } from "./lectures";

@@ -1,6 +1,6 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { ajouterJournal, lireJournal, verifierJournal } from "./journal";
-import { nouvelleBaseDeTest } from "./baseDeTest";
+import { nouvelleBaseDeTest } from "../essais/baseDeTest";
 import { enregistrerFiche, MESSAGE_CONFLIT_VERSION, MESSAGE_NON_APPLIQUE, supprimerFiches } from "./fiches";
 import { horloge } from "./horloge";
 import { lireEnregistrement, lireTable } from "./lectures";

@@ -16,6 +16,28 @@ function texteOuNouveau(valeur: unknown): string {
 export const MESSAGE_CONFLIT_VERSION = "Conflit de version : cette fiche a été modifiée ailleurs.";
 export const MESSAGE_NON_APPLIQUE = "Enregistrement non appliqué.";
 
+/**
+ * The state a write was made on. `op_uuid`, when known, names that state exactly: two
+ * machines number their versions apart, the operation identifier is the same on both.
+ */
+export interface BaseEcriture {
+  version: number;
+  op_uuid?: string;
+}
+
+/** A write refused because its base is no longer the stored record; `stockee` is what is stored (none: deleted). */
+export class ConflitEcriture extends Error {
+  constructor(readonly stockee: Fiche | undefined) {
+    super(stockee ? MESSAGE_CONFLIT_VERSION : MESSAGE_NON_APPLIQUE);
+  }
+}
+
+/** Whether the stored record is still the one the write was made on. */
+function baseRespectee(stockee: Fiche, base: BaseEcriture): boolean {
+  if (base.op_uuid !== undefined) return stockee.op_uuid === base.op_uuid;
+  return !(Number(stockee.version_enregistrement) > base.version);
+}
+
 function versionSuivante(stockee: unknown): number {
   const version = Number(stockee);
   return Number.isFinite(version) && version >= 1 ? Math.trunc(version) + 1 : 1;
@@ -27,14 +49,15 @@ function versionSuivante(stockee: unknown): number {
  * withdrawal and the journal line form one transaction. A repeated
  * `op_uuid` is a write already applied and returns the stored record.
  * With a base version (an edit), the check runs inside the transaction so that a
- * change applied meanwhile is never overwritten nor a deleted record revived.
+ * change applied meanwhile is never overwritten nor a deleted record revived: either
+ * raises a `ConflitEcriture`.
  */
 export async function enregistrerFiche(
   table: string,
   fiche: Readonly<Record<string, unknown>>,
   utilisateur: string,
   formation = false,
-  versionBase: number | null = null,
+  versionBase: number | BaseEcriture | null = null,
 ): Promise<Fiche> {
   verifierTableModule(table);
   return dansTransaction([table, "journal", "meta"], (tx) =>
@@ -53,7 +76,7 @@ export async function enregistrerFicheDans(
   fiche: Readonly<Record<string, unknown>>,
   utilisateur: string,
   formation = false,
-  versionBase: number | null = null,
+  versionBase: number | BaseEcriture | null = null,
 ): Promise<Fiche> {
   verifierTableModule(table);
   const maintenant = horloge.maintenantIso();
@@ -64,8 +87,8 @@ export async function enregistrerFicheDans(
   const stockee = (await magasin.get(id)) as Fiche | undefined;
   if (stockee && stockee.op_uuid === opUuid) return stockee;
   if (versionBase !== null) {
-    if (!stockee) throw new Error(MESSAGE_NON_APPLIQUE);
-    if (Number(stockee.version_enregistrement) > versionBase) throw new Error(MESSAGE_CONFLIT_VERSION);
+    const base = typeof versionBase === "number" ? { version: versionBase } : versionBase;
+    if (!stockee || !baseRespectee(stockee, base)) throw new ConflitEcriture(stockee);
   }
 
   const version = versionSuivante(stockee?.version_enregistrement);

@@ -2,9 +2,9 @@ import { beforeEach, describe, expect, it } from "vitest";
 import { PREFIXES_PAR_DEFAUT } from "../pieces/numerotation";
 import { empreintePiece } from "../pieces/empreintePiece";
 import type { Piece } from "../pieces/piece";
-import { contenuExemple, VENDEUR_EXEMPLE } from "../pieces/exemplesPieces";
+import { contenuExemple, VENDEUR_EXEMPLE } from "../essais/exemplesPieces";
 import { ouvrirBase } from "./base";
-import { nouvelleBaseDeTest } from "./baseDeTest";
+import { nouvelleBaseDeTest } from "../essais/baseDeTest";
 import { verifierIntegrite } from "./integrite";
 import { emettrePiece, enregistrerBrouillon } from "./pieces";
 

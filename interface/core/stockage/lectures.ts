@@ -53,3 +53,18 @@ export async function valeurPrise(table: string, cle: string, valeur: string): P
   if (tx.store.indexNames.contains(cle)) return (await tx.store.index(cle).count(valeur)) > 0;
   return ((await tx.store.getAll()) as Record<string, unknown>[]).some((f) => String(f[cle] ?? "") === valeur);
 }
+
+/**
+ * The texts beginning with `prefixe` that the records of `table` hold under `cle`, read at
+ * once: the index's range when the field has one, else the whole table.
+ */
+export async function valeursCommencantPar(table: string, cle: string, prefixe: string): Promise<string[]> {
+  const base = await ouvrirBase();
+  const tx = base.transaction(table, "readonly");
+  const fiches = (
+    tx.store.indexNames.contains(cle)
+      ? await tx.store.index(cle).getAll(IDBKeyRange.bound(prefixe, prefixe + "\uffff"))
+      : await tx.store.getAll()
+  ) as Record<string, unknown>[];
+  return fiches.map((f) => f[cle]).filter((v): v is string => typeof v === "string" && v.startsWith(prefixe));
+}

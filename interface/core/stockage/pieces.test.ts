@@ -3,7 +3,7 @@ import { PREFIXES_PAR_DEFAUT } from "../pieces/numerotation";
 import type { ContenuPiece, Vendeur } from "../pieces/piece";
 import { pieceIntacte } from "../pieces/empreintePiece";
 import type { TypePiece } from "../pieces/types";
-import { nouvelleBaseDeTest } from "./baseDeTest";
+import { nouvelleBaseDeTest } from "../essais/baseDeTest";
 import { lireJournal } from "./journal";
 import { lireTable } from "./lectures";
 import { lirePiecesSauvegarde } from "./piecesSauvegarde";

@@ -1,6 +1,6 @@
 import { beforeEach, describe, expect, it } from "vitest";
 import { lireJournal, verifierJournal } from "./journal";
-import { nouvelleBaseDeTest } from "./baseDeTest";
+import { nouvelleBaseDeTest } from "../essais/baseDeTest";
 import { genererExemples } from "./exemples";
 import { supprimerFiches } from "./fiches";
 import { ecrireEnregistrement, ecrireParametre, lireParametre, lireTable } from "./lectures";

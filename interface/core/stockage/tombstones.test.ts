@@ -1,6 +1,7 @@
-import { beforeEach, describe, expect, it } from "vitest";
+import { beforeEach, describe, expect, it, vi } from "vitest";
+import { horloge } from "./horloge";
 import { lireJournal } from "./journal";
-import { nouvelleBaseDeTest } from "./baseDeTest";
+import { nouvelleBaseDeTest } from "../essais/baseDeTest";
 import { enregistrerFiche } from "./fiches";
 import { CLE_COMPTES_FORMATION, compterFiches } from "./comptesFormation";
 import { ecrireMeta, lireMeta, lireTable } from "./lectures";
@@ -47,6 +48,27 @@ describe("fusionnerTombstones", () => {
 });
 
 describe("appliquerTombstones", () => {
+  // The records are saved before the deletions the tests receive.
+  beforeEach(() => {
+    vi.spyOn(horloge, "maintenantMs").mockReturnValue(Date.parse("2025-12-01T00:00:00.000Z"));
+    return () => vi.restoreAllMocks();
+  });
+
+  it.each([
+    ["supprimée ailleurs après la dernière modification d'ici : supprimée", "2026-01-01T00:00:00.000Z", true],
+    ["supprimée ailleurs au même instant : supprimée", "2025-12-01T00:00:00.000Z", true],
+    ["modifiée ici après la suppression : gardée, à arbitrer", "2025-11-30T00:00:00.000Z", false],
+    ["suppression sans date lisible : gardée, à arbitrer", "hier", false],
+  ])("%s", async (_cas, deletedAt, supprimee) => {
+    await enregistrerFiche("projets_freelance", { id: "a" }, "u");
+    const resultat = await appliquerTombstones([t("projets_freelance", "a", deletedAt)], "sync");
+    expect(resultat.supprimees).toBe(supprimee ? 1 : 0);
+    expect(resultat.plusAnciennes.map((p) => p.fiche.id)).toEqual(supprimee ? [] : ["a"]);
+    expect((await lireTable("projets_freelance")).map((f) => f.id)).toEqual(supprimee ? [] : ["a"]);
+    // The deletion is kept only once applied: a later choice to delete writes its own.
+    expect((await lireTombstones()).map((x) => x.id)).toEqual(supprimee ? ["a"] : []);
+  });
+
   it("supprime les fiches nommées, ne fusionne que les tombstones bien formées des registres et journalise", async () => {
     await enregistrerFiche("projets_freelance", { id: "a" }, "u");
     await enregistrerFiche("clients_pme_dev", { id: "b" }, "u");
@@ -60,7 +82,7 @@ describe("appliquerTombstones", () => {
       t("projets_freelance", "a", "2026-03-01T00:00:00.000Z"),
     ];
 
-    expect(await appliquerTombstones(recus, "sync")).toBe(1);
+    expect(await appliquerTombstones(recus, "sync")).toEqual({ supprimees: 1, plusAnciennes: [] });
     expect(await lireTable("projets_freelance")).toEqual([]);
     expect((await lireTable("clients_pme_dev")).map((f) => f.id)).toEqual(["b"]);
     expect(await lireTombstones()).toEqual([
@@ -81,14 +103,14 @@ describe("appliquerTombstones", () => {
     await enregistrerFiche("projets_freelance", { id: "b" }, "u");
     expect(await compterFiches()).toMatchObject({ module1: 1 });
 
-    expect(await appliquerTombstones([t("projets_freelance", "a")], "u")).toBe(1);
+    expect((await appliquerTombstones([t("projets_freelance", "a")], "u")).supprimees).toBe(1);
     expect(await compterFiches()).toMatchObject({ module1: 1 });
     expect(await lireMeta(CLE_COMPTES_FORMATION)).toMatchObject({ projets_freelance: 0 });
   });
 
   it("sans suppression, pas de ligne ; liste vide, rien du tout", async () => {
-    expect(await appliquerTombstones([t("projets_freelance", "absent")], "u")).toBe(0);
-    expect(await appliquerTombstones([], "u")).toBe(0);
+    expect((await appliquerTombstones([t("projets_freelance", "absent")], "u")).supprimees).toBe(0);
+    expect((await appliquerTombstones([], "u")).supprimees).toBe(0);
     expect(await lireJournal()).toEqual([]);
     expect(await lireTombstones()).toHaveLength(1);
   });

@@ -4,7 +4,7 @@ import { ajusterFormationDans } from "./comptesFormation";
 import { ajouterJournalDans } from "./journal";
 import { lireMeta } from "./lectures";
 import { supprimerTous } from "./lot";
-import { estObjet, type Tombstone } from "./types";
+import { estObjet, type Fiche, type Tombstone } from "./types";
 
 const estFormation = (fiche: unknown): boolean => estObjet(fiche) && fiche.est_formation === true;
 
@@ -72,39 +72,70 @@ export function tombstonesRecevables(recues: readonly unknown[]): Tombstone[] {
   return [...carte.values()];
 }
 
+/** What received tombstones did: records deleted, and those changed here after the deletion, kept. */
+export interface TombstonesAppliquees {
+  supprimees: number;
+  /** The deletion is older than the local record's last change: the record stays until the user chooses. */
+  plusAnciennes: { tombstone: Tombstone; fiche: Fiche }[];
+}
+
+/**
+ * Whether a deletion made at `deleted_at` may remove a record last changed at `modifie_le`.
+ * A deletion whose date cannot be read proves nothing against a dated change.
+ */
+function suppressionPlusRecente(deletedAt: string, fiche: unknown): boolean {
+  const modifie = Date.parse(estObjet(fiche) && typeof fiche.modifie_le === "string" ? fiche.modifie_le : "");
+  if (Number.isNaN(modifie)) return true;
+  const supprime = Date.parse(deletedAt);
+  return !Number.isNaN(supprime) && supprime >= modifie;
+}
+
 /**
  * Inside the caller's transaction, which must cover the five module tables, `meta` and
- * `journal`: deletes the local records that received tombstones name, whatever their
- * modification date, merges the well-formed tombstones into the local list and journals
- * the count. Returns the number of records deleted.
+ * `journal`: deletes the local records that received tombstones name and that were not
+ * changed here after the deletion, merges those tombstones into the local list and
+ * journals the count. A record changed here later is left alone, its tombstone not kept:
+ * it is answered for the user to choose.
  */
 export async function appliquerTombstonesDans(
   tx: TransactionEcriture,
   recues: readonly unknown[],
   utilisateur: string,
-): Promise<number> {
+): Promise<TombstonesAppliquees> {
+  const resultat: TombstonesAppliquees = { supprimees: 0, plusAnciennes: [] };
   const valides = tombstonesRecevables(recues);
-  if (valides.length === 0) return 0;
+  if (valides.length === 0) return resultat;
   const trouvees = await Promise.all(valides.map((t) => tx.objectStore(t.table).get(t.id) as Promise<unknown>));
-  const supprimees = valides.filter((_, i) => trouvees[i] !== undefined);
+  const retenues: Tombstone[] = [];
+  const supprimees: { tombstone: Tombstone; fiche: unknown }[] = [];
+  valides.forEach((tombstone, i) => {
+    const fiche = trouvees[i];
+    if (fiche === undefined) retenues.push(tombstone);
+    else if (suppressionPlusRecente(tombstone.deleted_at, fiche)) {
+      retenues.push(tombstone);
+      supprimees.push({ tombstone, fiche });
+    } else resultat.plusAnciennes.push({ tombstone, fiche: fiche as Fiche });
+  });
   for (const table of TABLES_MODULES) {
-    const ids = supprimees.filter((t) => t.table === table).map((t) => t.id);
-    if (ids.length > 0) await supprimerTous(tx.objectStore(table), ids);
-  }
-  for (const table of TABLES_MODULES) {
-    const formation = valides.filter((t, i) => t.table === table && estFormation(trouvees[i])).length;
-    await ajusterFormationDans(tx, table, -formation);
+    const siennes = supprimees.filter((s) => s.tombstone.table === table);
+    if (siennes.length === 0) continue;
+    await supprimerTous(
+      tx.objectStore(table),
+      siennes.map((s) => s.tombstone.id),
+    );
+    await ajusterFormationDans(tx, table, -siennes.filter((s) => estFormation(s.fiche)).length);
   }
   const meta = tx.objectStore("meta");
-  const liste = fusionnerListes(lireTombstonesDe(await meta.get(CLE_TOMBSTONES)), valides);
+  const liste = fusionnerListes(lireTombstonesDe(await meta.get(CLE_TOMBSTONES)), retenues);
   await meta.put({ cle: CLE_TOMBSTONES, valeur: liste });
+  resultat.supprimees = supprimees.length;
   if (supprimees.length > 0)
     await ajouterJournalDans(tx, utilisateur, "SYNC_TOMBSTONES", "sync_locale", `nb=${supprimees.length}`);
-  return supprimees.length;
+  return resultat;
 }
 
 /** The same in a transaction of its own: the deletions, the list and the line stand or fall together. */
-export function appliquerTombstones(recues: readonly unknown[], utilisateur: string): Promise<number> {
+export function appliquerTombstones(recues: readonly unknown[], utilisateur: string): Promise<TombstonesAppliquees> {
   return dansTransaction([...TABLES_MODULES, "meta", "journal"], (tx) =>
     appliquerTombstonesDans(tx, recues, utilisateur),
   );

@@ -7,7 +7,7 @@ import { afterAll, describe, expect, it } from "vitest";
 import { pdfEnBase64 } from "../ecrivainPdf";
 import type { VuePiece } from "./contenuPiece";
 import { definitionPiece } from "./definitionPiece";
-import { contenuExemple, pieceExemple, VENDEUR_EXEMPLE } from "./exemplesPieces";
+import { contenuExemple, pieceExemple, VENDEUR_EXEMPLE } from "../essais/exemplesPieces";
 import { totauxContenu } from "../../core/pieces/figer";
 
 const poppler = ["pdftotext", "pdfinfo", "pdffonts"].every((o) => spawnSync(o, ["-v"]).error === undefined);

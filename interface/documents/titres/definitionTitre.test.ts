@@ -1,7 +1,7 @@
 import { describe, expect, it } from "vitest";
-import { tableDe, textes } from "../exemplesDocuments";
+import { tableDe, textes } from "../essais/exemplesDocuments";
 import { nomFichierTitre } from "./contenuTitre";
-import { CERTIFICAT, DIPLOME } from "./exemplesTitres";
+import { CERTIFICAT, DIPLOME } from "../essais/exemplesTitres";
 import { definitionTitre } from "./definitionTitre";
 
 const IMAGES = { logo: "data:logo", signature: "data:signature", cachet: "data:cachet" };

@@ -6,9 +6,9 @@ import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { afterAll, afterEach, describe, expect, it } from "vitest";
 import type { DemandeTitre } from "../../core/formation/titres";
-import { installerBureau, retirerHotes } from "../../hote/fauxHotes";
+import { installerBureau, retirerHotes } from "../../hote/essais/fauxHotes";
 import { phraseTitre } from "./contenuTitre";
-import { CERTIFICAT, DIPLOME as DIPLOME_COURT } from "./exemplesTitres";
+import { CERTIFICAT, DIPLOME as DIPLOME_COURT } from "../essais/exemplesTitres";
 import { genererTitrePdf } from "./genererTitrePdf";
 import { chargerImagesTitre } from "./imagesTitre";
 

@@ -26,6 +26,8 @@ export interface ReponseEcriture {
   erreur?: string;
   record?: Record<string, unknown>;
   current?: Record<string, unknown>;
+  /** A 409 for a record deleted on the principal: there is no current record. */
+  supprime?: boolean;
   revision?: number;
 }
 
@@ -103,6 +105,7 @@ export class ApiWifi {
           ok: false,
           conflit: true,
           current: corps.current as Record<string, unknown> | undefined,
+          supprime: corps.supprime === true,
           revision: corps.revision as number | undefined,
           erreur: erreurDe(corps, "Conflit de version."),
         };

@@ -2,7 +2,7 @@ import { describe, expect, it } from "vitest";
 import type { ApiWifi, ReponseEcriture, ReponseLecture } from "./api";
 import { ClientWifi } from "./clientWifi";
 import type { ConflitWifi, FileConflits } from "./contratClient";
-import { fauxMagasin } from "../../ui/affichage/fauxMagasin";
+import { fauxMagasin } from "../../ui/essais/fauxMagasin";
 import { CLE_FILE_HORS_LIGNE, FileHorsLigne } from "./fileHorsLigne";
 import type { MutationWifi } from "./mutation";
 
@@ -136,6 +136,35 @@ describe("file hors ligne", () => {
   });
 });
 
+describe("déconnexion volontaire", () => {
+  it("envoie d'abord la file ; sans réseau, ne déconnecte pas et dit combien restent ; abandonner ne retire que les siennes", async () => {
+    const { client, nouveauClient, reseau, file, envoyees } = monter();
+    reseau.coupe = true;
+    await nouveauClient("moussa").envoyerMutationExterne(maj("m"));
+    for (const id of ["a", "b"]) await client.envoyerMutationExterne(maj(id));
+
+    expect(await client.deconnexionVolontaire()).toBe(2);
+    expect(client.etat.token).not.toBeNull();
+    expect(file.de("awa")).toHaveLength(2);
+
+    expect(await client.deconnexionVolontaire(true)).toBe(0);
+    expect(client.etat.token).toBeNull();
+    expect(file.toutes().map((m) => m.identifiant)).toEqual(["moussa"]);
+    expect(envoyees).toEqual([]);
+  });
+
+  it("le réseau revenu, la file part avant la déconnexion", async () => {
+    const { client, reseau, file, envoyees } = monter();
+    reseau.coupe = true;
+    await client.envoyerMutationExterne(maj("a"));
+    reseau.coupe = false;
+    expect(await client.deconnexionVolontaire()).toBe(0);
+    expect(ids(envoyees)).toEqual(["upsert:a"]);
+    expect(file.toutes()).toEqual([]);
+    expect(client.etat.token).toBeNull();
+  });
+});
+
 describe("conflits", () => {
   const serveurEnConflit: Serveur = (m, force) =>
     m.record?.id === "x" && !force
@@ -174,6 +203,26 @@ describe("conflits", () => {
 
     await client.resoudreConflit(conflits[0]!, "distant");
     expect(file.toutes().map((m) => m.record?.titre)).toEqual([]);
+  });
+});
+
+describe("conflit sur une fiche supprimée chez le maître", () => {
+  const serveurSansLaFiche: Serveur = (m, force) =>
+    m.record?.id === "x" && !force && m.base_version !== undefined
+      ? { ok: false, conflit: true, supprime: true }
+      : { ok: true, record: { ...m.record, version_enregistrement: 1 } };
+
+  it.each([
+    ["restaurer renvoie la fiche, forcée, sans version de base", "local", [{ force: true, base: undefined }]],
+    ["garder la suppression n'envoie rien", "distant", []],
+  ] as const)("%s", async (_cas, choix, renvois) => {
+    const { client, envoyees, conflits } = monter(serveurSansLaFiche);
+    const envoi = await client.envoyerMutationExterne(maj("x", { titre: "Téléphone", base_version: 3 }));
+
+    expect(envoi).toMatchObject({ ok: false, conflit: true });
+    expect(conflits).toEqual([expect.objectContaining({ id: "x", supprime: "distant", distant: { id: "x" } })]);
+    await client.resoudreConflit(conflits[0]!, choix);
+    expect(envoyees.slice(1).map((e) => ({ force: e.force, base: e.m.base_version }))).toEqual(renvois);
   });
 });
 

@@ -144,10 +144,7 @@ export class ClientWifi {
       this.mettreEnFile(mutation);
       return { ok: true, horsLigne: true, record: mutation.record, message: MESSAGE_HORS_LIGNE };
     }
-    if (reponse.conflit && reponse.current && mutation.type === "upsert") {
-      this.signalerConflit(mutation, reponse.current);
-      return { ok: false, conflit: true, message: MESSAGE_CONFLIT };
-    }
+    if (this.signalerConflit(mutation, reponse)) return { ok: false, conflit: true, message: MESSAGE_CONFLIT };
     if (reponse.ok) {
       this.changer({ enLigne: true });
       if (rafraichir) await this.rafraichirSnapshot();
@@ -167,6 +164,20 @@ export class ClientWifi {
   /** The periodic exchange: the queue first, else a read. */
   echanger(): Promise<void> {
     return this.maFile().length > 0 ? this.viderFileHorsLigne() : this.rafraichirSnapshot();
+  }
+
+  /**
+   * The person's own sign-out. Their waiting writes are sent first, so that none is left
+   * readable on this device; answers how many could not be sent, and then signs out only
+   * when told to `abandonner` them, which removes them from the device first.
+   */
+  async deconnexionVolontaire(abandonner = false): Promise<number> {
+    if (this.maFile().length > 0) await this.viderFileHorsLigne();
+    const restantes = this.maFile();
+    if (restantes.length > 0 && !abandonner) return restantes.length;
+    this.file.retirer(restantes.map((m) => m.op_uuid));
+    await this.deconnecter();
+    return 0;
   }
 
   /** Sign-out: the server is told, the token, account and tables forgotten; the queue stays. */
@@ -194,9 +205,7 @@ export class ClientWifi {
         reseauPerdu = true;
         break;
       }
-      if (reponse.conflit && reponse.current && mutation.type === "upsert") {
-        this.signalerConflit(mutation, reponse.current);
-      }
+      this.signalerConflit(mutation, reponse);
       faites.push(mutation.op_uuid);
     }
     this.file.retirer(faites);
@@ -214,14 +223,17 @@ export class ClientWifi {
     const attente = this.maFile().filter((m) => m.table === conflit.table && idMutation(m) === conflit.id);
     if (choix === "local" && token) {
       const versionDistante = Number(conflit.distant.version_enregistrement ?? 1) || 1;
+      // A record deleted on the principal is restored as a new one: it has no base there.
+      const { base_version: _base, ...sansBase } = conflit.mutation;
+      const renvoi = conflit.supprime === "distant" ? sansBase : { ...sansBase, base_version: versionDistante };
       const reponse = await this.api.posterMutation(
         token,
-        { ...conflit.mutation, op_uuid: nouvelUuid(), base_version: versionDistante, cree_le: horloge.maintenantIso() },
+        { ...renvoi, op_uuid: nouvelUuid(), cree_le: horloge.maintenantIso() },
         true,
       );
       if (reponse.revoque) return this.oublier(reponse.erreur ?? "Session révoquée ou expirée.");
       if (reponse.horsLigne) {
-        this.mettreEnFile({ ...conflit.mutation, base_version: versionDistante });
+        this.mettreEnFile(renvoi);
         return;
       }
       const version = Number(reponse.record?.version_enregistrement ?? versionDistante + 1);
@@ -251,16 +263,20 @@ export class ClientWifi {
     this.changer({ enLigne: false, tables, enAttente: this.maFile().length, revision: this.etatCourant.revision + 1 });
   }
 
-  private signalerConflit(mutation: MutationEnFile, distant: Record<string, unknown>): void {
+  /** Queues the conflict a 409 tells of an upsert, on a changed or a deleted record; answers whether it did. */
+  private signalerConflit(mutation: MutationEnFile, reponse: ReponseEcriture): boolean {
+    if (!reponse.conflit || mutation.type !== "upsert" || !(reponse.current || reponse.supprime)) return false;
     const id = idMutation(mutation);
     this.conflits.ajouter({
       table: mutation.table,
       id,
       local: { ...mutation.record, id },
-      distant: { ...distant, id },
+      distant: { ...reponse.current, id },
       source: "wifi",
+      ...(reponse.current ? {} : { supprime: "distant" as const }),
       mutation,
     });
+    return true;
   }
 
   private oublier(message: string): void {

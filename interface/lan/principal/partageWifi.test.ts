@@ -1,6 +1,6 @@
 import { beforeEach, describe, expect, it, vi } from "vitest";
 import { lireJournal } from "../../core/journal";
-import { nouvelleBaseDeTest } from "../../core/stockage/baseDeTest";
+import { nouvelleBaseDeTest } from "../../core/essais/baseDeTest";
 import { enregistrerFiche } from "../../core/stockage/fiches";
 import { ecrireEnregistrement, ecrireMeta, lireMeta, lireTable } from "../../core/stockage/lectures";
 import type { Compte } from "../../security/compte";
@@ -9,6 +9,9 @@ import type { ResultatTirage } from "../commandesWifi";
 import { CLE_INVITATIONS } from "../../security/equipe/listeInvitations";
 import { MESSAGE_ARRET, MESSAGE_SANS_HOTE } from "./messages";
 import { PartageWifi, type Commandes } from "./partageWifi";
+import { nouvelleFileConflits } from "../../sync/conflits";
+import { supprimerFiches } from "../../core/stockage/fiches";
+import { lireTombstones } from "../../core/stockage/tombstones";
 
 beforeEach(nouvelleBaseDeTest);
 
@@ -46,9 +49,10 @@ const minuteur = { setInterval: () => 0, clearInterval: () => undefined, setTime
 async function partageActif(tirages: Partial<ResultatTirage>[] = []) {
   const f = faux(tirages);
   const apports = vi.fn();
-  const partage = new PartageWifi({ commandes: f.commandes, minuteur, surApports: apports });
+  const conflits = nouvelleFileConflits();
+  const partage = new PartageWifi({ commandes: f.commandes, minuteur, surApports: apports, conflits });
   await partage.lireEtat();
-  return { ...f, partage, apports };
+  return { ...f, partage, apports, conflits };
 }
 
 const compte = (id: string, extra: Partial<Compte> = {}): Compte => ({
@@ -101,7 +105,7 @@ describe("cycle", () => {
           {
             type: "upsert",
             table: "projets_freelance",
-            record: { id: "p1", titre: "Appli" },
+            record: { id: "p1", intitule_projet: "Appli" },
             utilisateur: "awa",
             op_uuid: "o1",
           },
@@ -111,7 +115,7 @@ describe("cycle", () => {
           {
             type: "upsert",
             table: "projets_freelance",
-            record: { id: "p1", titre: "Appli v2" },
+            record: { id: "p1", intitule_projet: "Appli v2" },
             utilisateur: "awa",
             op_uuid: "o2",
           },
@@ -122,7 +126,12 @@ describe("cycle", () => {
     await partage.appliquerMutationsWifi();
 
     expect(await lireTable("projets_freelance")).toEqual([
-      expect.objectContaining({ id: "p1", titre: "Appli v2", version_enregistrement: 2, est_formation: false }),
+      expect.objectContaining({
+        id: "p1",
+        intitule_projet: "Appli v2",
+        version_enregistrement: 2,
+        est_formation: false,
+      }),
     ]);
     expect(await lireTable("clients_pme_dev")).toEqual([]);
     expect((await lireTable("comptes")).map((c) => c.id)).toEqual([]);
@@ -136,6 +145,122 @@ describe("cycle", () => {
       "MODIFICATION projets_freelance:p1",
     ]);
     expect(apports).toHaveBeenCalledWith({ fiches: 3, comptes: false, invitations: false });
+  });
+
+  it("refuse entière, avec sa raison au journal, une fiche hors du catalogue, et applique la suivante", async () => {
+    const ecriture = (record: Record<string, unknown>) => ({
+      type: "upsert",
+      table: "projets_freelance",
+      record,
+      utilisateur: "awa",
+    });
+    const { partage } = await partageActif([
+      {
+        mutations: [
+          ecriture({ id: "p1", nom_client: { toString: "x" }, intitule_projet: "Site" }),
+          ecriture({ id: "p2", nom_client: "Clinique", montant_verse: "=1+1" }),
+          ecriture({ id: "p3", nom_client: "Clinique", observations: "x".repeat(100_001) }),
+          ecriture({ id: "p4", nom_client: "Garage", quantite: 2, pirate: { a: 1 }, base_version: 0 }),
+        ],
+      },
+    ]);
+
+    await partage.appliquerMutationsWifi();
+
+    const [fiche, ...autres] = await lireTable("projets_freelance");
+    expect(autres).toEqual([]);
+    expect(fiche).toMatchObject({ id: "p4", nom_client: "Garage", quantite: 2 });
+    expect(Object.keys(fiche!)).not.toContain("pirate");
+    const journal = (await lireJournal()).filter((e) => e.utilisateur === "awa").map((e) => `${e.cible} ${e.details}`);
+    expect(journal).toEqual([
+      "projets_freelance:p1 Fiche refusée : le champ « Client PME / Commerce » doit être un texte.",
+      "projets_freelance:p2 Fiche refusée : le champ « Acompte / Encaissé » doit être un nombre.",
+      expect.stringMatching(/^projets_freelance:p3 Fiche refusée : le champ « .+ » dépasse 100\s000 caractères\.$/),
+      "projets_freelance:p4 version=1",
+    ]);
+  });
+
+  describe("une écriture d'appareil faite sur un état que le maître a changé ou supprimé depuis", () => {
+    const P = "projets_freelance";
+    /** The owner's record p1 saved twice here (v2), and p2 deleted here after the snapshot the phone read. */
+    async function maitreEnAvance() {
+      await enregistrerFiche(P, { id: "p1", nom_client: "Maître v1", op_uuid: "m1" }, "proprietaire");
+      await enregistrerFiche(P, { id: "p1", nom_client: "Maître v2", op_uuid: "m2" }, "proprietaire", false, 1);
+      await enregistrerFiche(P, { id: "p2", nom_client: "Supprimée", op_uuid: "m3" }, "proprietaire");
+      await supprimerFiches(P, ["p2"], "proprietaire");
+    }
+    const ecriture = (id: string, op: string, base?: Record<string, unknown>) => ({
+      type: "upsert",
+      table: P,
+      op_uuid: op,
+      record: { id, nom_client: `Téléphone ${op}`, op_uuid: op, version_enregistrement: 9 },
+      utilisateur: "awa",
+      ...base,
+    });
+
+    it.each([
+      [
+        "sur la v1 que le maître a dépassée",
+        ecriture("p1", "t1", { base_version: 1, base_op_uuid: "m1" }),
+        "p1",
+        false,
+      ],
+      [
+        "sur une autre v2 que celle du maître",
+        ecriture("p1", "t2", { base_version: 2, base_op_uuid: "t0" }),
+        "p1",
+        false,
+      ],
+      ["d'un serveur ancien, sur une version dépassée", ecriture("p1", "t3", { base_version: 1 }), "p1", false],
+      ["sur une fiche supprimée ici", ecriture("p2", "t4", { base_version: 1, base_op_uuid: "m3" }), "p2", true],
+    ])("%s : rien n'est appliqué, un conflit et une ligne de journal l'attendent", async (_cas, m, id, supprimee) => {
+      await maitreEnAvance();
+      const { partage, conflits } = await partageActif([{ mutations: [m] }]);
+      await partage.appliquerMutationsWifi();
+
+      const fiches = await lireTable(P);
+      expect(fiches.map((f) => `${f.id} ${f.nom_client} v${f.version_enregistrement}`)).toEqual(["p1 Maître v2 v2"]);
+      expect((await lireTombstones()).map((t) => t.id)).toEqual(["p2"]);
+      const [conflit] = conflits.lire().conflits;
+      expect(conflit).toMatchObject({ table: P, id, source: "appareil", distant: { nom_client: m.record.nom_client } });
+      expect(conflit!.supprime).toBe(supprimee ? "local" : undefined);
+      const journal = (await lireJournal()).filter((e) => e.utilisateur === "awa").map((e) => `${e.action} ${e.cible}`);
+      expect(journal).toEqual([`CONFLIT_WIFI_DETECTE ${P}:${id}`]);
+    });
+
+    it.each([
+      ["sur l'état que le maître a", ecriture("p1", "t5", { base_version: 2, base_op_uuid: "m2" })],
+      ["d'un serveur ancien, sur la version du maître", ecriture("p1", "t6", { base_version: 2 })],
+    ])("%s : appliquée", async (_cas, m) => {
+      await maitreEnAvance();
+      const { partage, conflits } = await partageActif([{ mutations: [m] }]);
+      await partage.appliquerMutationsWifi();
+      expect((await lireTable(P)).map((f) => `${f.nom_client} v${f.version_enregistrement}`)).toEqual([
+        `${m.record.nom_client} v3`,
+      ]);
+      expect(conflits.lire().conflits).toEqual([]);
+    });
+
+    it.each([
+      ["garder la version du maître", "p1", "local", ["p1 Maître v2 v10"], ["p2"]],
+      ["prendre celle du téléphone", "p1", "distant", ["p1 Téléphone t1 v10"], ["p2"]],
+      ["garder la suppression", "p2", "local", ["p1 Maître v2 v2"], ["p2"]],
+      ["restaurer la fiche", "p2", "distant", ["p1 Maître v2 v2", "p2 Téléphone t1 v10"], []],
+    ] as const)("résolu chez le maître : %s", async (_cas, id, choix, fiches, tombstones) => {
+      await maitreEnAvance();
+      const { partage, conflits } = await partageActif([
+        { mutations: [ecriture(id, "t1", { base_version: 1, base_op_uuid: id === "p1" ? "m1" : "m3" })] },
+      ]);
+      await partage.appliquerMutationsWifi();
+      await conflits.resoudrePremier(choix, "proprietaire");
+
+      expect(conflits.lire().conflits).toEqual([]);
+      const lues = (await lireTable(P)).sort((a, b) => String(a.id).localeCompare(String(b.id)));
+      expect(lues.map((f) => `${f.id} ${f.nom_client} v${f.version_enregistrement}`)).toEqual(fiches);
+      expect((await lireTombstones()).map((t) => t.id)).toEqual(tombstones);
+      const action = choix === "local" ? "CONFLIT_RESOLU_LOCAL" : "CONFLIT_RESOLU_DISTANT";
+      expect((await lireJournal()).some((e) => e.action === action && e.cible === `${P}:${id}`)).toBe(true);
+    });
   });
 
   it("une écriture déjà appliquée (même op_uuid) ne l'est pas deux fois", async () => {

@@ -8,6 +8,8 @@ import { ajouterJournal } from "../../core/journal";
 import { dansTransaction, ecouterEcritures } from "../../core/stockage";
 import type { Structure } from "../../profil/structure";
 import type { Compte } from "../../security/compte";
+import { fileConflits } from "../../sync/conflits";
+import type { Conflit } from "../../sync/types";
 import * as commandes from "../commandesWifi";
 import { etatLanParDefaut, lireSessions, type EtatLan } from "../etatLan";
 import { comptesAMettreAJour } from "./comptesMaj";
@@ -53,6 +55,8 @@ export interface OptionsPartage {
   structure?: () => Structure | undefined;
   /** After a cycle that changed the store: reload lists, recount, reload accounts. */
   surApports?: (apports: Apports) => void;
+  /** Where the devices' writes made on a changed or deleted record wait for the owner. */
+  conflits?: { ajouter(conflits: readonly Conflit[]): void };
   minuteur?: { setInterval: typeof setInterval; clearInterval: typeof clearInterval; setTimeout: typeof setTimeout };
 }
 
@@ -141,7 +145,9 @@ export class PartageWifi {
   private async unCycle(): Promise<void> {
     const tirage = await this.commandes.tirerMutations();
     const apports: Apports = { fiches: 0, comptes: false, invitations: false };
-    apports.fiches = await appliquerMutationsTirees(tirage.mutations);
+    const tirees = await appliquerMutationsTirees(tirage.mutations);
+    apports.fiches = tirees.appliquees;
+    (this.options.conflits ?? fileConflits).ajouter(tirees.conflits);
 
     // Each read-merge-write is one transaction: an account revoked or an invitation
     // created here meanwhile is never overwritten by the server's older copy.

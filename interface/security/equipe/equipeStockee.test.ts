@@ -1,7 +1,7 @@
 import { beforeEach, describe, expect, it } from "vitest";
 import { lireJournal, verifierJournal } from "../../core/journal";
 import { ecrireEnregistrement, ecrireMeta, lireMeta, lireTable } from "../../core/stockage";
-import { nouvelleBaseDeTest } from "../../core/stockage/baseDeTest";
+import { nouvelleBaseDeTest } from "../../core/essais/baseDeTest";
 import type { Compte } from "../compte";
 import { deriverSecretHex } from "../derivation";
 import { basculerAcces, MESSAGE_PROPRIETAIRE_INTOUCHABLE } from "./acces";

@@ -2,6 +2,7 @@
 import type { RefObject } from "preact";
 import { useId } from "preact/hooks";
 import { Dialogue } from "../../ui/Dialogue";
+import { ApercuRestauration } from "./ApercuRestauration";
 import { useConfirmationSauvegarde, type DemandeSauvegarde } from "./useConfirmationSauvegarde";
 import { useRetourDialogue } from "./useRetourDialogue";
 import "../../assets/styles/sauvegarde.css";
@@ -22,7 +23,8 @@ const TEXTES = {
 export function DialogueSauvegarde(
   p: DemandeSauvegarde & { onAnnuler(): void; retourFocus?: RefObject<HTMLElement | null> },
 ) {
-  const { phrase, message, occupe, champ, confirmer, saisir } = useConfirmationSauvegarde(p);
+  const { phrase, confirmation, apercu, message, occupe, champ, confirmer, saisir, saisirConfirmation } =
+    useConfirmationSauvegarde(p);
   const fermer = occupe ? undefined : p.onAnnuler;
   useRetourDialogue(fermer);
   const idTexte = useId();
@@ -60,6 +62,23 @@ export function DialogueSauvegarde(
             onInput={(e) => saisir(e.currentTarget.value)}
           />
         </div>
+        {p.mode === "export" && (
+          <div class="sauvegarde-champ">
+            <label for="input-phrase-sauvegarde-confirmation">Confirmer la phrase secrète *</label>
+            <input
+              id="input-phrase-sauvegarde-confirmation"
+              type="password"
+              autocomplete="off"
+              autocapitalize="none"
+              spellcheck={false}
+              required
+              disabled={occupe}
+              value={confirmation}
+              onInput={(e) => saisirConfirmation(e.currentTarget.value)}
+            />
+          </div>
+        )}
+        {apercu && <ApercuRestauration apercu={apercu} />}
         {message && (
           <p id={idMessage} class="sauvegarde-message" role="alert">
             {message}
@@ -76,13 +95,13 @@ export function DialogueSauvegarde(
             Annuler
           </button>
           <button
-            id="confirmer-sauvegarde"
+            id={apercu ? "confirmer-restauration" : "confirmer-sauvegarde"}
             type="submit"
-            class="zivaro-bouton zivaro-bouton-primaire"
+            class={apercu ? "zivaro-bouton zivaro-bouton-danger" : "zivaro-bouton zivaro-bouton-primaire"}
             disabled={occupe}
             aria-busy={occupe}
           >
-            {textes.confirmer}
+            {apercu ? "Remplacer mes données par la sauvegarde" : textes.confirmer}
           </button>
         </div>
       </form>

@@ -1,7 +1,7 @@
 import { afterEach, describe, expect, it, vi } from "vitest";
 import { chiffrerSauvegarde, dechiffrerSauvegarde, phraseAssezLongue } from "./chiffrement";
 import { ecrireEnveloppe, type Enveloppe } from "./enveloppe";
-import { chiffrerParNode, dechiffrerParNode } from "./implementationNode";
+import { chiffrerParNode, dechiffrerParNode } from "../essais/sauvegardeParNode";
 import { MESSAGE_PHRASE_COURTE_CHIFFREMENT, MESSAGE_SAUVEGARDE_INVALIDE } from "./messages";
 
 // The lowest count a file may ask for keeps these quick; one case runs the real default.

@@ -13,13 +13,13 @@ import {
   lireTombstones,
   supprimerFiches,
 } from "../../core/stockage";
-import { nouvelleBaseDeTest } from "../../core/stockage/baseDeTest";
+import { nouvelleBaseDeTest } from "../../core/essais/baseDeTest";
 import { base64VersOctets } from "../../hote";
-import { installerBureau, retirerHotes } from "../../hote/fauxHotes";
+import { installerBureau, retirerHotes } from "../../hote/essais/fauxHotes";
 import { appliquerPays, structureParDefaut, type Structure } from "../../profil";
-import { dechiffrerParNode } from "./implementationNode";
-import { MESSAGE_SAUVEGARDE_INVALIDE } from "./messages";
-import { exporterSauvegarde, restaurerSauvegarde } from "./operations";
+import { dechiffrerParNode } from "../essais/sauvegardeParNode";
+import { MESSAGE_SAUVEGARDE_INVALIDE, MESSAGE_SAUVEGARDE_SANS_TABLE } from "./messages";
+import { exporterSauvegarde, ouvrirSauvegarde, restaurerSauvegarde } from "./operations";
 
 const PHRASE = "phrase-du-coffre";
 const TABLES = MODULES.map((m) => m.table);
@@ -68,8 +68,8 @@ describe("exporterSauvegarde", () => {
     const { resultat, args, texte } = await exporter();
 
     const nom = String(args.nomFichier);
-    expect(nom).toMatch(/^orb-sauvegarde-\d{13}\.zivaro\.json$/);
-    expect(Number(nom.slice(15, 28))).toBeGreaterThanOrEqual(avant);
+    expect(nom).toMatch(/^orb-sauvegarde-\d{4}-\d{2}-\d{2}_\d{2}-\d{2}-\d{2}-\d{13}\.zivaro\.json$/);
+    expect(Number(nom.slice(-25, -12))).toBeGreaterThanOrEqual(avant);
     expect(args).toMatchObject({ dossierApp: "ZIVARO Orbelle Pro", ouvrirApres: false });
     expect(resultat).toEqual({
       ok: true,
@@ -86,6 +86,7 @@ describe("exporterSauvegarde", () => {
     expect(Object.keys(contenu)).toEqual([
       "application",
       "exporte_le",
+      "appareil",
       "structure",
       ...TABLES,
       "pieces",
@@ -123,7 +124,8 @@ describe("exporterSauvegarde", () => {
   });
 });
 
-describe("restaurerSauvegarde", () => {
+// Each restore derives the key three times (the file's export, its decryption, the safety copy).
+describe("restaurerSauvegarde", { timeout: 60_000 }, () => {
   it("sur une base vide, rend les 15 exemples identiques, métadonnées comprises, et garde le reste de la machine", async () => {
     const attendues = await tablesModules();
     const { texte } = await exporter();
@@ -132,9 +134,14 @@ describe("restaurerSauvegarde", () => {
     const [tombstones, invitations] = await Promise.all([lireTombstones(), lireMeta("invitations_equipe")]);
     expect([tombstones.length, invitations]).toEqual([1, [{ code: "INV-1", identifiant: "fatou" }]]);
 
-    const resultat = await restaurerSauvegarde(texte, PHRASE, "moussa");
+    const resultat = await restaurerSauvegarde(texte, PHRASE, "moussa", STRUCTURE);
 
-    expect(resultat).toEqual({ message: "Sauvegarde restaurée : 5 module(s), 15 fiche(s).", structure: STRUCTURE });
+    expect(resultat).toEqual({
+      message: expect.stringMatching(
+        /^Sauvegarde restaurée : 5 module\(s\), 15 fiche\(s\)\. Copie de sécurité des données remplacées : Fichier enregistré dans : \/home\/awa\/Documents\/ZIVARO Orbelle Pro\/orb-sauvegarde-securite-.+\.zivaro\.json$/,
+      ),
+      structure: STRUCTURE,
+    });
     expect(await tablesModules()).toEqual(attendues);
     expect(await lireParametre("structure")).toEqual(STRUCTURE);
     expect(await compterFiches()).toEqual({ module1: 3, module2: 3, module3: 3, module4: 3, module5: 3 });
@@ -153,18 +160,55 @@ describe("restaurerSauvegarde", () => {
   });
 
   it("sans identifiant connecté, journalise au nom du propriétaire", async () => {
-    await restaurerSauvegarde((await exporter()).texte, PHRASE, "");
+    await restaurerSauvegarde((await exporter()).texte, PHRASE, "", STRUCTURE);
     expect((await lireJournal()).at(-1)!.utilisateur).toBe("proprietaire");
   });
 
   it("complète un profil partiel par les valeurs par défaut avant de le rendre", async () => {
-    const { chiffrerParNode } = await import("./implementationNode");
+    const { chiffrerParNode } = await import("../essais/sauvegardeParNode");
     const texte = chiffrerParNode({ structure: { nomOrganisme: "Seul" }, offres_services_dev: [] }, PHRASE);
-    const resultat = await restaurerSauvegarde(texte, PHRASE, "awa");
+    await exporter();
+    const resultat = await restaurerSauvegarde(texte, PHRASE, "awa", STRUCTURE);
     expect(resultat).toEqual({
-      message: "Sauvegarde restaurée : 1 module(s), 0 fiche(s).",
+      message: expect.stringMatching(/^Sauvegarde restaurée : 1 module\(s\), 0 fiche\(s\)\. Copie de sécurité/),
       structure: { ...structureParDefaut(), nomOrganisme: "Seul" },
     });
+  });
+
+  it("laisse de côté, avec leur raison au journal, les fiches hors du catalogue et un visuel illisible", async () => {
+    const { chiffrerParNode } = await import("../essais/sauvegardeParNode");
+    const fiche = (id: string, champs: Record<string, unknown>) => ({ id, op_uuid: `op-${id}`, ...champs });
+    const texte = chiffrerParNode(
+      {
+        structure: { nomOrganisme: "Forgé", afficherLogo: true, logoDataUrl: "http://192.168.1.5/logo.png" },
+        projets_freelance: [
+          fiche("saine", { nom_client: "Clinique", quantite: 2, champ_inconnu: "x" }),
+          fiche("objet", { nom_client: { toString: "x" } }),
+          fiche("formule", { quantite: "=1+1" }),
+          { nom_client: "sans identifiant" },
+        ],
+      },
+      PHRASE,
+    );
+
+    await exporter();
+    const resultat = await restaurerSauvegarde(texte, PHRASE, "awa", STRUCTURE);
+
+    expect(resultat.message).toMatch(
+      "Sauvegarde restaurée : 1 module(s), 1 fiche(s). 3 fiche(s) refusée(s), détail au journal — " +
+        "Fiche refusée : le champ « Client PME / Commerce » doit être un texte. Copie de sécurité",
+    );
+    expect(await lireTable("projets_freelance")).toEqual([
+      { id: "saine", op_uuid: "op-saine", nom_client: "Clinique", quantite: 2 },
+    ]);
+    expect(resultat.structure).toEqual({ ...structureParDefaut(), nomOrganisme: "Forgé", afficherLogo: true });
+    expect(await lireParametre("structure")).toEqual(resultat.structure);
+    expect((await lireJournal()).slice(-3).map((e) => `${e.action} ${e.cible} ${e.details}`)).toEqual([
+      "FICHE_REFUSEE projets_freelance:objet sauvegarde : Fiche refusée : le champ « Client PME / Commerce » doit être un texte.",
+      "FICHE_REFUSEE projets_freelance:formule sauvegarde : Fiche refusée : le champ « Nb jalons / packs » doit être un nombre.",
+      "FICHE_REFUSEE projets_freelance: sauvegarde : Fiche refusée : identifiant manquant.",
+    ]);
+    expect((await verifierJournal()).intact).toBe(true);
   });
 
   it.each([
@@ -190,16 +234,66 @@ describe("restaurerSauvegarde", () => {
     await autreMachine();
     const avant = await etatComplet();
     const altere = alterer(texte);
-    await expect(restaurerSauvegarde(altere, phrase, "moussa")).rejects.toThrow(new Error(MESSAGE_SAUVEGARDE_INVALIDE));
-    expect(await etatComplet()).toEqual(avant);
-  });
-
-  it("un contenu authentique qui n'est pas un objet est refusé sans rien écrire", async () => {
-    const { chiffrerParNode } = await import("./implementationNode");
-    const avant = await etatComplet();
-    await expect(restaurerSauvegarde(chiffrerParNode([1, 2], PHRASE), PHRASE, "awa")).rejects.toThrow(
+    await expect(restaurerSauvegarde(altere, phrase, "moussa", STRUCTURE)).rejects.toThrow(
       new Error(MESSAGE_SAUVEGARDE_INVALIDE),
     );
     expect(await etatComplet()).toEqual(avant);
+  });
+
+  it.each([
+    ["n'est pas un objet", [1, 2], MESSAGE_SAUVEGARDE_INVALIDE],
+    [
+      "ne tient aucun registre lisible",
+      { application: "x", structure: {}, projets_freelance: "3 fiches" },
+      MESSAGE_SAUVEGARDE_SANS_TABLE,
+    ],
+  ])("un contenu authentique qui %s est refusé sans rien écrire", async (_cas, contenu, message) => {
+    const { chiffrerParNode } = await import("../essais/sauvegardeParNode");
+    await exporter();
+    const avant = await etatComplet();
+    await expect(restaurerSauvegarde(chiffrerParNode(contenu, PHRASE), PHRASE, "awa", STRUCTURE)).rejects.toThrow(
+      new Error(message),
+    );
+    expect(await etatComplet()).toEqual(avant);
+  });
+
+  it("montre d'abord la date, l'appareil et les fiches de la sauvegarde à côté des actuelles, sans rien écrire", async () => {
+    const { texte } = await exporter();
+    await enregistrerFiche("projets_freelance", { id: "en-plus" }, "awa");
+    const avant = await Promise.all([tablesModules(), lireJournal()]);
+    const apercu = await ouvrirSauvegarde(texte, PHRASE);
+    expect(await Promise.all([tablesModules(), lireJournal()])).toEqual(avant);
+    expect(Date.parse(apercu.exporteLe)).not.toBeNaN();
+    expect(apercu.appareil).not.toBe("");
+    expect(apercu.registres.map((r) => [r.table, r.dansSauvegarde, r.actuelles])).toEqual(
+      TABLES.map((t) => [t, 3, t === "projets_freelance" ? 4 : 3]),
+    );
+  });
+
+  it("écrit d'abord une copie de sécurité chiffrée des données actuelles ; si elle échoue, rien n'est remplacé", async () => {
+    const { texte } = await exporter();
+    await enregistrerFiche("projets_freelance", { id: "en-plus", nom_client: "Après la sauvegarde" }, "awa");
+    const actuelles = await tablesModules();
+    const journal = await lireJournal();
+    retirerHotes();
+    installerBureau(() => {
+      throw new Error("disque plein");
+    });
+    await expect(restaurerSauvegarde(texte, PHRASE, "awa", STRUCTURE)).rejects.toThrow(
+      /^Copie de sécurité des données actuelles impossible, rien n'a été restauré : .*disque plein$/,
+    );
+    expect(await Promise.all([tablesModules(), lireJournal()])).toEqual([actuelles, journal]);
+
+    const ecrits: Record<string, unknown>[] = [];
+    retirerHotes();
+    installerBureau((_c, args) => (ecrits.push(args), "/tmp/" + String(args.nomFichier)));
+    await restaurerSauvegarde(texte, PHRASE, "awa", STRUCTURE);
+    const copie = dechiffrerParNode(
+      new TextDecoder().decode(base64VersOctets(String(ecrits[0]!.contenuBase64))),
+      PHRASE,
+    ) as Record<string, unknown>;
+    expect(String(ecrits[0]!.nomFichier)).toMatch(/^orb-sauvegarde-securite-/);
+    expect(TABLES.map((t) => copie[t])).toEqual(actuelles);
+    expect((await lireTable("projets_freelance")).some((f) => f.id === "en-plus")).toBe(false);
   });
 });

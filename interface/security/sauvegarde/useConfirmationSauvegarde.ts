@@ -5,8 +5,19 @@
 import { useEffect, useRef, useState } from "preact/hooks";
 import type { Structure } from "../../profil";
 import { chiffrementDisponible, phraseAssezLongue } from "./chiffrement";
-import { MESSAGE_CHIFFREMENT_INDISPONIBLE, MESSAGE_ECHEC_SAUVEGARDE, MESSAGE_PHRASE_COURTE } from "./messages";
-import { exporterSauvegarde, restaurerSauvegarde, type ResultatRestaurationSauvegarde } from "./operations";
+import {
+  MESSAGE_CHIFFREMENT_INDISPONIBLE,
+  MESSAGE_ECHEC_SAUVEGARDE,
+  MESSAGE_PHRASES_DIFFERENTES,
+  MESSAGE_PHRASE_COURTE,
+} from "./messages";
+import {
+  appliquerSauvegarde,
+  exporterSauvegarde,
+  ouvrirSauvegarde,
+  type ApercuSauvegarde,
+  type ResultatRestaurationSauvegarde,
+} from "./operations";
 
 export type ModeSauvegarde = "export" | "restauration";
 
@@ -24,8 +35,14 @@ function messageEchec(erreur: unknown): string {
   return erreur instanceof Error && erreur.message ? erreur.message : MESSAGE_ECHEC_SAUVEGARDE;
 }
 
+/**
+ * Export asks the pass phrase twice. A restore first decrypts and shows what the backup
+ * holds beside the current data; only the second confirmation replaces anything.
+ */
 export function useConfirmationSauvegarde(d: DemandeSauvegarde) {
   const [phrase, setPhrase] = useState("");
+  const [confirmation, setConfirmation] = useState("");
+  const [apercu, setApercu] = useState<ApercuSauvegarde | null>(null);
   const [message, setMessage] = useState("");
   const [occupe, setOccupe] = useState(false);
   // A second press before the busy state renders must not start a second run.
@@ -42,9 +59,11 @@ export function useConfirmationSauvegarde(d: DemandeSauvegarde) {
     if (enCours.current) return;
     const refus = !phraseAssezLongue(phrase)
       ? MESSAGE_PHRASE_COURTE
-      : !chiffrementDisponible()
-        ? MESSAGE_CHIFFREMENT_INDISPONIBLE
-        : null;
+      : d.mode === "export" && confirmation !== phrase
+        ? MESSAGE_PHRASES_DIFFERENTES
+        : !chiffrementDisponible()
+          ? MESSAGE_CHIFFREMENT_INDISPONIBLE
+          : null;
     if (refus) {
       setMessage(refus);
       champ.current?.focus();
@@ -55,7 +74,11 @@ export function useConfirmationSauvegarde(d: DemandeSauvegarde) {
     setMessage("");
     try {
       if (d.mode === "export") d.onExporte((await exporterSauvegarde(phrase, d.structure)).message);
-      else d.onRestaure(await restaurerSauvegarde(d.texte, phrase, d.utilisateur));
+      else if (!apercu) {
+        setApercu(await ouvrirSauvegarde(d.texte, phrase));
+        enCours.current = false;
+        setOccupe(false);
+      } else d.onRestaure(await appliquerSauvegarde(apercu, phrase, d.utilisateur, d.structure));
     } catch (erreur) {
       enCours.current = false;
       setOccupe(false);
@@ -63,10 +86,16 @@ export function useConfirmationSauvegarde(d: DemandeSauvegarde) {
     }
   };
 
+  // Another pass phrase is another decryption: the summary shown goes.
   const saisir = (valeur: string) => {
     setPhrase(valeur);
+    setApercu(null);
+    setMessage("");
+  };
+  const saisirConfirmation = (valeur: string) => {
+    setConfirmation(valeur);
     setMessage("");
   };
 
-  return { phrase, message, occupe, champ, confirmer, saisir };
+  return { phrase, confirmation, apercu, message, occupe, champ, confirmer, saisir, saisirConfirmation };
 }

@@ -1,6 +1,6 @@
 import { describe, expect, it } from "vitest";
 import { appliquerAffichageFormulaire, lireAffichageFormulaire } from "./affichageFormulaire";
-import { fauxMagasin, fausseRacine } from "./fauxMagasin";
+import { fauxMagasin, fausseRacine } from "../essais/fauxMagasin";
 
 const LARGE = "zivaro-form-affichage";
 const TEL = "zivaro-form-affichage-android";

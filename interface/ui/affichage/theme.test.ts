@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import { fauxMagasin, fausseRacine } from "./fauxMagasin";
+import { fauxMagasin, fausseRacine } from "../essais/fauxMagasin";
 import { appliquerTheme, lireTheme } from "./theme";
 
 describe("theme", () => {

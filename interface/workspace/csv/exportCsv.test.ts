@@ -63,4 +63,14 @@ describe("formula guard", () => {
   it("leaves numbers alone, negative ones included", () => {
     expect(texteCsv(caisse, [{ montant: -500 }]).split("\r\n")[1]).toBe(";;;;-500;;;;");
   });
+
+  it.each([
+    ["=1+1", "'=1+1"],
+    ["@SUM(A1:A9)", "'@SUM(A1:A9)"],
+    ['=HYPERLINK("http://x";"y")', `"'=HYPERLINK(""http://x"";""y"")"`],
+    ["-2+3", "'-2+3"],
+    ["250000", "250000"],
+  ])("guards a text held by an amount field too: %j is written %j", (valeur, ecrit) => {
+    expect(texteCsv(caisse, [{ montant: valeur }]).split("\r\n")[1]).toBe(`;;;;${ecrit};;;;`);
+  });
 });

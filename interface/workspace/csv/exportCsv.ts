@@ -1,6 +1,7 @@
 /** The CSV text of the rows a list shows, as a French-locale spreadsheet opens it. */
-import type { DefinitionChamp, DefinitionModule } from "../../core/catalogue/types";
+import type { DefinitionModule } from "../../core/catalogue/types";
 import { dateDuJour } from "../../core/dates";
+import { texteValeur } from "../../core/texteValeur";
 import { protegerFormule } from "./formule";
 
 export const TYPE_CSV = "text/csv;charset=utf-8";
@@ -8,24 +9,20 @@ const BOM = "\uFEFF";
 const SEPARATEUR = ";";
 const FIN_LIGNE = "\r\n";
 
-const NUMERIQUES = new Set(["entier", "montant", "calcule"]);
-
 /** Quoted when it holds the separator, a double quote or a line break; a comma alone is not. */
 function cellule(texte: string): string {
   return /[;"\r\n]/.test(texte) ? `"${texte.replaceAll('"', '""')}"` : texte;
 }
 
-function texteValeur(champ: DefinitionChamp, valeur: unknown): string {
-  if (valeur === null || valeur === undefined) return "";
-  if (typeof valeur === "number") return String(valeur);
-  const texte = String(valeur);
-  return NUMERIQUES.has(champ.type) ? texte : protegerFormule(texte);
+/** A number is written plain; anything else, whatever its field's type, gets the formula guard. */
+function texteCellule(valeur: unknown): string {
+  return typeof valeur === "number" ? String(valeur) : protegerFormule(texteValeur(valeur));
 }
 
 /** Labels as header, one line per row in the given order; field values only, no metadata. */
 export function texteCsv(module: DefinitionModule, lignes: readonly Readonly<Record<string, unknown>>[]): string {
   const entete = module.champs.map((c) => cellule(c.libelle)).join(SEPARATEUR);
-  const corps = lignes.map((ligne) => module.champs.map((c) => cellule(texteValeur(c, ligne[c.cle]))).join(SEPARATEUR));
+  const corps = lignes.map((ligne) => module.champs.map((c) => cellule(texteCellule(ligne[c.cle]))).join(SEPARATEUR));
   return BOM + [entete, ...corps].join(FIN_LIGNE);
 }
 

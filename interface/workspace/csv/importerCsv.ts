@@ -5,9 +5,9 @@
 import type { DefinitionModule } from "../../core/catalogue/types";
 import type { Fiche } from "../../core/stockage";
 import type { Canal, Progression } from "../liste/canal";
-import { fichesCsv } from "./importCsv";
+import { lireImportCsv } from "./importCsv";
 import { decoderCsv } from "./lectureCsv";
-import { MESSAGE_AUCUNE_DONNEE, MESSAGE_CSV_ILLISIBLE, messageImportCsv } from "./messages";
+import { MESSAGE_AUCUNE_DONNEE, MESSAGE_CSV_ILLISIBLE, messageImportAnnule, messageImportCsv } from "./messages";
 
 export interface IssueImportCsv {
   readonly message: string;
@@ -20,7 +20,11 @@ export async function importerCsv(
   fichier: Blob,
   module: DefinitionModule,
   canal: Canal,
-  { progression, maintenant = new Date() }: { progression?: Progression; maintenant?: Date } = {},
+  {
+    progression,
+    arret,
+    maintenant = new Date(),
+  }: { progression?: Progression; arret?: AbortSignal; maintenant?: Date } = {},
 ): Promise<IssueImportCsv> {
   let octets: Uint8Array;
   try {
@@ -28,10 +32,15 @@ export async function importerCsv(
   } catch {
     return { message: MESSAGE_CSV_ILLISIBLE, erreur: true, enregistrees: 0 };
   }
-  const fiches = fichesCsv(module, decoderCsv(octets), maintenant);
-  if (!fiches) return { message: MESSAGE_AUCUNE_DONNEE, erreur: true, enregistrees: 0 };
-  progression?.(0, fiches.length);
-  const r = await canal.importer(module, fiches as Fiche[], progression);
+  const lecture = lireImportCsv(module, decoderCsv(octets), maintenant);
+  if (!lecture) return { message: MESSAGE_AUCUNE_DONNEE, erreur: true, enregistrees: 0 };
+  if ("refus" in lecture) return { message: lecture.refus, erreur: true, enregistrees: 0 };
+  progression?.(0, lecture.fiches.length);
+  const r = await canal.importer(module, lecture.fiches as Fiche[], progression, arret);
+  if (r.annulee) {
+    const message = messageImportAnnule(r.enregistrees) + (r.echec ? ` ${r.echec}` : "");
+    return { message, erreur: r.echec !== undefined, enregistrees: r.enregistrees };
+  }
   return {
     message: messageImportCsv(r.enregistrees, r.echec),
     erreur: r.echec !== undefined,

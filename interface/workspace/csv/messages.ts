@@ -10,3 +10,14 @@ export const messageExportCsv = (lignes: number, messageFichier: string): string
 /** The count saved is always told, so that after a failure a retry does not double the rows. */
 export const messageImportCsv = (enregistrees: number, echec?: string): string =>
   `${enregistrees} ligne(s) importée(s) depuis le fichier CSV.` + (echec ? ` ${echec}` : "");
+
+export const messageEnteteInconnu = (registre: string): string =>
+  `Aucune colonne de ce fichier ne correspond à un champ du registre « ${registre} » : la première ligne doit ` +
+  "porter les libellés ou les clés des champs. Rien n'a été importé.";
+
+export const messageLigneRefusee = (ligne: number, raison: string): string =>
+  `Ligne ${ligne} du fichier CSV : ${raison} Rien n'a été importé.`;
+
+/** Rows saved before the user stopped the import stay, and are told. */
+export const messageImportAnnule = (enregistrees: number): string =>
+  `Import CSV annulé : ${enregistrees} ligne(s) importée(s) avant l'arrêt, gardée(s).`;

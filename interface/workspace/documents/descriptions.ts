@@ -4,6 +4,7 @@ import { estChampMontant, formaterMontant, valeurNumerique } from "../../core/no
 import type { Fiche } from "../../core/stockage";
 import type { DescriptionDocument, Orientation, StructureDocument } from "../../documents/description";
 import { LIGNE_ENTETE, reglageCellule, type PreferencesTableau } from "../../documents/preferencesTableau";
+import { texteValeur } from "../../core/texteValeur";
 
 const COLONNES_MAX: Readonly<Record<Orientation, number>> = { portrait: 6, landscape: 9 };
 
@@ -16,29 +17,25 @@ export interface ContexteDocument {
   readonly dateDocument: string;
 }
 
-function texte(valeur: unknown): string {
-  return valeur === undefined || valeur === null ? "" : String(valeur);
-}
-
 function estMontant(champ: DefinitionChamp): boolean {
   return estChampMontant(champ.cle, champ.type);
 }
 
 /** A cell of a list: the amount format for amounts, else the text. */
 export function valeurListe(champ: DefinitionChamp | undefined, valeur: unknown, devise: string): string {
-  return champ && estMontant(champ) ? formaterMontant(valeur, devise) : texte(valeur);
+  return champ && estMontant(champ) ? formaterMontant(valeur, devise) : texteValeur(valeur);
 }
 
 /** A value of a sheet: the amount format for amounts, else the trimmed text, "—" when empty. */
 export function valeurFiche(champ: DefinitionChamp, valeur: unknown, devise: string): string {
   if (estMontant(champ)) return formaterMontant(valeur, devise);
-  return texte(valeur).trim() || "—";
+  return texteValeur(valeur).trim() || "—";
 }
 
 /** The first listed column's value; the id's first 8 characters when the record has no such key. */
 export function referenceFiche(module: DefinitionModule, fiche: Fiche): string {
   const cle = module.colonnes[0];
-  if (cle !== undefined && cle in fiche) return texte(fiche[cle]);
+  if (cle !== undefined && cle in fiche) return texteValeur(fiche[cle]);
   return fiche.id.slice(0, 8);
 }
 
@@ -129,9 +126,9 @@ export function descriptionListe(
 export function resumeWhatsApp(c: ContexteDocument, fiche: Fiche): string {
   const lignes = [`*${c.structure.nomOrganisme} — ${c.module.objetCentral}*`];
   for (const champ of c.module.champs) {
-    if (texte(fiche[champ.cle]).trim() === "") continue;
+    if (texteValeur(fiche[champ.cle]).trim() === "") continue;
     lignes.push(
-      `- ${champ.libelle} : ${estMontant(champ) ? formaterMontant(fiche[champ.cle], c.devise) : texte(fiche[champ.cle])}`,
+      `- ${champ.libelle} : ${estMontant(champ) ? formaterMontant(fiche[champ.cle], c.devise) : texteValeur(fiche[champ.cle])}`,
     );
   }
   return lignes.join("\n");

@@ -1,4 +1,5 @@
 /** CSV export of the rows shown and import of a chosen file, one at a time. */
+import { useRef } from "preact/hooks";
 import type { DefinitionModule } from "../../core/catalogue/types";
 import type { Fiche } from "../../core/stockage";
 import { exporterCsv } from "../csv/exporterCsv";
@@ -19,6 +20,8 @@ export function useCsv(e: {
 }) {
   const [occupe, lancer] = useOccupation();
   const [progression, suivre] = useProgressionImport();
+  // The running import's stop: the rows saved before it stay.
+  const arret = useRef<AbortController | null>(null);
 
   const exporter = (lignes: readonly Fiche[]) => {
     if (lignes.length === 0) return;
@@ -31,7 +34,14 @@ export function useCsv(e: {
   const importer = (fichier: Blob) => {
     if (!e.peutEcrire) return e.informer(REFUS_IMPORT_CSV, true);
     lancer("import", async () => {
-      const issue = await importerCsv(fichier, e.module, e.canal, { progression: suivre }).finally(() => suivre(null));
+      arret.current = new AbortController();
+      const issue = await importerCsv(fichier, e.module, e.canal, {
+        progression: suivre,
+        arret: arret.current.signal,
+      }).finally(() => {
+        arret.current = null;
+        suivre(null);
+      });
       if (issue.enregistrees > 0) {
         await e.recharger();
         e.onDonneesChangees?.();
@@ -40,7 +50,9 @@ export function useCsv(e: {
     });
   };
 
-  return { occupe, progression, exporter, importer };
+  const annuler = () => arret.current?.abort();
+
+  return { occupe, progression, exporter, importer, annuler };
 }
 
 export type Csv = ReturnType<typeof useCsv>;

@@ -8,6 +8,7 @@ import { SelecteurOrientation } from "../../documents/SelecteurOrientation";
 import { referenceFiche } from "../documents/descriptions";
 import { BadgeStatut } from "../liste/cellules";
 import { libelleCourtChamp } from "../presentation";
+import { texteValeur } from "../../core/texteValeur";
 
 /** A value longer than this takes the whole width of the grid. */
 const LONGUEUR_DEMI_LARGEUR = 26;
@@ -38,7 +39,7 @@ export interface PropsFicheDetail {
 }
 
 function texteAffiche(valeur: unknown): string {
-  const texte = valeur === undefined || valeur === null ? "" : String(valeur);
+  const texte = texteValeur(valeur);
   return texte === "" ? "—" : texte;
 }
 
@@ -55,7 +56,7 @@ export function FicheDetail(p: PropsFicheDetail) {
       <header class="zivaro-fiche-entete">
         <div>
           <h2 id="fiche-detail-titre">{titreFiche(module, fiche)}</h2>
-          <p class="zivaro-sous-titre">Version {String(fiche.version_enregistrement ?? "")}</p>
+          <p class="zivaro-sous-titre">Version {texteValeur(fiche.version_enregistrement)}</p>
         </div>
         {statut && fiche[statut.cle] !== undefined && fiche[statut.cle] !== "" && (
           <BadgeStatut valeur={fiche[statut.cle]} />

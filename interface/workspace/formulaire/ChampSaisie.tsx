@@ -2,6 +2,7 @@ import type { DefinitionChamp } from "../../core/catalogue/types";
 import { formaterMontant } from "../../core/nombres";
 import { estChampTelephone, type PresentationChamp } from "../presentation";
 import { SaisieNombre } from "./SaisieNombre";
+import { texteValeur } from "../../core/texteValeur";
 
 export interface PropsChamp {
   champ: DefinitionChamp;
@@ -30,7 +31,7 @@ export function ChampSaisie(p: PropsChamp) {
     "aria-required": champ.obligatoire === true,
   };
   const changer = (valeur: unknown) => p.onValeur(champ.cle, valeur);
-  const texte = p.valeur === undefined || p.valeur === null ? "" : String(p.valeur);
+  const texte = texteValeur(p.valeur);
 
   return (
     <div class="zivaro-champ formulaire-champ" data-cle={champ.cle}>

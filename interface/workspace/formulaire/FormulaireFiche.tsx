@@ -16,6 +16,7 @@ import {
   type ErreursChamps,
   type ValeursFormulaire,
 } from "./valeurs";
+import { texteValeur } from "../../core/texteValeur";
 
 /** The form of one record, new or edited; a new record, mode or module starts afresh. */
 export function FormulaireFiche(p: PropsFormulaireFiche) {
@@ -106,7 +107,7 @@ function Formulaire(p: PropsFormulaireFiche) {
           champ={definition}
           presentation={presentation}
           id={id}
-          valeur={String(affichees[definition.cle] ?? "")}
+          valeur={texteValeur(affichees[definition.cle])}
           erreurEnregistrement={erreurs[definition.cle]}
           tentative={tentative}
           onValeur={changer}

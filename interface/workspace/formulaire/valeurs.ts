@@ -2,6 +2,7 @@
 import type { DefinitionChamp } from "../../core/catalogue/types";
 import { erreurChamp } from "../../core/controle";
 import { calculerChamps, valeursInitiales } from "../../core/formules";
+import { valeurNumerique } from "../../core/nombres";
 import type { Fiche } from "../../core/stockage";
 
 export type ValeursFormulaire = Record<string, unknown>;
@@ -76,6 +77,6 @@ export function ficheAEnregistrer(
 /** The base version of an edit: the record's version, 1 when missing. */
 export function versionDeBase(fiche: Fiche | null): number | null {
   if (!fiche) return null;
-  const version = Number(fiche.version_enregistrement);
+  const version = valeurNumerique(fiche.version_enregistrement);
   return Number.isFinite(version) && version >= 1 ? version : 1;
 }

@@ -9,10 +9,11 @@ import {
   type PreferencesTableau,
 } from "../../documents/preferencesTableau";
 import { cibleEntete, type CibleAlignement } from "./alignement";
-import { ContenuCellule, texteValeur } from "./cellules";
+import { ContenuCellule } from "./cellules";
 import { LigneEspaceur } from "./LigneEspaceur";
 import { useTranche } from "./tranche";
 import type { Ligne } from "./vueFiltree";
+import { texteValeur } from "../../core/texteValeur";
 
 const VERTICAL = { top: "top", middle: "middle", bottom: "bottom" } as const;
 

@@ -3,7 +3,7 @@ import { useMemo, useRef } from "preact/hooks";
 import { champParCle } from "../../core/catalogue";
 import type { DefinitionModule, SensTri } from "../../core/catalogue/types";
 import type { Fiche } from "../../core/stockage";
-import { ContenuCellule, texteValeur } from "./cellules";
+import { ContenuCellule } from "./cellules";
 import {
   alignementTelephone,
   colonneLibelle,
@@ -15,6 +15,7 @@ import {
 import { LigneEspaceur } from "./LigneEspaceur";
 import { useTranche } from "./tranche";
 import type { Ligne } from "./vueFiltree";
+import { texteValeur } from "../../core/texteValeur";
 
 export function TableauTelephone(p: {
   module: DefinitionModule;

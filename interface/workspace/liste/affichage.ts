@@ -1,5 +1,6 @@
 /** How a record is named and how a status is coloured. */
 import type { Fiche } from "../../core/stockage";
+import { texteValeur } from "../../core/texteValeur";
 
 const CLES_AFFICHAGE = [
   "numero_evenement",
@@ -16,7 +17,7 @@ const CLES_AFFICHAGE = [
 ];
 
 function texte(valeur: unknown): string {
-  return valeur === undefined || valeur === null ? "" : String(valeur).trim();
+  return texteValeur(valeur).trim();
 }
 
 /**

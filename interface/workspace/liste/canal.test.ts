@@ -1,7 +1,7 @@
 import { beforeEach, describe, expect, it } from "vitest";
 import { moduleParId } from "../../core/catalogue";
 import { enregistrerFiche, lireTable, lireTombstones, supprimerFiches, type Fiche } from "../../core/stockage";
-import { nouvelleBaseDeTest } from "../../core/stockage/baseDeTest";
+import { nouvelleBaseDeTest } from "../../core/essais/baseDeTest";
 import { canalPrincipal, messageEchec } from "./canal";
 
 const caisse = moduleParId("module5");

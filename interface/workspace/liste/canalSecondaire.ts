@@ -8,8 +8,9 @@ import { nouvelUuid, type Fiche } from "../../core/stockage";
 import { horloge } from "../../core/stockage/horloge";
 import type { ResultatEnregistrement } from "../contrat";
 import { messageEchec, type Canal } from "./canal";
-import { numeroLibre } from "./numeroLibre";
+import { ReserveNumeros } from "./numeroLibre";
 import { ordreChargement } from "./vueFiltree";
+import { texteValeur } from "../../core/texteValeur";
 
 export interface ResultatEnvoiLan {
   ok: boolean;
@@ -30,31 +31,41 @@ export interface EnvoiLan {
   rafraichir(): Promise<void>;
 }
 
-/** New records only: each `auto` reference number moves past those the device sees. */
-function numerosLibres(module: DefinitionModule, fiche: Fiche, lignes: readonly Record<string, unknown>[]): Fiche {
+/** For each field drawn by a rule, the values the device sees taken, read once. */
+function reservesVues(
+  module: DefinitionModule,
+  lignes: readonly Record<string, unknown>[],
+): Map<string, ReserveNumeros> {
+  return new Map(
+    module.champs
+      .filter((c) => c.auto)
+      .map((c) => [c.cle, new ReserveNumeros(lignes.map((l) => texteValeur(l[c.cle])))]),
+  );
+}
+
+/** New records only: each `auto` reference number moves past those taken. */
+function numerosLibres(fiche: Fiche, reserves: ReadonlyMap<string, ReserveNumeros>): Fiche {
   const resultat: Fiche = { ...fiche };
-  for (const champ of module.champs) {
-    if (!champ.auto || typeof fiche[champ.cle] !== "string") continue;
-    const pris = new Set(lignes.map((l) => String(l[champ.cle] ?? "")));
-    resultat[champ.cle] = numeroLibre(String(fiche[champ.cle]), pris);
+  for (const [cle, reserve] of reserves) {
+    if (typeof fiche[cle] === "string") resultat[cle] = reserve.prendre(fiche[cle]);
   }
   return resultat;
 }
 
 export function canalSecondaire(envoi: EnvoiLan): Canal {
   /**
-   * `lot`: in a bulk import, the rows already sent; the snapshot is not read after each
-   * one, so their numbers count as taken here.
+   * `lot`: in a bulk import, the numbers taken, worked out once from the snapshot: it is not
+   * read after each row, and each row's number is taken as it is handed out.
    */
   const envoyer = async (
     module: DefinitionModule,
     fiche: Fiche,
     versionBase: number | null,
-    lot?: readonly Record<string, unknown>[],
+    lot?: ReadonlyMap<string, ReserveNumeros>,
   ): Promise<ResultatEnregistrement> => {
     const maintenant = horloge.maintenantIso();
     const numerotee =
-      versionBase === null ? numerosLibres(module, fiche, [...envoi.lire(module.table), ...(lot ?? [])]) : fiche;
+      versionBase === null ? numerosLibres(fiche, lot ?? reservesVues(module, envoi.lire(module.table))) : fiche;
     // A record saved from the form carries no operation id: each save is a new operation.
     const record = {
       ...numerotee,
@@ -75,6 +86,8 @@ export function canalSecondaire(envoi: EnvoiLan): Canal {
       lot ? { rafraichir: false } : undefined,
     );
     if (r.ok) return { ok: true, fiche: (r.record ?? record) as Fiche, message: r.horsLigne ? r.message : undefined };
+    // A refused row's numbers stay free for the next one.
+    for (const [cle, reserve] of lot ?? []) reserve.rendre(texteValeur(numerotee[cle]));
     return { ok: false, message: r.message ?? "Action refusée par l'appareil maître.", conflit: r.conflit };
   };
 
@@ -99,13 +112,19 @@ export function canalSecondaire(envoi: EnvoiLan): Canal {
       return { supprimes, refus };
     },
     // A row the principal refuses is not counted and the next is sent; one snapshot read at the end.
-    async importer(module, fiches, progression) {
-      const envoyees: Fiche[] = [];
+    async importer(module, fiches, progression, arret) {
+      let envoyees = 0;
       let echec: string | undefined;
+      let annulee = false;
       try {
+        const lot = reservesVues(module, envoi.lire(module.table));
         for (const [rang, fiche] of fiches.entries()) {
-          const r = await envoyer(module, fiche, null, envoyees);
-          if (r.ok) envoyees.push(r.fiche);
+          if (arret?.aborted) {
+            annulee = true;
+            break;
+          }
+          const r = await envoyer(module, fiche, null, lot);
+          if (r.ok) envoyees++;
           else echec = r.message;
           progression?.(rang + 1, fiches.length);
         }
@@ -113,7 +132,7 @@ export function canalSecondaire(envoi: EnvoiLan): Canal {
         echec = messageEchec("Import", erreur);
       }
       await envoi.rafraichir().catch(() => undefined);
-      return echec === undefined ? { enregistrees: envoyees.length } : { enregistrees: envoyees.length, echec };
+      return { enregistrees: envoyees, ...(echec === undefined ? {} : { echec }), ...(annulee ? { annulee } : {}) };
     },
   };
 }

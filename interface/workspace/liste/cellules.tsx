@@ -2,10 +2,7 @@
 import type { DefinitionChamp } from "../../core/catalogue/types";
 import { estChampMontant, formaterMontant } from "../../core/nombres";
 import { couleurStatut } from "./affichage";
-
-export function texteValeur(valeur: unknown): string {
-  return valeur === undefined || valeur === null ? "" : String(valeur);
-}
+import { texteValeur } from "../../core/texteValeur";
 
 export function BadgeStatut({ valeur }: { valeur: unknown }) {
   const couleur = couleurStatut(valeur);

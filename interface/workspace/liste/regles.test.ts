@@ -1,7 +1,7 @@
 import { describe, expect, it } from "vitest";
 import type { Fiche } from "../../core/stockage";
 import { cleAffichage, couleurStatut } from "./affichage";
-import { numeroLibre, numeroLibreDans } from "./numeroLibre";
+import { ReserveNumeros, numeroLibre } from "./numeroLibre";
 import { basculerTout, toutSelectionne } from "./selection";
 import { issueSuppression } from "./suppression";
 
@@ -72,13 +72,29 @@ describe("numéro libre", () => {
     expect(numeroLibre(numero, new Set(pris))).toBe(attendu);
   });
 
-  it("asks the store about reference numbers only: a date, which would cost a read of the table, stands as drawn", async () => {
-    const demandes: string[] = [];
-    const pris = new Set(["CAI-2026-0417", "18/11/2026"]);
-    const estPris = async (candidat: string) => (demandes.push(candidat), pris.has(candidat));
-    expect(await numeroLibreDans("18/11/2026", estPris)).toBe("18/11/2026");
-    expect(await numeroLibreDans("CAI-2026-0417", estPris)).toBe("CAI-2026-0418");
-    expect(demandes).toEqual(["CAI-2026-0417", "CAI-2026-0418"]);
+  const tousLesQuatreChiffres = Array.from({ length: 10000 }, (_, n) => `PRO-2026-${String(n).padStart(4, "0")}`);
+
+  it.each([
+    { cas: "les 10 000 pris", pris: tousLesQuatreChiffres, attendu: "PRO-2026-10000" },
+    { cas: "les 10 000 et 10000 pris", pris: [...tousLesQuatreChiffres, "PRO-2026-10000"], attendu: "PRO-2026-10001" },
+    {
+      cas: "une autre année pleine",
+      pris: tousLesQuatreChiffres.map((n) => n.replace("2026", "2025")),
+      attendu: "PRO-2026-0417",
+    },
+  ])("past 9999 the next free number takes more digits: $cas", ({ pris, attendu }) => {
+    expect(numeroLibre("PRO-2026-0417", pris)).toBe(attendu);
+  });
+
+  it("hands out distinct numbers to every row of an import, past 10 000 rows of one year", () => {
+    const reserve = new ReserveNumeros(["PRO-2026-0003", "PRO-2025-0003"]);
+    // Rows drawn a millisecond apart: their four-digit draws wrap and collide.
+    const numeros = Array.from({ length: 10_050 }, (_, rang) =>
+      reserve.prendre(`PRO-2026-${String(rang % 10000).padStart(4, "0")}`),
+    );
+    expect(new Set([...numeros, "PRO-2026-0003"]).size).toBe(10_051);
+    expect(numeros.filter((n) => n.length > "PRO-2026-0000".length)).toHaveLength(51);
+    expect(reserve.prendre("18/11/2026")).toBe("18/11/2026");
   });
 });
 

@@ -3,6 +3,7 @@ import { champParCle } from "../../core/catalogue";
 import type { DefinitionChamp, DefinitionModule, SensTri } from "../../core/catalogue/types";
 import { estChampMontant, valeurNumerique } from "../../core/nombres";
 import type { Fiche } from "../../core/stockage";
+import { texteValeur } from "../../core/texteValeur";
 
 export const TOUS = "TOUS";
 
@@ -37,13 +38,9 @@ export function normaliserRecherche(texte: string): string {
   return plier(texte).trim();
 }
 
-function enTexte(valeur: unknown): string {
-  return valeur === undefined || valeur === null ? "" : String(valeur);
-}
-
 /** Every value of the record, metadata included, so that an id prefix finds its record. */
 export function texteRecherche(fiche: Readonly<Record<string, unknown>>): string {
-  return plier(Object.values(fiche).map(enTexte).join(" "));
+  return plier(Object.values(fiche).map(texteValeur).join(" "));
 }
 
 /** Rows already prepared keep their search text when the list changes around them (a save, a deletion). */
@@ -77,8 +74,8 @@ function cleDeTri(
     return [valeurNumerique, (a: number, b: number) => a - b];
   }
   const texte = (a: string, b: string) => (a < b ? -1 : a > b ? 1 : 0);
-  if (champ?.type === "date") return [(v) => versIso(enTexte(v)), texte];
-  return [enTexte, (a: string, b: string) => collation.compare(a, b)];
+  if (champ?.type === "date") return [(v) => versIso(texteValeur(v)), texte];
+  return [texteValeur, (a: string, b: string) => collation.compare(a, b)];
 }
 
 /** Stable sort: equal rows keep the load order (newest first). */
@@ -113,7 +110,7 @@ export function filtrerLignes(
   const filtrer = statut !== undefined && filtreStatut !== TOUS;
   if (!texte && !filtrer) return lignes;
   return lignes.filter(
-    (l) => (!filtrer || enTexte(l.fiche[statut.cle]) === filtreStatut) && (!texte || l.texte.includes(texte)),
+    (l) => (!filtrer || texteValeur(l.fiche[statut.cle]) === filtreStatut) && (!texte || l.texte.includes(texte)),
   );
 }
 
@@ -133,8 +130,8 @@ export function triApresClic(
 /** Load order: newest `modifie_le` first, compared as text. */
 export function ordreChargement(fiches: readonly Fiche[]): Fiche[] {
   return [...fiches].sort((a, b) => {
-    const x = enTexte(a.modifie_le);
-    const y = enTexte(b.modifie_le);
+    const x = texteValeur(a.modifie_le);
+    const y = texteValeur(b.modifie_le);
     return x < y ? 1 : x > y ? -1 : 0;
   });
 }

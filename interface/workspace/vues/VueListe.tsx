@@ -105,7 +105,7 @@ export function VueListe(p: PropsVueListe) {
           actions.ficheVierge();
         }}
       />
-      {p.csv.progression && <ProgressionImport progression={p.csv.progression} />}
+      {p.csv.progression && <ProgressionImport progression={p.csv.progression} onAnnuler={p.csv.annuler} />}
       {alignement.actif && (
         <BarreAlignement
           cible={alignement.cible}

@@ -1,4 +1,4 @@
-import type { Magasin } from "./preferences";
+import type { Magasin } from "../affichage/preferences";
 
 /** In-memory preference store for tests; `casse` makes every access throw. */
 export function fauxMagasin(

@@ -1,11 +1,11 @@
 // Descriptions and look-ups shared by the *.test.ts files beside it only.
 import { readFileSync } from "node:fs";
-import type { DescriptionDocument, Orientation, StructureDocument } from "./description";
+import type { DescriptionDocument, Orientation, StructureDocument } from "../description";
 import STRUCTURE_EXEMPLE from "./structureExemple.json";
-import type { DefinitionPdf, NoeudPdf } from "./typesPdf";
+import type { DefinitionPdf, NoeudPdf } from "../typesPdf";
 
 /** A real PNG, so that the writer accepts it. */
-export const PNG = `data:image/png;base64,${readFileSync(new URL("../assets/icon-192.png", import.meta.url)).toString("base64")}`;
+export const PNG = `data:image/png;base64,${readFileSync(new URL("../../assets/icon-192.png", import.meta.url)).toString("base64")}`;
 
 /** The sample company; its data file is shared with the end-to-end tests and the benches. */
 export function structureExemple(modifs: Partial<StructureDocument> = {}): StructureDocument {

@@ -1,6 +1,6 @@
 /** Pieces for tests and benches: a seller, and a piece of any number of lines. */
-import type { ContenuPiece, Vendeur } from "./piece";
-import type { TypePiece } from "./types";
+import type { ContenuPiece, Vendeur } from "../pieces/piece";
+import type { TypePiece } from "../pieces/types";
 
 export const VENDEUR_EXEMPLE: Vendeur = {
   nom: "Studio Awa Numérique",

@@ -1,7 +1,7 @@
 // Packet scenarios run twice: by Vitest over fake-indexeddb and, through the harness
 // page, in Chromium over its own IndexedDB. Each starts from an empty base and returns
 // what it observed beside what it expects, so that both runs hold the same rules.
-import { lireJournal, verifierJournal } from "../core/journal";
+import { lireJournal, verifierJournal } from "../../core/journal";
 import {
   compterFiches,
   dansTransaction,
@@ -10,19 +10,19 @@ import {
   lireTombstones,
   ouvrirBase,
   supprimerFiches,
-} from "../core/stockage";
-import { nouvelleFileConflits } from "./conflits";
-import { construirePaquet } from "./exportPaquet";
-import type { FileConflits } from "./fileConflits";
-import { importerPaquet } from "./importPaquet";
+} from "../../core/stockage";
+import { nouvelleFileConflits } from "../conflits";
+import { construirePaquet } from "../exportPaquet";
+import type { FileConflits } from "../fileConflits";
+import { importerPaquet } from "../importPaquet";
 import {
   MESSAGE_PAQUET_INVALIDE,
   messageFicheChangee,
   messageFicheSupprimee,
   messageImport,
   messageResolu,
-} from "./messages";
-import type { ChoixConflit, Conflit, FicheEchangee } from "./types";
+} from "../messages";
+import type { ChoixConflit, Conflit, FicheEchangee } from "../types";
 
 export interface Scenario {
   executer(): Promise<unknown>;
@@ -234,16 +234,56 @@ export const SCENARIOS: Record<string, Scenario> = {
     },
   },
 
-  "une tombstone reçue supprime une fiche modifiée ici après la suppression": {
+  "une tombstone plus ancienne que la dernière modification d'ici est un conflit : garder, ou supprimer": {
     async executer() {
-      await ecrireLocales(PROJETS, [fiche("r1", 3, { modifie_le: "2026-06-01T00:00:00.000Z" })]);
-      const message = await importer({ tombstones: [tombstone(PROJETS, "r1", "2026-01-01T00:00:00.000Z")] });
-      return { message, projets: await ids(PROJETS), journal: await derniereLigne() };
+      const issues: Record<string, unknown> = {};
+      for (const choix of ["local", "distant"] as const) {
+        await dansTransaction([PROJETS, "meta"], async (tx) => {
+          await tx.objectStore(PROJETS).clear();
+          await tx.objectStore("meta").clear();
+        });
+        await ecrireLocales(PROJETS, [
+          fiche("r1", 3, { modifie_le: "2026-06-01T00:00:00.000Z" }),
+          fiche("r2", 1, { modifie_le: "2025-12-01T00:00:00.000Z" }),
+        ]);
+        const file = nouvelleFileConflits();
+        const message = await importer(
+          {
+            tombstones: [
+              tombstone(PROJETS, "r1", "2026-01-01T00:00:00.000Z"),
+              tombstone(PROJETS, "r2", "2026-01-01T00:00:00.000Z"),
+            ],
+          },
+          file,
+        );
+        const conflit = file.lire().conflits.map((c) => `${c.id} ${c.supprime ?? ""}`);
+        const avant = await ids(PROJETS);
+        await file.resoudrePremier(choix, UTILISATEUR);
+        issues[choix] = {
+          message,
+          conflit,
+          avant,
+          apres: await ids(PROJETS),
+          tombstones: (await lireTombstones()).map((t) => t.id),
+        };
+      }
+      return issues;
     },
     attendu: {
-      message: messagePour(0, 0, 1, 0),
-      projets: [],
-      journal: `${UTILISATEUR} SYNC_TOMBSTONES sync_locale nb=1`,
+      local: {
+        message: messagePour(0, 0, 1, 1),
+        conflit: ["r1 distant"],
+        avant: ["r1"],
+        apres: ["r1"],
+        tombstones: ["r2"],
+      },
+      distant: {
+        message: messagePour(0, 0, 1, 1),
+        conflit: ["r1 distant"],
+        avant: ["r1"],
+        apres: [],
+        tombstones: ["r2", "r1"],
+      },
     },
   },
 
@@ -328,6 +368,45 @@ export const SCENARIOS: Record<string, Scenario> = {
       },
       inchange: true,
       enFile: 0,
+    },
+  },
+
+  "une fiche hors du catalogue est refusée seule, sa raison au message et au journal ; les autres passent": {
+    async executer() {
+      const message = await importer({
+        tables: {
+          [PROJETS]: [
+            fiche("objet", 1, { nom_client: { toString: "x" } }),
+            fiche("formule", 1, { montant_verse: '=HYPERLINK("http://x")' }),
+            fiche("saine", 1, { quantite: 2, inconnue: "x" }),
+          ],
+        },
+      });
+      const [saine, ...autres] = await lireTable<FicheEchangee>(PROJETS);
+      const journal = (await lireJournal()).map((e) => `${e.action} ${e.cible} ${e.details}`);
+      return { message, ids: [saine?.id, ...autres.map((f) => f.id)], cles: Object.keys(saine ?? {}).sort(), journal };
+    },
+    attendu: {
+      message:
+        messagePour(1, 0, 0, 0) +
+        " 2 fiche(s) refusée(s), détail au journal — Fiche refusée : le champ « Client PME / Commerce » doit être un texte.",
+      ids: ["saine"],
+      cles: [
+        "cree_le",
+        "est_exemple",
+        "est_formation",
+        "id",
+        "modifie_le",
+        "nom_client",
+        "op_uuid",
+        "quantite",
+        "statut",
+        "version_enregistrement",
+      ],
+      journal: [
+        "FICHE_REFUSEE projets_freelance:objet paquet : Fiche refusée : le champ « Client PME / Commerce » doit être un texte.",
+        "FICHE_REFUSEE projets_freelance:formule paquet : Fiche refusée : le champ « Acompte / Encaissé » doit être un nombre.",
+      ],
     },
   },
 

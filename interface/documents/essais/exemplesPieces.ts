@@ -1,8 +1,8 @@
 /** Pieces to lay out in tests: the core's examples with the profile's images printed. */
 import { figerPiece } from "../../core/pieces/figer";
-import { VENDEUR_EXEMPLE as VENDEUR_SANS_IMAGES, contenuExemple } from "../../core/pieces/exemplesPieces";
+import { VENDEUR_EXEMPLE as VENDEUR_SANS_IMAGES, contenuExemple } from "../../core/essais/exemplesPieces";
 import type { TypePiece } from "../../core/pieces/types";
-import { PNG } from "../exemplesDocuments";
+import { PNG } from "./exemplesDocuments";
 
 export { contenuExemple };
 

@@ -1,8 +1,8 @@
 // Test fakes for the desktop bridge, the Android object and the few DOM pieces the
 // browser routes touch. Used by test files only.
 import { vi } from "vitest";
-import { oublierHote } from "./choixHote";
-import type { ZivaroNative } from "./hotes";
+import { oublierHote } from "../choixHote";
+import type { ZivaroNative } from "../hotes";
 
 type Portes = { __ZIVARO_HOTE__?: unknown; ZivaroNative?: unknown };
 
