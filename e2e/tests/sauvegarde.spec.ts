@@ -158,7 +158,7 @@ test("l'export des 15 exemples se déchiffre par OpenSSL et se restaure à l'ide
     utilisateur: "moussa",
     action: "RESTAURATION_SAUVEGARDE",
     cible: "base_locale",
-    details: "tables=5;lignes=15",
+    details: "tables=5;lignes=15;pieces=0",
   });
   expect(await page.evaluate(() => (window as unknown as Fenetre).zivaroSauvegarde.verifierJournal())).toMatchObject({
     intact: true,
