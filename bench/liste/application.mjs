@@ -9,7 +9,7 @@ const PIN = "123456";
 /** `nombre` projects written straight into the store in one transaction, as years of use would leave. */
 function remplir(nombre) {
   return new Promise((resolu, rejete) => {
-    const ouverture = indexedDB.open("zivaro_com_zivaro_orbelle", 1);
+    const ouverture = indexedDB.open("zivaro_com_zivaro_orbelle");
     ouverture.onerror = () => rejete(ouverture.error);
     ouverture.onsuccess = () => {
       const tx = ouverture.result.transaction("projets_freelance", "readwrite");
@@ -47,7 +47,7 @@ function remplir(nombre) {
 /** Bare read of the register's table, as the floor of any screen that shows it. */
 function lectureNue() {
   return new Promise((resolu, rejete) => {
-    const ouverture = indexedDB.open("zivaro_com_zivaro_orbelle", 1);
+    const ouverture = indexedDB.open("zivaro_com_zivaro_orbelle");
     ouverture.onerror = () => rejete(ouverture.error);
     ouverture.onsuccess = () => {
       const t0 = performance.now();

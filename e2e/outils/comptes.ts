@@ -22,7 +22,7 @@ export async function ajouterCompte(page: Page, fiche: ReturnType<typeof compte>
   await page.evaluate(
     (f) =>
       new Promise<void>((resolu, rejete) => {
-        const ouverture = indexedDB.open("zivaro_com_zivaro_orbelle", 1);
+        const ouverture = indexedDB.open("zivaro_com_zivaro_orbelle");
         ouverture.onerror = () => rejete(ouverture.error);
         ouverture.onsuccess = () => {
           const tx = ouverture.result.transaction("comptes", "readwrite");

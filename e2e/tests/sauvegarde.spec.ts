@@ -101,7 +101,16 @@ test("l'export des 15 exemples se déchiffre par OpenSSL et se restaure à l'ide
     /^\{\n {2}"version": 1,\n {2}"algorithme": "AES-256-GCM",\n {2}"kdf": "PBKDF2-SHA-256",\n {2}"iterations": 600000,\n/,
   );
   const contenu = dechiffrerParNode(texte, PHRASE) as Record<string, unknown>;
-  expect(Object.keys(contenu)).toEqual(["application", "exporte_le", "appareil", "structure", ...TABLES]);
+  expect(Object.keys(contenu)).toEqual([
+    "application",
+    "exporte_le",
+    "appareil",
+    "structure",
+    ...TABLES,
+    "pieces",
+    "reglements",
+    "numerotation",
+  ]);
   expect(contenu.structure).toMatchObject({ nomOrganisme: "Atelier Kintélé" });
   expect(TABLES.map((t) => contenu[t])).toEqual(exportees);
 
@@ -149,7 +158,7 @@ test("l'export des 15 exemples se déchiffre par OpenSSL et se restaure à l'ide
     utilisateur: "moussa",
     action: "RESTAURATION_SAUVEGARDE",
     cible: "base_locale",
-    details: "tables=5;lignes=15",
+    details: "tables=5;lignes=15;pieces=0",
   });
   expect(await page.evaluate(() => (window as unknown as Fenetre).zivaroSauvegarde.verifierJournal())).toMatchObject({
     intact: true,

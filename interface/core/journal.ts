@@ -15,3 +15,4 @@ export {
   verifierJournal,
   type ProgresVerification,
 } from "./stockage/journal";
+export { verifierIntegrite, type ResultatIntegrite } from "./stockage/integrite";

@@ -32,6 +32,7 @@ export {
 export { ajusterFormationDans, compterFiches, compterFichesFormation } from "./stockage/comptesFormation";
 export { effacerExemples, genererExemples } from "./stockage/exemples";
 export { restaurerBase, type ResultatRestauration } from "./stockage/restauration";
+export { lirePiecesSauvegarde } from "./stockage/piecesSauvegarde";
 export {
   ecrireEnregistrement,
   ecrireMeta,

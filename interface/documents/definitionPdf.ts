@@ -4,24 +4,13 @@ import type { DescriptionDocument, Orientation } from "./description";
 import { SUR, piedDePage } from "./formatPage";
 import { geometrieA4 } from "./orientations";
 import { signaturePdf } from "./signaturePdf";
-import { doubleFilet } from "./filets";
-import { COULEURS, PART_BLEUE_BANDE } from "./styleMaison";
+import { bande, doubleFilet } from "./filets";
+import { COULEURS } from "./styleMaison";
 import { tableauPdf } from "./tableauPdf";
 import type { DefinitionPdf, NoeudPdf } from "./typesPdf";
 
 /** Regular, Medium as bold, Italic and Medium Italic: the family the writer is given. */
 export const POLICE_DOCUMENTS = "Roboto";
-
-function bande(largeur: number): NoeudPdf {
-  const bleu = Math.round(PART_BLEUE_BANDE * largeur);
-  return {
-    canvas: [
-      { type: "rect", x: 0, y: 0, w: bleu, h: 5, color: COULEURS.bleu },
-      { type: "rect", x: bleu, y: 0, w: largeur - bleu, h: 5, color: COULEURS.or },
-    ],
-    margin: [0, 0, 0, 10],
-  };
-}
 
 function entete(description: DescriptionDocument): NoeudPdf {
   const logo = logoImprime(description.structure);

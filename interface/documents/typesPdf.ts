@@ -75,4 +75,6 @@ export interface DefinitionPdf {
   defaultStyle: { font: string; fontSize: number; color: string };
   content: NoeudPdf[];
   footer(page: number, pages: number): NoeudPdf;
+  /** Printed across every page, under the content (a draft's mark). */
+  watermark?: { text: string; color: string; opacity: number; bold: boolean };
 }

@@ -96,17 +96,24 @@ describe("enregistrerProfil", () => {
 
 describe("appliquerPays", () => {
   it.each([
-    ["SN", "FCFA", "Sénégal\nDevise : FCFA (XOF)"],
-    ["CD", "CDF", "République démocratique du Congo\nDevise : CDF (CDF)"],
-    ["XX", "FCFA", "République du Congo\nDevise : FCFA (XAF)"],
-  ])("%s", (code, devise, mentionsDroite) => {
+    ["SN", "FCFA", "Sénégal\nDevise : FCFA (XOF)", "NINEA"],
+    ["CD", "CDF", "République démocratique du Congo\nDevise : CDF (CDF)", "NIF"],
+    ["XX", "FCFA", "République du Congo\nDevise : FCFA (XAF)", "NIU"],
+  ])("%s", (code, devise, mentionsDroite, libelleFiscal) => {
     const avant = { ...structureParDefaut(), mentionsDroite: "Mentions tapées" };
     expect(appliquerPays(avant, code)).toEqual({
       ...avant,
       paysCode: code === "XX" ? "CG" : code,
       devise,
       mentionsDroite,
+      identiteLegale: { ...avant.identiteLegale, libelleIdentifiantFiscal: libelleFiscal },
     });
+  });
+
+  it("keeps a tax identifier's name the owner typed", () => {
+    const avant = structureParDefaut();
+    avant.identiteLegale.libelleIdentifiantFiscal = "N° contribuable";
+    expect(appliquerPays(avant, "SN").identiteLegale.libelleIdentifiantFiscal).toBe("N° contribuable");
   });
 });
 
@@ -148,5 +155,29 @@ describe("importerImage", () => {
     expect(resultat).toEqual({ ok: false, message: "Impossible de charger ce fichier image." });
     expect(await lireParametre("structure")).toBeUndefined();
     expect(await lireJournal()).toEqual([]);
+  });
+});
+
+describe("identité légale", () => {
+  it("lays a stored identity over the defaults, each value with its type and range", async () => {
+    await ecrireParametre("structure", {
+      nomOrganisme: "Studio",
+      identiteLegale: {
+        rccm: "CG-BZV-01",
+        assujettiTva: "oui",
+        tauxTva: 250,
+        delaiPaiementJours: 15.7,
+        prefixes: { facture: "FA", devis: "dev-", avoir: 3 },
+      },
+    });
+    const { identiteLegale } = await chargerProfil();
+    expect(identiteLegale).toMatchObject({
+      rccm: "CG-BZV-01",
+      assujettiTva: false,
+      tauxTva: 18,
+      delaiPaiementJours: 15,
+      libelleIdentifiantFiscal: "NIU",
+      prefixes: { facture: "FA", devis: "DEV", facture_acompte: "FAA", avoir: "AVO" },
+    });
   });
 });

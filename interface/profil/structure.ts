@@ -1,5 +1,11 @@
 /** The company profile: its fields, defaults and the rules that rewrite it. */
 import { paysParCode, reglagesPays } from "../core/pays";
+import {
+  completerIdentiteLegale,
+  identiteLegaleParDefaut,
+  libelleFiscalPays,
+  type IdentiteLegale,
+} from "./identiteLegale";
 import { imageDocumentLisible } from "./regleImage";
 
 export interface Structure {
@@ -18,6 +24,8 @@ export interface Structure {
   logoDataUrl?: string;
   signatureDataUrl?: string;
   cachetDataUrl?: string;
+  /** What quotes and invoices print of the business and how they are made. */
+  identiteLegale: IdentiteLegale;
 }
 
 /** Image fields and the flag that prints each one. */
@@ -42,6 +50,7 @@ export function structureParDefaut(): Structure {
     afficherLogo: false,
     apposerSignature: false,
     apposerCachet: false,
+    identiteLegale: identiteLegaleParDefaut("CG"),
   };
 }
 
@@ -73,7 +82,9 @@ export function completerStructure(valeur: unknown): Structure {
     afficherLogo: booleen("afficherLogo", defauts.afficherLogo),
     apposerSignature: booleen("apposerSignature", defauts.apposerSignature),
     apposerCachet: booleen("apposerCachet", defauts.apposerCachet),
+    identiteLegale: defauts.identiteLegale,
   };
+  structure.identiteLegale = completerIdentiteLegale(stockee.identiteLegale, structure.paysCode);
   for (const cle of ["logoDataUrl", "signatureDataUrl", "cachetDataUrl"] as const) {
     const image = texte(cle, "");
     if (imageDocumentLisible(image)) structure[cle] = image;
@@ -83,5 +94,12 @@ export function completerStructure(valeur: unknown): Structure {
 
 /** The profile with the country's code, displayed currency and header mentions. */
 export function appliquerPays(structure: Structure, code: string): Structure {
-  return { ...structure, ...reglagesPays(paysParCode(code)) };
+  const reglages = reglagesPays(paysParCode(code));
+  const identite = structure.identiteLegale;
+  // The tax identifier's name follows the country unless the owner typed another one.
+  const libelle =
+    identite.libelleIdentifiantFiscal === libelleFiscalPays(structure.paysCode)
+      ? libelleFiscalPays(reglages.paysCode)
+      : identite.libelleIdentifiantFiscal;
+  return { ...structure, ...reglages, identiteLegale: { ...identite, libelleIdentifiantFiscal: libelle } };
 }

@@ -1,3 +1,4 @@
+import { identiteLegaleParDefaut } from "../profil/identiteLegale";
 import { beforeEach, describe, expect, it } from "vitest";
 import { lireJournal, verifierJournal } from "../core/journal";
 import { lireParametre, lireTable } from "../core/stockage";
@@ -47,6 +48,7 @@ describe("construireStructure", () => {
       afficherLogo: false,
       apposerSignature: false,
       apposerCachet: false,
+      identiteLegale: { ...identiteLegaleParDefaut("CD"), libelleIdentifiantFiscal: "NIF" },
     });
   });
 

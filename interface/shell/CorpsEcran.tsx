@@ -11,6 +11,8 @@ import { EcranEquipePrincipal } from "./ecrans/equipe/EcranEquipePrincipal";
 import { EcranFormation } from "./ecrans/formation/EcranFormation";
 import { EcranJournal } from "./ecrans/journal/EcranJournal";
 import { EcranParametres } from "./ecrans/parametres/EcranParametres";
+import { EcranPieces } from "./ecrans/pieces/EcranPieces";
+import { suitesFiche } from "./ecrans/pieces/suitesFiches";
 import type { MajStructure } from "./ecrans/parametres/useProfilEnCours";
 import type { ActionCoquille, EtatCoquille } from "./navigation/etatCoquille";
 import { peutOuvrir, type Acces } from "./navigation/routes";
@@ -71,6 +73,22 @@ export function CorpsEcran(p: PropsCorpsEcran) {
           onEntrainer={p.onEntrainer}
           revisionDonnees={p.revisionDonnees}
           canal={p.canal}
+          suitesFiche={
+            peutOuvrir("pieces", p.acces) && p.acces.droits.peutEcrire && !p.formation
+              ? suitesFiche(moduleParId(etat.moduleId), p.structure, () =>
+                  envoyer({ type: "naviguer", ecran: "pieces" }),
+                )
+              : undefined
+          }
+        />
+      );
+    case "pieces":
+      return (
+        <EcranPieces
+          structure={p.structure}
+          utilisateur={p.compte.identifiant}
+          droits={p.acces.droits}
+          formation={p.formation ?? false}
         />
       );
     case "parametres":

@@ -30,6 +30,7 @@ import { issueSuppression, refusLecteur } from "./liste/suppression";
 import { titreVue, type VueEspace } from "./titreVue";
 import { BarreSousVue } from "./vues/BarreSousVue";
 import { VueFiche } from "./vues/VueFiche";
+import type { SuiteFiche } from "./fiche/FicheDetail";
 import { VueListe } from "./vues/VueListe";
 
 export { titreVue, type VueEspace } from "./titreVue";
@@ -52,6 +53,8 @@ export interface PropsEspaceModule {
   onEntrainer?: () => void;
   /** Goes up when changes made elsewhere reach the store: the rows reload, the view stays. */
   revisionDonnees?: number;
+  /** Steps offered on a record's sheet beyond the register's own actions. */
+  suitesFiche?: (fiche: Fiche) => readonly SuiteFiche[];
 }
 
 /** Each module, training flag and account is a visit of its own: its state starts afresh. */
@@ -219,6 +222,7 @@ function VisiteModule(p: PropsEspaceModule & { canal: Canal }) {
         actions={actions}
         onSupprimer={() => demanderSuppression([ouverte.id], `cette fiche (${module.objetCentral})`)}
         onModifier={() => ouvrirFormulaire(ouverte)}
+        suites={p.suitesFiche?.(ouverte)}
       />
     );
   } else if (vue === "formulaire") {

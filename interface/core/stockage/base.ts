@@ -6,7 +6,8 @@ import { signalerEcriture } from "./ecritures";
 
 /** Fixed for life: renaming it would orphan every user's data. */
 export const NOM_BASE = "zivaro_" + APPLICATION.identifiantPaquet.replace(/[^A-Za-z0-9]/g, "_");
-export const VERSION_BASE = 1;
+/** 2 added the commercial documents' tables; each upgrade only creates what is missing. */
+export const VERSION_BASE = 2;
 
 export type Base = IDBPDatabase<unknown>;
 export type TransactionEcriture = IDBPTransaction<unknown, string[], "readwrite">;

@@ -22,6 +22,9 @@ describe("disposition de la base", () => {
         "id",
         [...meta, "numero_piece", "date_operation", "type_operation", "libelle_operation"],
       ],
+      ["pieces", "id", ["numero", "etat", "pieceLiee", "cree_le"]],
+      ["reglements", "id", ["pieceId"]],
+      ["numerotation", "cle", []],
     ]);
   });
 
@@ -34,10 +37,10 @@ describe("disposition de la base", () => {
     ]);
   });
 
-  it("crée la base zivaro_com_zivaro_orbelle en version 1 avec ses tables et index", async () => {
+  it("crée la base zivaro_com_zivaro_orbelle en version 2 avec ses tables et index", async () => {
     await nouvelleBaseDeTest();
     const base = await ouvrirBase();
-    expect([base.name, base.version]).toEqual(["zivaro_com_zivaro_orbelle", 1]);
+    expect([base.name, base.version]).toEqual(["zivaro_com_zivaro_orbelle", 2]);
     expect([...base.objectStoreNames].sort()).toEqual(
       dispositionBase(MODULES)
         .map((t) => t.nom)

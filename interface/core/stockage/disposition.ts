@@ -14,6 +14,16 @@ export const TABLES_SYSTEME: readonly DispositionTable[] = [
   { nom: "formation", cle: "id", index: ["apprenant_id", "module_id", "etat"] },
 ];
 
+/**
+ * Commercial documents, their payments and the state of each numbering series. Added
+ * with schema version 2: opening an older base creates them beside the others.
+ */
+export const TABLES_PIECES: readonly DispositionTable[] = [
+  { nom: "pieces", cle: "id", index: ["numero", "etat", "pieceLiee", "cree_le"] },
+  { nom: "reglements", cle: "id", index: ["pieceId"] },
+  { nom: "numerotation", cle: "cle", index: [] },
+];
+
 /** Module table: `id`, the metadata indexes, then the first four list columns. */
 export function dispositionTableModule(module: { table: string; colonnes: readonly string[] }): DispositionTable {
   const noms = ["cree_le", "est_exemple", "est_formation", ...module.colonnes.slice(0, 4)];
@@ -24,5 +34,5 @@ export function dispositionTableModule(module: { table: string; colonnes: readon
 export function dispositionBase(
   modules: readonly { table: string; colonnes: readonly string[] }[],
 ): DispositionTable[] {
-  return [...TABLES_SYSTEME, ...modules.map(dispositionTableModule)];
+  return [...TABLES_SYSTEME, ...modules.map(dispositionTableModule), ...TABLES_PIECES];
 }

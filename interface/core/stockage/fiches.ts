@@ -1,6 +1,6 @@
 import { ajusterFormationDans, formationConnueDans } from "./comptesFormation";
 import { ajouterJournalDans } from "./journal";
-import { dansTransaction } from "./base";
+import { dansTransaction, type TransactionEcriture } from "./base";
 import { horloge } from "./horloge";
 import { nouvelUuid } from "./identifiants";
 import { supprimerTous } from "./lot";
@@ -60,51 +60,68 @@ export async function enregistrerFiche(
   versionBase: number | BaseEcriture | null = null,
 ): Promise<Fiche> {
   verifierTableModule(table);
+  return dansTransaction([table, "journal", "meta"], (tx) =>
+    enregistrerFicheDans(tx, table, fiche, utilisateur, formation, versionBase),
+  );
+}
+
+/**
+ * The save of `enregistrerFiche` inside a caller's transaction covering the table,
+ * `journal` and `meta`: a record written as the consequence of another change (a
+ * payment's cash movement) stands or falls with it.
+ */
+export async function enregistrerFicheDans(
+  tx: TransactionEcriture,
+  table: string,
+  fiche: Readonly<Record<string, unknown>>,
+  utilisateur: string,
+  formation = false,
+  versionBase: number | BaseEcriture | null = null,
+): Promise<Fiche> {
+  verifierTableModule(table);
   const maintenant = horloge.maintenantIso();
   const id = texteOuNouveau(fiche.id);
   const opUuid = texteOuNouveau(fiche.op_uuid);
 
-  return dansTransaction([table, "journal", "meta"], async (tx) => {
-    const magasin = tx.objectStore(table);
-    const stockee = (await magasin.get(id)) as Fiche | undefined;
-    if (stockee && stockee.op_uuid === opUuid) return stockee;
-    if (versionBase !== null) {
-      const base = typeof versionBase === "number" ? { version: versionBase } : versionBase;
-      if (!stockee || !baseRespectee(stockee, base)) throw new ConflitEcriture(stockee);
-    }
+  const magasin = tx.objectStore(table);
+  const stockee = (await magasin.get(id)) as Fiche | undefined;
+  if (stockee && stockee.op_uuid === opUuid) return stockee;
+  if (versionBase !== null) {
+    const base = typeof versionBase === "number" ? { version: versionBase } : versionBase;
+    if (!stockee || !baseRespectee(stockee, base)) throw new ConflitEcriture(stockee);
+  }
 
-    const version = versionSuivante(stockee?.version_enregistrement);
-    const nouvelle: Fiche = {
-      ...stockee,
-      ...fiche,
-      id,
-      op_uuid: opUuid,
-      version_enregistrement: version,
-      cree_le: stockee?.cree_le ? stockee.cree_le : maintenant,
-      modifie_le: maintenant,
-      est_formation: formation,
-    };
-    await magasin.put(nouvelle);
-    await ajusterFormationDans(tx, table, Number(formation) - Number(stockee?.est_formation === true));
+  const version = versionSuivante(stockee?.version_enregistrement);
+  const nouvelle: Fiche = {
+    ...stockee,
+    ...fiche,
+    id,
+    op_uuid: opUuid,
+    version_enregistrement: version,
+    cree_le: stockee?.cree_le ? stockee.cree_le : maintenant,
+    modifie_le: maintenant,
+    est_formation: formation,
+  };
+  await magasin.put(nouvelle);
+  await ajusterFormationDans(tx, table, Number(formation) - Number(stockee?.est_formation === true));
 
-    if (!formation) {
-      const meta = tx.objectStore("meta");
-      const enregistrement: unknown = await meta.get(CLE_TOMBSTONES);
-      if (enregistrement !== undefined) {
-        const liste = lireTombstonesDe(enregistrement);
-        const restantes = liste.filter((t) => !(t.table === table && t.id === id));
-        if (restantes.length !== liste.length) await meta.put({ cle: CLE_TOMBSTONES, valeur: restantes });
-      }
-      await ajouterJournalDans(
-        tx,
-        utilisateur,
-        stockee ? "MODIFICATION" : "CREATION",
-        `${table}:${id}`,
-        `version=${version}`,
-      );
+  if (!formation) {
+    const meta = tx.objectStore("meta");
+    const enregistrement: unknown = await meta.get(CLE_TOMBSTONES);
+    if (enregistrement !== undefined) {
+      const liste = lireTombstonesDe(enregistrement);
+      const restantes = liste.filter((t) => !(t.table === table && t.id === id));
+      if (restantes.length !== liste.length) await meta.put({ cle: CLE_TOMBSTONES, valeur: restantes });
     }
-    return nouvelle;
-  });
+    await ajouterJournalDans(
+      tx,
+      utilisateur,
+      stockee ? "MODIFICATION" : "CREATION",
+      `${table}:${id}`,
+      `version=${version}`,
+    );
+  }
+  return nouvelle;
 }
 
 /**

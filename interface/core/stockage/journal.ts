@@ -115,6 +115,7 @@ export type ProgresVerification = (verifiees: number, total: number) => void;
 export async function verifierJournal(
   tailleLot = 5000,
   auProgres?: ProgresVerification,
+  surEntree?: (entree: EntreeJournal) => void,
 ): Promise<ResultatVerification> {
   const magasin = (await ouvrirBase()).transaction("journal").store;
   // Same transaction, requests answered in order: the count is known before the first lot.
@@ -129,6 +130,7 @@ export async function verifierJournal(
     tailleLot,
     (lot) => {
       for (const entree of lot) maillons.push(maillon(entree));
+      if (surEntree) for (const entree of lot) surEntree(entree);
       auProgres?.(maillons.length, totalConnu);
     },
     magasin,

@@ -3,6 +3,7 @@ import { fixerFormationDans } from "./comptesFormation";
 import { ajouterJournalDans } from "./journal";
 import { dansTransaction } from "./base";
 import { ecrireTous } from "./lot";
+import { TABLES_PIECES_SAUVEGARDE, piecesDeSauvegarde, restaurerPiecesDans } from "./piecesSauvegarde";
 import { estObjet } from "./types";
 
 export interface ResultatRestauration {
@@ -25,7 +26,14 @@ export async function restaurerBase(contenu: unknown, utilisateur: string): Prom
     return Array.isArray(liste) ? [{ table: module.table, fiches: liste as unknown[] }] : [];
   });
   const structure = estObjet(source.structure) ? source.structure : null;
-  const tables = [...listes.map((l) => l.table), ...(structure ? ["parametres"] : []), "journal", "meta"];
+  const pieces = piecesDeSauvegarde(source);
+  const tables = [
+    ...listes.map((l) => l.table),
+    ...(structure ? ["parametres"] : []),
+    ...(pieces ? TABLES_PIECES_SAUVEGARDE : []),
+    "journal",
+    "meta",
+  ];
 
   return dansTransaction(tables, async (tx) => {
     let lignes = 0;
@@ -36,13 +44,14 @@ export async function restaurerBase(contenu: unknown, utilisateur: string): Prom
       lignes += fiches.length;
     }
     await fixerFormationDans(tx, listes);
+    if (pieces) await restaurerPiecesDans(tx, pieces);
     if (structure) await tx.objectStore("parametres").put({ cle: "structure", valeur: structure });
     await ajouterJournalDans(
       tx,
       utilisateur,
       "RESTAURATION_SAUVEGARDE",
       "base_locale",
-      `tables=${listes.length};lignes=${lignes}`,
+      `tables=${listes.length};lignes=${lignes}` + (pieces ? `;pieces=${pieces.pieces!.length}` : ""),
     );
     return { tablesRestaurees: listes.length, lignesRestaurees: lignes, structure };
   });

@@ -1,7 +1,7 @@
-/** The plain content of a backup: identity, time, profile, then the five tables whole. */
+/** The plain content of a backup: identity, time, profile, the five tables whole, then the commercial documents. */
 import { MODULES } from "../../core/catalogue";
 import { APPLICATION } from "../../core/identite";
-import { ouvrirBase } from "../../core/stockage";
+import { lirePiecesSauvegarde, ouvrirBase } from "../../core/stockage";
 import type { Structure } from "../../profil";
 
 export type ContenuSauvegarde = {
@@ -39,5 +39,5 @@ export async function lireContenuSauvegarde(structure: Structure, maintenant = n
     structure,
   };
   MODULES.forEach((m, i) => (contenu[m.table] = tables[i]));
-  return contenu;
+  return { ...contenu, ...(await lirePiecesSauvegarde()) };
 }

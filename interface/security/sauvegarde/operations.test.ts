@@ -83,7 +83,16 @@ describe("exporterSauvegarde", () => {
     );
 
     const contenu = dechiffrerParNode(texte, PHRASE) as Record<string, unknown>;
-    expect(Object.keys(contenu)).toEqual(["application", "exporte_le", "appareil", "structure", ...TABLES]);
+    expect(Object.keys(contenu)).toEqual([
+      "application",
+      "exporte_le",
+      "appareil",
+      "structure",
+      ...TABLES,
+      "pieces",
+      "reglements",
+      "numerotation",
+    ]);
     expect(contenu.application).toBe("com.zivaro.orbelle");
     expect(Date.parse(String(contenu.exporte_le))).toBeGreaterThanOrEqual(avant);
     expect(contenu.structure).toEqual(STRUCTURE);
@@ -145,7 +154,7 @@ describe("restaurerSauvegarde", { timeout: 60_000 }, () => {
       utilisateur: "moussa",
       action: "RESTAURATION_SAUVEGARDE",
       cible: "base_locale",
-      details: "tables=5;lignes=15",
+      details: "tables=5;lignes=15;pieces=0",
     });
     expect((await verifierJournal()).intact).toBe(true);
   });

@@ -45,6 +45,6 @@ describe("menus per role", () => {
       ["module3", false],
     ]);
     expect(entreesBarreInferieure(e)[0]!.libelleCourt).toBe("Projets & Devis");
-    expect(sectionsTiroirPlus(e)[0]!.entrees.map((x) => x.cle)).toEqual(["module4", "module5"]);
+    expect(sectionsTiroirPlus(e)[0]!.entrees.map((x) => x.cle)).toEqual(["module4", "module5", "pieces"]);
   });
 });

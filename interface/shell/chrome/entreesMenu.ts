@@ -24,6 +24,7 @@ type Etat = Pick<EtatCoquille, "ecran" | "moduleId" | "acces">;
 
 const ICONES: Record<Exclude<CleEcran, "module">, string> = {
   accueil: "accueil",
+  pieces: "banque",
   parametres: "parametres",
   equipe: "equipe",
   journal: "journal",
@@ -53,7 +54,10 @@ function module(etat: Etat, m: Module): EntreeMenu {
 export function sectionsTiroirModules(etat: Etat): SectionMenu[] {
   return [
     { titre: "Navigation", entrees: ecran(etat, "accueil", "Tableau de bord") },
-    { titre: "Modules métier", entrees: MODULES.map((m) => module(etat, m)) },
+    {
+      titre: "Modules métier",
+      entrees: [...MODULES.map((m) => module(etat, m)), ...ecran(etat, "pieces", "Devis & Factures")],
+    },
     {
       titre: "Administration & Outils",
       entrees: [
@@ -70,7 +74,10 @@ export function sectionsTiroirModules(etat: Etat): SectionMenu[] {
 
 export function sectionsTiroirPlus(etat: Etat): SectionMenu[] {
   return [
-    { titre: "Autres modules", entrees: MODULES.slice(3).map((m) => module(etat, m)) },
+    {
+      titre: "Autres modules",
+      entrees: [...MODULES.slice(3).map((m) => module(etat, m)), ...ecran(etat, "pieces", "Devis & Factures")],
+    },
     {
       titre: "Administration & Outils",
       entrees: [
@@ -90,6 +97,7 @@ export function entreesBarreLaterale(etat: Etat): EntreeMenu[] {
   return [
     ...ecran(etat, "accueil", "Accueil"),
     ...MODULES.map((m) => module(etat, m)),
+    ...ecran(etat, "pieces", "Devis & Factures"),
     ...ecran(etat, "equipe", "Équipe"),
     ...ecran(etat, "journal", "Audit"),
     ...ecran(etat, "formation", "Formation"),

@@ -1,7 +1,8 @@
 /** The screens of the working shell: their descriptors and who may open them. */
 import type { Droits } from "../../security/roles";
 
-export type CleEcran = "accueil" | "module" | "parametres" | "equipe" | "journal" | "formation" | "aide" | "apropos";
+export type CleEcran =
+  "accueil" | "module" | "pieces" | "parametres" | "equipe" | "journal" | "formation" | "aide" | "apropos";
 export type Barre = "superieure" | "contextuelle" | "inferieure";
 
 export interface DescripteurRoute {
@@ -49,6 +50,15 @@ export const ROUTES: Readonly<Record<CleEcran, DescripteurRoute>> = {
     afficherBarreInferieure: true,
     afficherBoutonAccueil: true,
   },
+  pieces: {
+    ecran: "pieces",
+    titreDefaut: "Devis & Factures",
+    estSecondaire: false,
+    barresRequises: BARRES_PRINCIPALES,
+    afficherBarreContextuelle: false,
+    afficherBarreInferieure: true,
+    afficherBoutonAccueil: true,
+  },
   parametres: secondaire("parametres", "Paramètres"),
   equipe: secondaire("equipe", "Équipe & Wi-Fi local"),
   journal: secondaire("journal", "Journal d'audit SHA-256"),
@@ -70,8 +80,12 @@ const DROIT_REQUIS: Partial<Record<CleEcran, keyof Droits>> = {
   journal: "peutVoirAudit",
 };
 
+/** Open to every role, on the principal only: its data do not travel to collaborators' devices yet. */
+const PRINCIPAL_SEULEMENT: ReadonlySet<CleEcran> = new Set(["pieces"]);
+
 /** Whether the account may open the screen (rights, principal only): a navigation goes ahead, its menu entries show and its body renders. */
 export function peutOuvrir(ecran: CleEcran, acces: Acces): boolean {
+  if (PRINCIPAL_SEULEMENT.has(ecran)) return !acces.estSecondaire;
   const droit = DROIT_REQUIS[ecran];
   return droit === undefined || (!acces.estSecondaire && acces.droits[droit]);
 }

@@ -15,6 +15,12 @@ const LONGUEUR_DEMI_LARGEUR = 26;
 
 export type ActionFiche = "apercu" | "imprimer" | "exporter" | "whatsapp";
 
+/** A step that follows from the record and leaves the register (a quote from a project, say). */
+export interface SuiteFiche {
+  libelle: string;
+  agir: () => void;
+}
+
 export interface PropsFicheDetail {
   module: DefinitionModule;
   fiche: Fiche;
@@ -29,6 +35,7 @@ export interface PropsFicheDetail {
   onSupprimer: () => void;
   onModifier: () => void;
   onAction: (action: ActionFiche) => void;
+  suites?: readonly SuiteFiche[];
 }
 
 function texteAffiche(valeur: unknown): string {
@@ -94,6 +101,17 @@ export function FicheDetail(p: PropsFicheDetail) {
         <button type="button" class="zivaro-bouton" {...occupe("apercu")} onClick={() => p.onAction("apercu")}>
           Aperçu
         </button>
+        {p.suites?.map((suite) => (
+          <button
+            key={suite.libelle}
+            type="button"
+            class="zivaro-bouton"
+            disabled={p.occupe !== null}
+            onClick={suite.agir}
+          >
+            {suite.libelle}
+          </button>
+        ))}
         <button type="button" class="zivaro-bouton" {...occupe("imprimer")} onClick={() => p.onAction("imprimer")}>
           Imprimer
         </button>

@@ -5,7 +5,7 @@ import type { Fiche } from "../../core/stockage";
 import type { Droits } from "../../security/roles";
 import type { ActionsModule } from "../documents/useActionsModule";
 import type { useDocuments } from "../documents/useDocuments";
-import { FicheDetail } from "../fiche/FicheDetail";
+import { FicheDetail, type SuiteFiche } from "../fiche/FicheDetail";
 
 export function VueFiche(p: {
   entete: ComponentChildren;
@@ -18,6 +18,7 @@ export function VueFiche(p: {
   actions: ActionsModule;
   onSupprimer: () => void;
   onModifier: () => void;
+  suites?: readonly SuiteFiche[];
 }) {
   const { documents, actions } = p;
   return (
@@ -36,6 +37,7 @@ export function VueFiche(p: {
         onSupprimer={p.onSupprimer}
         onModifier={p.onModifier}
         onAction={(action) => actions.agirFiche(p.fiche, action)}
+        suites={p.suites}
       />
     </>
   );

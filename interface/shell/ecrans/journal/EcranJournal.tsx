@@ -1,7 +1,13 @@
 import { useEffect, useState } from "preact/hooks";
-import { lireDernieresEntreesJournal, verifierJournal, type EntreeJournal } from "../../../core/journal";
+import { lireDernieresEntreesJournal, verifierIntegrite, type EntreeJournal } from "../../../core/journal";
 import { CarteStatut } from "../../../ui/CarteStatut";
-import { NOMBRE_ENTREES_AFFICHEES, empreinteCourte, horodatageAffiche, texteVerification } from "./presentation";
+import {
+  NOMBRE_ENTREES_AFFICHEES,
+  empreinteCourte,
+  horodatageAffiche,
+  texteVerification,
+  verificationEnEchec,
+} from "./presentation";
 
 type Verification =
   | { etat: "repos" }
@@ -28,10 +34,10 @@ export function EcranJournal() {
   const verifier = async () => {
     setVerification({ etat: "encours", verifiees: 0, total: 0 });
     try {
-      const resultat = await verifierJournal(undefined, (verifiees, total) =>
+      const resultat = await verifierIntegrite((verifiees, total) =>
         setVerification({ etat: "encours", verifiees, total }),
       );
-      setVerification({ etat: "fini", message: texteVerification(resultat), erreur: !resultat.intact });
+      setVerification({ etat: "fini", message: texteVerification(resultat), erreur: verificationEnEchec(resultat) });
     } catch (e) {
       setVerification({ etat: "fini", message: (e as Error).message || "Vérification impossible.", erreur: true });
     }

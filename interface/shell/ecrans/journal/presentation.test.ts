@@ -9,5 +9,9 @@ describe("journal screen wording", () => {
   it.each([
     [{ intact: true, total: 0 } as const, "Chaîne SHA-256 intacte (0 entrées)."],
     [{ intact: false, total: 9, anomalieIndex: 4 } as const, "Anomalie détectée à l'index 4."],
+    [
+      { intact: true as const, total: 9, piecesAlterees: ["FAC-2026-0002", "FAC-2026-0007"] },
+      "Chaîne SHA-256 intacte (9 entrées). Pièces émises modifiées hors de l'application : FAC-2026-0002, FAC-2026-0007.",
+    ],
   ])("%j reads %s", (resultat, texte) => expect(texteVerification(resultat)).toBe(texte));
 });
