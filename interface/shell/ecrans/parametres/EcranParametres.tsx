@@ -4,6 +4,7 @@ import { CarteStatut } from "../../../ui/CarteStatut";
 import type { CompteCoquille } from "../../types";
 import { BlocAffichage } from "./BlocAffichage";
 import { BlocIdentite } from "./BlocIdentite";
+import { BlocIdentiteLegale } from "./BlocIdentiteLegale";
 import { BlocOrientation } from "./BlocOrientation";
 import { BlocVisuels } from "./BlocVisuels";
 import { RubriquesParametres } from "./RubriquesParametres";
@@ -34,6 +35,7 @@ export function EcranParametres(p: PropsEcranParametres) {
         </div>
       )}
       <BlocIdentite structure={p.structure} profil={profil} />
+      <BlocIdentiteLegale structure={p.structure} profil={profil} />
       <BlocVisuels structure={p.structure} profil={profil} />
       <BlocOrientation signaler={signaler} compact={p.telephone} />
       <BlocAffichage
