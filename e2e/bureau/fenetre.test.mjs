@@ -413,6 +413,38 @@ describe("fenêtre de bureau", () => {
     await cliquerTexte(".formation-dialogue-titre button", "Fermer");
   });
 
+  test("une facture émise et payée dans la fenêtre, son PDF enregistré dans Documents", async () => {
+    await cliquerTexte('nav[aria-label="Navigation latérale"] button', "Devis & Factures");
+    await attendreTexte("Nouvelle facture");
+    await cliquerTexte("button", "Nouvelle facture");
+    await session.saisir("#client-nom", "Garage Moderne");
+    await session.saisir("#ligne-0-designation", "Maintenance mensuelle");
+    await session.saisir("#ligne-0-prixUnitaire", "45000");
+    const ecran = await debordements();
+    assert.ok(ecran.page <= ecran.vue && ecran.coupes.length === 0, JSON.stringify(ecran));
+    await capturer("pieces-editeur");
+    await cliquerTexte("button", "Émettre");
+    await attendreTexte("Facture émise sous le numéro FAC-");
+    await cliquerTexte("button", "Enregistrer un paiement");
+    await session.executer(
+      `const s = document.querySelector("#paiement-moyen"); s.value = "Wave"; s.dispatchEvent(new Event("change", { bubbles: true }));`,
+    );
+    await session.saisir("#paiement-reference", "WV-7731");
+    await cliquerTexte('button[type="submit"]', "Enregistrer le paiement");
+    await attendreTexte("enregistré sur FAC-");
+    await capturer("pieces-facture");
+
+    await cliquerTexte("button", "Télécharger le PDF");
+    await attendreTexte("Fichier enregistré dans : ");
+    const chemin = await session.executer(
+      `return document.body.innerText.match(/Fichier enregistré dans : (\\/.+?\\.pdf)/)[1];`,
+    );
+    assert.match(chemin, /\/Documents\/ZIVARO Orbelle Pro\/FAC-\d{4}-0001\.pdf$/);
+    const texte = execFileSync("pdftotext", ["-raw", chemin, "-"], { encoding: "utf8" }).replace(/\s+/g, " ");
+    assert.match(texte, /FACTURE N° FAC-\d{4}-0001/);
+    assert.match(texte, /Arrêtée la présente facture à la somme de quarante-cinq mille francs CFA\./);
+  });
+
   test("partage Wi-Fi depuis la fenêtre : un téléphone rejoint l'équipe et paraît dans la liste des appareils", async () => {
     // A fresh process: its history holds the one page, which lets the page close the window later.
     await rouvrir();
