@@ -101,11 +101,13 @@ tester_sous_wine() {
     # No Mono nor Gecko: nothing tested here uses them, and their installers would ask.
     export WINEDLLOVERRIDES="mscoree,mshtml="
     unset DISPLAY WAYLAND_DISPLAY
-    timeout 300 wineboot --init >/dev/null 2>&1
-    wineserver -p
+    # The server first, with no pipe of ours: the services it starts outlive the tests.
+    mkdir -p "$WINEPREFIX"
+    wineserver -p </dev/null >/dev/null 2>&1
+    timeout 300 wineboot --init </dev/null >/dev/null 2>&1
     ctest --test-dir "$racine/build-windows" --output-on-failure -j2 --timeout 120 --output-junit "$rapport"
     code=$?
-    wineserver -k
+    wineserver -k 2>/dev/null
     exit $code
   ) || code=$?
   rm -rf "$temporaire"

@@ -30,9 +30,34 @@ std::wstring dacl(const std::filesystem::path& chemin) {
   return resultat;
 }
 
-// A protected DACL (nothing inherited from the temporary folder above) with one entry.
-bool reserveAUnSeul(const std::wstring& sddl) {
-  return sddl.starts_with(L"D:P(A;") && sddl.find(L")(") == std::wstring::npos;
+std::wstring sidCourant() {
+  HANDLE jeton = nullptr;
+  OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &jeton);
+  unsigned char tampon[256];
+  DWORD taille = sizeof tampon;
+  GetTokenInformation(jeton, TokenUser, tampon, taille, &taille);
+  CloseHandle(jeton);
+  wchar_t* texte = nullptr;
+  ConvertSidToStringSidW(reinterpret_cast<TOKEN_USER*>(tampon)->User.Sid, &texte);
+  std::wstring sid = texte;
+  LocalFree(texte);
+  return sid;
+}
+
+// Every entry of the DACL names the user, or SYSTEM: Wine, where the file system keeps
+// no DACL, answers one derived from the owner-only Unix mode it set, with SYSTEM added.
+bool reserveALUtilisateur(const std::wstring& sddl) {
+  const std::wstring sid = sidCourant();
+  std::size_t debut = sddl.find(L'(');
+  if (debut == std::wstring::npos) return false;
+  while (debut != std::wstring::npos) {
+    const std::size_t fin = sddl.find(L')', debut);
+    const std::wstring entree = sddl.substr(debut + 1, fin - debut - 1);
+    const std::wstring qui = entree.substr(entree.rfind(L';') + 1);
+    if (!entree.starts_with(L"A;") || (qui != sid && qui != L"SY")) return false;
+    debut = sddl.find(L'(', fin);
+  }
+  return true;
 }
 
 TEST(FichierEtatWifi, ReserveAuProprietaireDesSaCreation) {
@@ -42,7 +67,7 @@ TEST(FichierEtatWifi, ReserveAuProprietaireDesSaCreation) {
   const auto chemin = banc.dossier.chemin / "ZIVARO" / "com.zivaro.orbelle" / "wifi_state.json";
   ASSERT_TRUE(std::filesystem::exists(chemin));
   for (const auto& p : {chemin, chemin.parent_path(), chemin.parent_path().parent_path()}) {
-    EXPECT_TRUE(reserveAUnSeul(dacl(p))) << p.string();
+    EXPECT_TRUE(reserveALUtilisateur(dacl(p))) << p.string();
   }
 
   // A temporary file left by an interrupted write is replaced, not written into.
@@ -50,7 +75,7 @@ TEST(FichierEtatWifi, ReserveAuProprietaireDesSaCreation) {
   std::ofstream(reste) << "reste";
   banc.mutation(jeton,
                 {{"op_uuid", "u1"}, {"type", "upsert"}, {"table", "clients_pme_dev"}, {"record", {{"id", "k9"}}}});
-  EXPECT_TRUE(reserveAUnSeul(dacl(chemin)));
+  EXPECT_TRUE(reserveALUtilisateur(dacl(chemin)));
   EXPECT_FALSE(std::filesystem::exists(reste));
 }
 

@@ -13,6 +13,7 @@
 #include "maison_test.hpp"
 #include "plateforme/fichier_sortie.hpp"
 #include "plateforme/texte_windows.hpp"
+#include "wine.hpp"
 
 namespace zivaro::plateforme {
 namespace {
@@ -65,9 +66,21 @@ TEST(FichierSortieWindows, DossiersEtFichierPrivesDesLeurCreation) {
   fichier.fermer();
 
   const std::wstring sid = sidCourant();
-  EXPECT_EQ(dacl(dossier), L"D:P(A;OICI;FA;;;" + sid + L")");
-  EXPECT_EQ(dacl(dossier.parent_path()), L"D:P(A;OICI;FA;;;" + sid + L")");
-  EXPECT_EQ(dacl(dossier / "wifi_state.json"), L"D:P(A;;FA;;;" + sid + L")");
+  if (test::sousWine()) {
+    // The DACL read back is the one Wine derives from the Unix mode: owner only (with
+    // SYSTEM, which Wine always adds), so nothing for the group or others.
+    EXPECT_EQ(dacl(dossier), L"D:(A;OICI;FA;;;SY)(A;OICI;FA;;;" + sid + L")");
+    EXPECT_EQ(dacl(dossier.parent_path()), L"D:(A;OICI;FA;;;SY)(A;OICI;FA;;;" + sid + L")");
+    EXPECT_EQ(dacl(dossier / "wifi_state.json"), L"D:(A;;FA;;;SY)(A;;FA;;;" + sid + L")");
+    // What a file made without that DACL gets instead: the check tells the two apart.
+    const fs::path ordinaire = test::maisonTest() / "ordinaire.txt";
+    FichierSortie::remplacer(ordinaire).fermer();
+    EXPECT_NE(dacl(ordinaire), dacl(dossier / "wifi_state.json"));
+  } else {
+    EXPECT_EQ(dacl(dossier), L"D:P(A;OICI;FA;;;" + sid + L")");
+    EXPECT_EQ(dacl(dossier.parent_path()), L"D:P(A;OICI;FA;;;" + sid + L")");
+    EXPECT_EQ(dacl(dossier / "wifi_state.json"), L"D:P(A;;FA;;;" + sid + L")");
+  }
   EXPECT_EQ(lire(dossier / "wifi_state.json"), "{\"revision\":1}");
 
   // creerPrive never opens a file that is already there.

@@ -11,17 +11,20 @@
 #include "maison_test.hpp"
 #include "plateforme/lanceur.hpp"
 #include "plateforme/texte_windows.hpp"
+#include "wine.hpp"
 
 namespace zivaro::plateforme {
 namespace {
 
 namespace fs = std::filesystem;
 
+// The user's own classes; Wine does not look there (only in the machine's), and lets
+// the test write those.
 void ecrireCle(const std::wstring& cle, const wchar_t* nom, const std::wstring& valeur) {
   HKEY h = nullptr;
-  ASSERT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, (L"Software\\Classes\\" + cle).c_str(), 0, nullptr, 0, KEY_WRITE,
-                            nullptr, &h, nullptr),
-            ERROR_SUCCESS);
+  const HKEY racine = test::sousWine() ? HKEY_CLASSES_ROOT : HKEY_CURRENT_USER;
+  const std::wstring chemin = test::sousWine() ? cle : L"Software\\Classes\\" + cle;
+  ASSERT_EQ(RegCreateKeyExW(racine, chemin.c_str(), 0, nullptr, 0, KEY_WRITE, nullptr, &h, nullptr), ERROR_SUCCESS);
   RegSetValueExW(h, nom, 0, REG_SZ, reinterpret_cast<const BYTE*>(valeur.c_str()),
                  static_cast<DWORD>((valeur.size() + 1) * sizeof(wchar_t)));
   RegCloseKey(h);
@@ -34,8 +37,8 @@ class LanceurShell : public ::testing::Test {
   static void SetUpTestSuite() {
     recus_ = test::maisonTest() / "recus";
     fs::create_directories(recus_);
-    const std::wstring commande =
-        L"\"" + fs::path(ZIVARO_ENREGISTREUR).wstring() + L"\" \"" + recus_.wstring() + L"\" \"%1\"";
+    const std::wstring commande = L"\"" + fs::absolute(ZIVARO_ENREGISTREUR).make_preferred().wstring() + L"\" \"" +
+                                  recus_.wstring() + L"\" \"%1\"";
     ecrireCle(L"zivaro-essai", nullptr, L"URL:zivaro-essai");
     ecrireCle(L"zivaro-essai", L"URL Protocol", L"");
     ecrireCle(L"zivaro-essai\\shell\\open\\command", nullptr, commande);
