@@ -35,7 +35,9 @@ telecharger_sources() {
   local options=(-qq -o Dir::Etc::SourceList=/dev/null -o Dir::Etc::SourceParts="$travail/apt/sources.list.d"
     -o Dir::State::Lists="$travail/apt/lists" -o Dir::Cache="$travail/apt/cache")
   [[ $(id -u) -eq 0 ]] && options+=(-o APT::Sandbox::User=root)
-  apt-get "${options[@]}" update
+  # A third-party entry without sources fails its own fetch only: apt-get source below
+  # says so if what it needs is missing.
+  apt-get "${options[@]}" update || true
   # The very versions the Linux build links, named by their installed binary packages.
   local paquet source
   for paquet in "$@"; do

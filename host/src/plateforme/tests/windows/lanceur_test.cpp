@@ -20,15 +20,25 @@ namespace fs = std::filesystem;
 
 // The user's own classes; Wine does not look there (only in the machine's), and lets
 // the test write those.
+HKEY racineClasses() { return test::sousWine() ? HKEY_CLASSES_ROOT : HKEY_CURRENT_USER; }
+std::wstring cheminClasse(const std::wstring& cle) { return test::sousWine() ? cle : L"Software\\Classes\\" + cle; }
+
 void ecrireCle(const std::wstring& cle, const wchar_t* nom, const std::wstring& valeur) {
   HKEY h = nullptr;
-  const HKEY racine = test::sousWine() ? HKEY_CLASSES_ROOT : HKEY_CURRENT_USER;
-  const std::wstring chemin = test::sousWine() ? cle : L"Software\\Classes\\" + cle;
-  ASSERT_EQ(RegCreateKeyExW(racine, chemin.c_str(), 0, nullptr, 0, KEY_WRITE, nullptr, &h, nullptr), ERROR_SUCCESS);
+  ASSERT_EQ(RegCreateKeyExW(racineClasses(), cheminClasse(cle).c_str(), 0, nullptr, 0, KEY_WRITE, nullptr, &h, nullptr),
+            ERROR_SUCCESS);
   RegSetValueExW(h, nom, 0, REG_SZ, reinterpret_cast<const BYTE*>(valeur.c_str()),
                  static_cast<DWORD>((valeur.size() + 1) * sizeof(wchar_t)));
   RegCloseKey(h);
 }
+
+// Names of this process's own: test programs running side by side each register theirs.
+const std::wstring suffixe = std::to_wstring(GetCurrentProcessId());
+const std::wstring schema = L"zivaro-essai-" + suffixe;
+const std::wstring extension = L".zivaroessai" + suffixe;
+const std::wstring classe = L"zivaro.essai" + suffixe;
+
+std::string texte(const std::wstring& large) { return versUtf8(large); }
 
 // Default handlers of our own, registered for the user: a program that writes the
 // argument it was given, so the test sees what the handler would have received.
@@ -39,16 +49,21 @@ class LanceurShell : public ::testing::Test {
     fs::create_directories(recus_);
     const std::wstring commande = L"\"" + fs::absolute(ZIVARO_ENREGISTREUR).make_preferred().wstring() + L"\" \"" +
                                   recus_.wstring() + L"\" \"%1\"";
-    ecrireCle(L"zivaro-essai", nullptr, L"URL:zivaro-essai");
-    ecrireCle(L"zivaro-essai", L"URL Protocol", L"");
-    ecrireCle(L"zivaro-essai\\shell\\open\\command", nullptr, commande);
-    ecrireCle(L".zivaroessai", nullptr, L"zivaro.essai");
-    ecrireCle(L"zivaro.essai\\shell\\open\\command", nullptr, commande);
+    ecrireCle(schema, nullptr, L"URL:" + schema);
+    ecrireCle(schema, L"URL Protocol", L"");
+    ecrireCle(schema + L"\\shell\\open\\command", nullptr, commande);
+    ecrireCle(extension, nullptr, classe);
+    ecrireCle(classe + L"\\shell\\open\\command", nullptr, commande);
   }
 
-  // The handler is not waited for: wait here for what it wrote.
+  static void TearDownTestSuite() {
+    for (const auto& cle : {schema, extension, classe}) RegDeleteTreeW(racineClasses(), cheminClasse(cle).c_str());
+  }
+
+  // The handler is not waited for: wait here for what it wrote (a bound, for a loaded
+  // machine where starting a program under Wine takes seconds).
   static std::string attendreRecu() {
-    for (int i = 0; i < 1500; ++i) {
+    for (int i = 0; i < 4500; ++i) {
       for (const auto& e : fs::directory_iterator(recus_)) {
         if (e.path().extension() != ".recu") continue;
         std::ifstream f(e.path(), std::ios::binary);
@@ -69,7 +84,7 @@ class LanceurShell : public ::testing::Test {
 
 // "&", "^" and "%" are what a cmd line would have eaten or expanded.
 TEST_F(LanceurShell, LAdresseArriveIntacte) {
-  const std::string url = "zivaro-essai://wa.me/242061112233?text=a%20b&c=^d%PATH%'r'";
+  const std::string url = texte(schema) + "://wa.me/242061112233?text=a%20b&c=^d%PATH%'r'";
   lanceur_->ouvrirAdresse(url);
   EXPECT_EQ(attendreRecu(), url);
 }
@@ -77,7 +92,7 @@ TEST_F(LanceurShell, LAdresseArriveIntacte) {
 TEST_F(LanceurShell, LeFichierArriveParSonCheminExact) {
   const fs::path dossier = test::maisonTest() / L"Mes documents ŋ" / "ZIVARO Orbelle Pro";
   fs::create_directories(dossier);
-  const fs::path fichier = dossier / "clients & 100% ^x.zivaroessai";
+  const fs::path fichier = dossier / (L"clients & 100% ^x" + extension);
   std::ofstream(fichier) << "a;b\n";
   lanceur_->ouvrirFichier(fichier);
   EXPECT_EQ(versLarge(attendreRecu()), fichier.wstring());
