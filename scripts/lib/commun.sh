@@ -13,14 +13,18 @@ paquets_debian=(
 
 dire() { printf '\033[1m==> %s\033[0m\n' "$*"; }
 
-installer_paquets_debian() {
+installer_paquets_debian() { installer_paquets "${paquets_debian[@]}"; }
+
+# Installs those of the named Debian packages that are missing (as root; otherwise says
+# which and fails).
+installer_paquets() {
   # One dpkg query for the whole list: a package per call costs a second on every run.
   local nom etat manquants=()
   local -A installes=()
   while read -r nom etat; do
     [[ "$etat" == installed ]] && installes["${nom%%:*}"]=1
-  done < <(dpkg-query -W -f='${binary:Package} ${db:Status-Status}\n' "${paquets_debian[@]}" 2>/dev/null)
-  for p in "${paquets_debian[@]}"; do
+  done < <(dpkg-query -W -f='${binary:Package} ${db:Status-Status}\n' "$@" 2>/dev/null)
+  for p in "$@"; do
     [[ -n "${installes[$p]:-}" ]] || manquants+=("$p")
   done
   ((${#manquants[@]})) || return 0

@@ -124,6 +124,10 @@ TEST(HoteWifi, SeulsLesNomsDeCetteMachine) {
       "127.0.0.1:",
       "127.0.0.1:" + p + "0",
       "127.1",
+      "0x7f.1",
+      "2130706433",
+      "0177.0.0.1",
+      "127.0.0.01:" + p,
   };
   for (const auto& hote : refuses) {
     const auto r = avecHote(banc.port, "GET", "/api/wifi/info", hote);
@@ -168,6 +172,9 @@ TEST(HoteWifi, AdressesDeLaMachineRelueSurUneAdresseInconnue) {
   EXPECT_EQ(listes, 3);
   EXPECT_FALSE(hoteAutorise("192.168.1.20:47821", 47820, adresses));
   EXPECT_FALSE(hoteAutorise("zivaro.local", 47820, adresses));
+  // Spellings that some system parsers read as a listed address: refused before any listing.
+  EXPECT_FALSE(hoteAutorise("010.0.0.7", 47820, adresses));
+  EXPECT_FALSE(hoteAutorise("192.168.276", 47820, adresses));
   EXPECT_EQ(listes, 3);
 }
 

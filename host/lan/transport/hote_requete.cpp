@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "http/adresse_ipv4.hpp"
 #include "http/texte.hpp"
 
 namespace zivaro::lan {
@@ -58,10 +59,17 @@ bool hoteAutorise(std::string_view brut, std::uint16_t port, AdressesMachine& ad
   if (nom.empty() || (!suffixe.empty() && !estPort(suffixe, port))) return false;
   if (!entreCrochets && nom == "localhost") return true;
 
-  asio::error_code ec;
-  const asio::ip::address adresse = entreCrochets ? asio::ip::address(asio::ip::make_address_v6(nom, ec))
-                                                  : asio::ip::address(asio::ip::make_address_v4(nom, ec));
-  if (ec) return false;
+  asio::ip::address adresse;
+  if (entreCrochets) {
+    asio::error_code ec;
+    adresse = asio::ip::make_address_v6(nom, ec);
+    if (ec) return false;
+  } else {
+    // Never the system's parser: some read "127.1" or "0177.0.0.1" as loopback.
+    const auto octets = lireIpv4(nom);
+    if (!octets) return false;
+    adresse = asio::ip::address_v4(*octets);
+  }
   return normalisee(adresse).is_loopback() || adresses.contient(adresse);
 }
 

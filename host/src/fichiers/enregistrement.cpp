@@ -30,6 +30,9 @@ std::filesystem::path enregistrerFichierLocal(const std::filesystem::path& docum
   const auto octets = decoderBase64Souple(contenuBase64);
   if (!octets) throw ErreurCommande("Caractère base64 invalide");
 
+  if (auto raison = nomRefuseParWindows(dossier)) throw ErreurCommande("Création dossier impossible : " + *raison);
+  if (auto raison = nomRefuseParWindows(nom)) throw ErreurCommande("Écriture fichier impossible : " + *raison);
+
   const std::filesystem::path cheminDossier = documents / dossier;
   std::error_code ec;
   std::filesystem::create_directories(cheminDossier, ec);

@@ -29,3 +29,32 @@ std::string nettoyerNomFichier(std::string_view texte, std::string_view defaut) 
 }
 
 }  // namespace zivaro::fichiers
+
+namespace zivaro::fichiers {
+namespace {
+
+char majuscule(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+bool estPeripherique(std::string_view base) {
+  std::string nom;
+  for (char c : base) nom += majuscule(c);
+  if (nom == "CON" || nom == "PRN" || nom == "AUX" || nom == "NUL") return true;
+  return nom.size() == 4 && (nom.starts_with("COM") || nom.starts_with("LPT")) && nom[3] >= '0' && nom[3] <= '9';
+}
+
+}  // namespace
+
+std::optional<std::string> nomRefuseParWindows(std::string_view nom) {
+  if (!nom.empty() && (nom.back() == '.' || nom.back() == ' ')) {
+    return "un nom ne peut pas finir par un point ou une espace sous Windows (« " + std::string(nom) + " »)";
+  }
+  // Windows reads the part before the first dot, spaces before that dot ignored.
+  std::string_view base = nom.substr(0, nom.find('.'));
+  while (!base.empty() && base.back() == ' ') base.remove_suffix(1);
+  if (estPeripherique(base)) {
+    return "« " + std::string(nom) + " » est un nom de périphérique réservé par Windows";
+  }
+  return std::nullopt;
+}
+
+}  // namespace zivaro::fichiers

@@ -6,22 +6,24 @@
 
 namespace zivaro::plateforme {
 
-// Where the user's documents folder is said to be, before any fallback. Tests
-// supply their own; the system lookup below caches its answer for the process.
+// Where the user's documents folder is said to be, before any fallback. Tests supply
+// their own. A source the platform lacks is left empty.
 struct SourcesDocuments {
-  std::function<std::optional<std::filesystem::path>()> dossierXdg;
-  std::function<std::optional<std::filesystem::path>()> dossierPersonnel;
+  using Source = std::function<std::optional<std::filesystem::path>()>;
+  Source dossierSysteme;    // the documents folder the desktop names (XDG, or the known folder)
+  Source dossierPersonnel;  // the home folder (HOME, or USERPROFILE), "Documents" below it
+  Source dossierLocal;      // Windows only: LOCALAPPDATA, used as it is
 };
 
-// The system's sources: the XDG documents directory and HOME.
+// The system's sources for this platform.
 SourcesDocuments sourcesSysteme();
 
-// The folder documents are saved under: the XDG documents directory, else
-// HOME/Documents, else the temporary folder. Only absolute answers count.
+// The folder documents are saved under: the first absolute answer among the sources in
+// their order, else the temporary folder.
 std::filesystem::path dossierDocuments(const SourcesDocuments& sources);
 std::filesystem::path dossierDocuments();
 
-// A path as UTF-8 text for the page; bytes that are not UTF-8 become U+FFFD.
+// A path as UTF-8 text for the page; what is not valid Unicode becomes U+FFFD.
 std::string cheminAffichable(const std::filesystem::path& chemin);
 
 }  // namespace zivaro::plateforme

@@ -1,18 +1,10 @@
-#include "plateforme/documents.hpp"
-
 #include <cstdlib>
 
 #include <glib.h>
 
+#include "plateforme/documents.hpp"
+
 namespace zivaro::plateforme {
-namespace {
-
-std::optional<std::filesystem::path> absolu(const std::optional<std::filesystem::path>& p) {
-  if (p && p->is_absolute()) return p;
-  return std::nullopt;
-}
-
-}  // namespace
 
 SourcesDocuments sourcesSysteme() {
   return {
@@ -26,16 +18,9 @@ SourcesDocuments sourcesSysteme() {
         if (h && *h) return std::filesystem::path(h);
         return std::nullopt;
       },
+      {},
   };
 }
-
-std::filesystem::path dossierDocuments(const SourcesDocuments& sources) {
-  if (auto d = absolu(sources.dossierXdg())) return *d;
-  if (auto h = absolu(sources.dossierPersonnel())) return *h / "Documents";
-  return std::filesystem::temp_directory_path();
-}
-
-std::filesystem::path dossierDocuments() { return dossierDocuments(sourcesSysteme()); }
 
 std::string cheminAffichable(const std::filesystem::path& chemin) {
   const std::string& octets = chemin.native();

@@ -3,8 +3,9 @@
 
 namespace zivaro::plateforme {
 
-// Per-user local application data: LOCALAPPDATA when set (as on Windows), else the
-// XDG data directory. The LAN state and the web view's storage live below it.
+// Per-user local application data; the LAN state and the web view's storage live below
+// it. Linux: LOCALAPPDATA when set, else the XDG data directory. Windows: LOCALAPPDATA
+// read as UTF-16, or an empty path when it is not set (then nothing is kept).
 std::filesystem::path dossierDonneesLocales();
 
 }  // namespace zivaro::plateforme

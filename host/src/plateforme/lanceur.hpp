@@ -15,7 +15,7 @@ class Lanceur {
   virtual void ouvrirAdresse(const std::string& adresse) = 0;
 };
 
-// The desktop's default handlers, through GIO.
+// The desktop's default handlers: GIO on Linux, the shell on Windows.
 std::unique_ptr<Lanceur> lanceurSysteme();
 
 }  // namespace zivaro::plateforme

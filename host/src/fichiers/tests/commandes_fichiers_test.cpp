@@ -32,6 +32,12 @@ class Enregistreur final : public plateforme::Lanceur {
   }
 };
 
+// A path as the page receives it: UTF-8 on every platform.
+std::string utf8(const fs::path& chemin) {
+  const auto u8 = chemin.u8string();
+  return {u8.begin(), u8.end()};
+}
+
 std::string lire(const fs::path& chemin) {
   std::ifstream f(chemin, std::ios::binary);
   std::stringstream s;
@@ -66,7 +72,7 @@ TEST_F(CommandesFichiers, EcritLeContenuDecodeEtRepondLeChemin) {
   auto r = enregistrer("ZIVARO Orbelle Pro", "clients-01-02-2025.csv", "bm9tO3ZpbGxlDQpBbWEgw6k7QnJhenphDQo=");
   ASSERT_TRUE(r.ok) << r.erreur;
   const fs::path attendu = documents_ / "ZIVARO Orbelle Pro" / "clients-01-02-2025.csv";
-  EXPECT_EQ(r.resultat, attendu.string());
+  EXPECT_EQ(r.resultat, utf8(attendu));
   EXPECT_EQ(lire(attendu), "nom;ville\r\nAma é;Brazza\r\n");
   EXPECT_TRUE(lanceur_->fichiers.empty());
 }
@@ -74,7 +80,7 @@ TEST_F(CommandesFichiers, EcritLeContenuDecodeEtRepondLeChemin) {
 TEST_F(CommandesFichiers, NettoieLeDossierEtLeNom) {
   auto r = enregistrer("", "../../secret/x.pdf", "JVBERi0=");
   ASSERT_TRUE(r.ok) << r.erreur;
-  EXPECT_EQ(r.resultat, (documents_ / "ZIVARO" / "document-zivaro.pdf").string());
+  EXPECT_EQ(r.resultat, utf8(documents_ / "ZIVARO" / "document-zivaro.pdf"));
   EXPECT_EQ(lire(documents_ / "ZIVARO" / "document-zivaro.pdf"), "%PDF-");
   EXPECT_FALSE(fs::exists(documents_.parent_path() / "secret"));
 }
@@ -112,7 +118,7 @@ TEST_F(CommandesFichiers, OuvrirApresPasseLeCheminExactEtUnEchecNeChangeRien) {
   auto r = enregistrer("ZIVARO Orbelle Pro", "fiche & 100% \"x\".pdf", "QUJD", true);
   ASSERT_TRUE(r.ok) << r.erreur;
   const fs::path attendu = documents_ / "ZIVARO Orbelle Pro" / "fiche _ 100_ _x_.pdf";
-  EXPECT_EQ(r.resultat, attendu.string());
+  EXPECT_EQ(r.resultat, utf8(attendu));
   ASSERT_EQ(lanceur_->fichiers.size(), 1u);
   EXPECT_EQ(lanceur_->fichiers[0], attendu);
   EXPECT_EQ(lire(attendu), "ABC");
@@ -135,14 +141,53 @@ TEST_F(CommandesFichiers, EchecDEcritureGardeLeDossier) {
   EXPECT_TRUE(fs::is_directory(documents_ / "Z"));
 }
 
-TEST_F(CommandesFichiers, UnCheminNonUtf8EstRenduLisible) {
+// The page always gets UTF-8. Linux: bytes that are not UTF-8 become U+FFFD. Windows:
+// a name outside the ANSI code page comes back whole (a lone surrogate, the Windows
+// form of a name that is not Unicode, is covered by the platform's own tests: Wine's
+// file system cannot hold one).
+TEST_F(CommandesFichiers, LeCheminArriveEnUtf8) {
+#ifdef _WIN32
+  documents_ /= std::wstring(L"Docs \u014B\u4E2D");
+  const std::string attendu = utf8(documents_ / "Z" / "f.csv");
+#else
   documents_ /= "Docs\xff";
+  const std::string attendu = utf8(documents_.parent_path() / fs::path(u8"Docs\uFFFD") / "Z" / "f.csv");
+#endif
   auto r = enregistrer("Z", "f.csv", "QUJD");
   ASSERT_TRUE(r.ok) << r.erreur;
-  EXPECT_EQ(r.resultat.get<std::string>(), (documents_.parent_path() / "Docs\xef\xbf\xbd" / "Z" / "f.csv").string());
+  EXPECT_EQ(r.resultat.get<std::string>(), attendu);
   EXPECT_NO_THROW(r.resultat.dump());
   EXPECT_EQ(lire(documents_ / "Z" / "f.csv"), "ABC");
   fs::remove_all(documents_);
+}
+
+// Refused before anything is made: on Windows the device would be opened, or the
+// name silently shortened, and a copy of the folder there would meet the same fate.
+TEST_F(CommandesFichiers, NomsQueWindowsNeDonneraitPasRefusesAvantTouteEcriture) {
+  const struct {
+    const char* dossier;
+    const char* nom;
+    const char* erreur;
+  } cas[] = {
+      {"ZIVARO", "CON.pdf", "Écriture fichier impossible : « CON.pdf » est un nom de périphérique réservé par Windows"},
+      {"ZIVARO", "nul", "Écriture fichier impossible : « nul » est un nom de périphérique réservé par Windows"},
+      {"ZIVARO", "aux.tar.gz",
+       "Écriture fichier impossible : « aux.tar.gz » est un nom de périphérique réservé par Windows"},
+      {"ZIVARO", "Com7 .csv",
+       "Écriture fichier impossible : « Com7 .csv » est un nom de périphérique réservé par Windows"},
+      // The cleaning takes the final dot, the space before it stays.
+      {"ZIVARO", "rapport .",
+       "Écriture fichier impossible : un nom ne peut pas finir par un point ou une espace sous Windows (« rapport  »)"},
+      {"LPT1", "f.pdf", "Création dossier impossible : « LPT1 » est un nom de périphérique réservé par Windows"},
+      {"prn", "CON.pdf", "Création dossier impossible : « prn » est un nom de périphérique réservé par Windows"},
+  };
+  for (const auto& c : cas) {
+    auto r = enregistrer(c.dossier, c.nom, "QUJD", true);
+    EXPECT_FALSE(r.ok) << c.nom;
+    EXPECT_EQ(r.erreur, c.erreur);
+  }
+  EXPECT_FALSE(fs::exists(documents_));
+  EXPECT_TRUE(lanceur_->fichiers.empty());
 }
 
 TEST_F(CommandesFichiers, ListeAutoriseeDesAdresses) {

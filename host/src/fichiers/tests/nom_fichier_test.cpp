@@ -43,5 +43,35 @@ TEST(NettoyerNomFichier, SuitLesQuatreRegles) {
   }
 }
 
+TEST(NomRefuseParWindows, PeripheriquesEtFinsQueWindowsRetire) {
+  const char* refuses[] = {
+      "CON",       "con",      "Prn",  "AUX",      "NUL",      "nul",        "COM1",
+      "com9",      "COM0",     "LPT1", "lpt9",     "CON.pdf",  "nul.tar.gz", "aux.csv",
+      "COM3.json", "CON .pdf", "NUL ", "rapport.", "rapport ", "rapport. ",  "a .",
+  };
+  for (const char* n : refuses) EXPECT_NE(nomRefuseParWindows(n), std::nullopt) << n;
+
+  const char* acceptes[] = {
+      "CONSOLE.pdf",
+      "CON_1.pdf",
+      "PRN-2025.csv",
+      "AUXILIAIRE",
+      "NULL",
+      "COM10",
+      "COM",
+      "LPT",
+      "LPT1x.pdf",
+      "X.CON",
+      "mon CON.pdf",
+      " x",
+      "ZIVARO Orbelle Pro",
+      "document-zivaro.pdf",
+      "a.b.c.pdf",
+  };
+  for (const char* n : acceptes) EXPECT_EQ(nomRefuseParWindows(n), std::nullopt) << n;
+
+  EXPECT_EQ(nomRefuseParWindows("CON.pdf"), "« CON.pdf » est un nom de périphérique réservé par Windows");
+}
+
 }  // namespace
 }  // namespace zivaro::fichiers

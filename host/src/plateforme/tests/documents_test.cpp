@@ -2,13 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "maison_test.hpp"
-
 namespace zivaro::plateforme {
 namespace {
 
 namespace fs = std::filesystem;
-using Source = std::function<std::optional<fs::path>()>;
+using Source = SourcesDocuments::Source;
 
 Source rien() {
   return [] { return std::nullopt; };
@@ -17,19 +15,27 @@ Source vers(fs::path p) {
   return [p] { return p; };
 }
 
-TEST(DossierDocuments, OrdreDesRepli) {
-  EXPECT_EQ(dossierDocuments({vers("/srv/docs"), vers("/home/ama")}), fs::path("/srv/docs"));
-  EXPECT_EQ(dossierDocuments({rien(), vers("/home/ama")}), fs::path("/home/ama/Documents"));
-  EXPECT_EQ(dossierDocuments({rien(), rien()}), fs::temp_directory_path());
-  // A relative answer would land wherever the process happens to run.
-  EXPECT_EQ(dossierDocuments({vers("docs"), vers("/home/ama")}), fs::path("/home/ama/Documents"));
-  EXPECT_EQ(dossierDocuments({rien(), vers("maison")}), fs::temp_directory_path());
-}
+// Absolute paths of the platform the test runs on.
+const fs::path racine = fs::temp_directory_path().root_path();
+const fs::path docs = racine / "srv" / "docs";
+const fs::path maison = racine / "home" / "ama";
+const fs::path local = racine / "srv" / "local";
 
-TEST(DossierDocuments, LitLeRepertoireXdgDeLUtilisateur) {
-  const auto& maison = test::maisonTest();
-  EXPECT_EQ(dossierDocuments(), maison / "Mes documents é");
-  EXPECT_EQ(sourcesSysteme().dossierPersonnel(), maison);
+TEST(DossierDocuments, OrdreDesReplis) {
+  const struct {
+    SourcesDocuments sources;
+    fs::path attendu;
+  } cas[] = {
+      {{vers(docs), vers(maison), vers(local)}, docs},
+      {{rien(), vers(maison), vers(local)}, maison / "Documents"},
+      {{rien(), rien(), vers(local)}, local},
+      {{rien(), rien(), {}}, fs::temp_directory_path()},
+      {{{}, {}, {}}, fs::temp_directory_path()},
+      // A relative answer would land wherever the process happens to run.
+      {{vers("docs"), vers(maison), {}}, maison / "Documents"},
+      {{rien(), vers("maison"), vers("local")}, fs::temp_directory_path()},
+  };
+  for (const auto& c : cas) EXPECT_EQ(dossierDocuments(c.sources), c.attendu);
 }
 
 }  // namespace

@@ -3,8 +3,9 @@
 
 namespace zivaro::test {
 
-// The temporary HOME the whole test program runs in; XDG_CONFIG_HOME and
-// XDG_DATA_HOME point inside it, set before GLib reads them.
+// The temporary home the whole test program runs in. Linux: HOME, with XDG_CONFIG_HOME
+// and XDG_DATA_HOME inside it, set before GLib reads them. Windows: USERPROFILE and
+// LOCALAPPDATA, under a name outside the ANSI code page.
 const std::filesystem::path& maisonTest();
 
 }  // namespace zivaro::test

@@ -1,4 +1,4 @@
-#include "main/schema_assets.hpp"
+#include "gtk/schema_assets.hpp"
 
 #include <string_view>
 

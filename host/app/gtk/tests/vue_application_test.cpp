@@ -9,8 +9,8 @@
 #include <regex>
 #include <string>
 
-#include "main/impression.hpp"
-#include "main/vue_application.hpp"
+#include "gtk/impression.hpp"
+#include "gtk/vue_application.hpp"
 #include "pont/table_commandes.hpp"
 
 namespace {

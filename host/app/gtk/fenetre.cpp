@@ -1,4 +1,4 @@
-#include "main/fenetre.hpp"
+#include "fenetre/fenetre.hpp"
 
 #include <filesystem>
 #include <stdexcept>
@@ -8,11 +8,12 @@
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
 
+#include "gtk/impression.hpp"
+#include "gtk/mesure_demarrage.hpp"
+#include "gtk/pont_webview.hpp"
+#include "gtk/schema_assets.hpp"
+#include "gtk/vue_application.hpp"
 #include "identite.hpp"
-#include "main/mesure_demarrage.hpp"
-#include "main/pont_webview.hpp"
-#include "main/schema_assets.hpp"
-#include "main/vue_application.hpp"
 #include "plateforme/dossiers.hpp"
 
 namespace zivaro {
@@ -124,7 +125,7 @@ WebKitWebView* creerFenetre(Application& app) {
   g_signal_connect_swapped(vue, "close",
                            G_CALLBACK(+[](gpointer f) { demanderFermeture(*static_cast<Fermeture*>(f)); }), fermeture);
   gtk_widget_show_all(fenetre);
-  if (app.imprimante) app.imprimante->attacher(GTK_WINDOW(fenetre));
+  app.imprimante->attacher(GTK_WINDOW(fenetre));
   gtk_widget_grab_focus(GTK_WIDGET(vue));
   return vue;  // the window keeps it alive
 }
@@ -142,7 +143,7 @@ void demarrerAutomatisation(WebKitWebContext*, WebKitAutomationSession* session,
 
 }  // namespace
 
-void executerFenetre(const TableCommandes& table, const ContexteApplication& contexte, OptionsFenetre options) {
+void executerFenetre(TableCommandes& table, const ContexteApplication& contexte, OptionsFenetre options) {
   // The desktop matches the window to com.zivaro.orbelle.desktop by these: the program
   // name is the Wayland application id and the X11 WM_CLASS instance, the program class
   // its WM_CLASS class. GTK takes the class from its --class option before it opens the
@@ -168,11 +169,15 @@ void executerFenetre(const TableCommandes& table, const ContexteApplication& con
   if (!web) throw std::runtime_error("contexte web impossible à créer");
   enregistrerSchemaAssets(web, *contexte.assets);
 
+  Imprimante imprimante(options.fichierImpression);
+  enregistrerCommandeImpression(table, imprimante);
+  if (options.mesurerDemarrage) enregistrerCommandesMesure(table);
+
   g_autoptr(WebKitUserContentManager) contenu = webkit_user_content_manager_new();
   installerPont(contenu, table);
   if (options.mesurerDemarrage) injecterMesureDemarrage(contenu);
 
-  Application app{&contexte, web, contenu, options.automatisation, options.imprimante, &options.travauxAvantFermeture};
+  Application app{&contexte, web, contenu, options.automatisation, &imprimante, &options.travauxAvantFermeture};
   if (options.automatisation) {
     webkit_web_context_set_automation_allowed(web, TRUE);
     g_signal_connect(web, "automation-started", G_CALLBACK(demarrerAutomatisation), &app);

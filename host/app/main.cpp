@@ -6,14 +6,13 @@
 #include <string>
 #include <string_view>
 
+#include "entree_pont_stdio.hpp"
+#include "fenetre/contexte_application.hpp"
+#include "fenetre/fenetre.hpp"
 #include "fichiers/commandes_fichiers.hpp"
 #include "identite.hpp"
-#include "main/contexte_application.hpp"
-#include "main/fenetre.hpp"
-#include "main/mesure_demarrage.hpp"
 #include "plateforme/dossiers.hpp"
 #include "plateforme/fil_demarrage.hpp"
-#include "pont/pont_stdio.hpp"
 #include "runtime/wifi_runtime.hpp"
 
 namespace {
@@ -43,7 +42,6 @@ constexpr std::string_view aide =
 int main(int argc, char** argv) {
   bool pontStdio = false;
   zivaro::OptionsFenetre options;
-  std::filesystem::path fichierImpression;
   for (int i = 1; i < argc; ++i) {
     std::string_view a = argv[i];
     if (a == "--pont-stdio") {
@@ -53,7 +51,7 @@ int main(int argc, char** argv) {
     } else if (a == "--mesurer-demarrage") {
       options.mesurerDemarrage = true;
     } else if (a == "--impression-fichier" && i + 1 < argc) {
-      fichierImpression = std::filesystem::absolute(argv[++i]);
+      options.fichierImpression = std::filesystem::absolute(argv[++i]);
     } else if (a == "--version") {
       std::cout << zivaro::identite::nom << ' ' << zivaro::identite::version << '\n';
       return 0;
@@ -71,17 +69,8 @@ int main(int argc, char** argv) {
   zivaro::TableCommandes table;
   zivaro::fichiers::enregistrerCommandesFichiers(table);
   zivaro::lan::enregistrerCommandesWifi(table, wifi);
-  if (options.mesurerDemarrage) zivaro::enregistrerCommandesMesure(table);
+  if (pontStdio) return zivaro::executerSansFenetre(table);
 
-  if (pontStdio) {
-    // A publication is a line of megabytes: streams of their own rather than a getc per character.
-    std::ios::sync_with_stdio(false);
-    return zivaro::executerPontStdio(table, std::cin, std::cout);
-  }
-
-  zivaro::Imprimante imprimante(fichierImpression);
-  zivaro::enregistrerCommandeImpression(table, imprimante);
-  options.imprimante = &imprimante;
   options.travauxAvantFermeture = [&wifi] { return wifi.enMarche(); };
 
   std::optional<zivaro::ContexteApplication> contexte;

@@ -1,11 +1,11 @@
-#include "main/pont_webview.hpp"
+#include "gtk/pont_webview.hpp"
 
 #include <string>
 #include <string_view>
 #include <utility>
 
+#include "gtk/schema_assets.hpp"
 #include "json_compact.hpp"
-#include "main/schema_assets.hpp"
 
 namespace zivaro {
 namespace {

@@ -1,4 +1,4 @@
-#include "main/contexte_application.hpp"
+#include "fenetre/contexte_application.hpp"
 
 #include <stdexcept>
 

@@ -1,4 +1,4 @@
-#include "main/impression.hpp"
+#include "gtk/impression.hpp"
 
 #include <memory>
 #include <string_view>

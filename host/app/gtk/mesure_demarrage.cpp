@@ -1,4 +1,4 @@
-#include "main/mesure_demarrage.hpp"
+#include "gtk/mesure_demarrage.hpp"
 
 #include <chrono>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "main/vue_application.hpp"
+#include "gtk/vue_application.hpp"
 
 namespace zivaro {
 
