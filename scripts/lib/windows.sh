@@ -107,7 +107,12 @@ tester_sous_wine() {
     mkdir -p "$WINEPREFIX"
     wineserver -p </dev/null >/dev/null 2>&1
     timeout 300 wineboot --init </dev/null >/dev/null 2>&1
-    ctest --test-dir "$racine/build-windows" --output-on-failure -j2 --timeout 120 --output-junit "$rapport"
+    # One program run to the end before the parallel ones: the prefix's services are up.
+    timeout 120 wine "$racine/build-windows/bin/zivaro_pont_tests.exe" --gtest_list_tests </dev/null >/dev/null 2>&1 || true
+    # Wine now and then fails to start a process at all (no output, a few milliseconds):
+    # such a test runs once more; a test that fails on its own fails both times.
+    ctest --test-dir "$racine/build-windows" --output-on-failure -j2 --timeout 120 --repeat until-pass:2 \
+      --output-junit "$rapport"
     code=$?
     wineserver -k 2>/dev/null
     exit $code
