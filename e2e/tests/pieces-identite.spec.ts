@@ -29,9 +29,9 @@ test("l'identité légale des paramètres s'imprime sur la facture émise, qui n
   await bloc.getByLabel("Numéro Wave").fill("+242 06 612 34 56");
   await bloc.getByLabel("Facture", { exact: true }).fill("fa-");
   await expect(bloc.getByRole("alert")).toHaveText("Le préfixe doit compter 1 à 8 lettres majuscules ou chiffres.");
-  await expect(bloc.getByRole("button", { name: "Enregistrer l'identité légale" })).toBeDisabled();
+  await expect(bloc.getByRole("button", { name: "Enregistrer la facturation" })).toBeDisabled();
   await bloc.getByLabel("Facture", { exact: true }).fill("FV");
-  await bloc.getByRole("button", { name: "Enregistrer l'identité légale" }).click();
+  await bloc.getByRole("button", { name: "Enregistrer la facturation" }).click();
   await expect(page.getByRole("status").filter({ hasText: "enregistrées" })).toBeVisible();
 
   await page
@@ -54,7 +54,7 @@ test("l'identité légale des paramètres s'imprime sur la facture émise, qui n
   await page.locator("#parametres-identite-legale").getByLabel("N° RCCM ou déclaration d'entreprenant").fill("AUTRE");
   await page
     .locator("#parametres-identite-legale")
-    .getByRole("button", { name: "Enregistrer l'identité légale" })
+    .getByRole("button", { name: "Enregistrer la facturation" })
     .click();
   await expect(page.getByRole("status").filter({ hasText: "enregistrées" })).toBeVisible();
   await page
