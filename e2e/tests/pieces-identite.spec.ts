@@ -52,10 +52,7 @@ test("l'identité légale des paramètres s'imprime sur la facture émise, qui n
   // The profile changes; the issued invoice keeps what it was issued with.
   await page.getByRole("button", { name: "Paramètres" }).first().click();
   await page.locator("#parametres-identite-legale").getByLabel("N° RCCM ou déclaration d'entreprenant").fill("AUTRE");
-  await page
-    .locator("#parametres-identite-legale")
-    .getByRole("button", { name: "Enregistrer la facturation" })
-    .click();
+  await page.locator("#parametres-identite-legale").getByRole("button", { name: "Enregistrer la facturation" }).click();
   await expect(page.getByRole("status").filter({ hasText: "enregistrées" })).toBeVisible();
   await page
     .getByRole("navigation", { name: "Navigation latérale" })
