@@ -14,6 +14,7 @@ import {
   deriverSecretHex,
   genererSelHex,
 } from "../../interface/security/derivation";
+import { enregistrerCleSecoursPdf } from "../../interface/documents/cleSecoursPdf";
 import { EcranInstallation } from "../../interface/security/EcranInstallation";
 import { EcranVerrouillage } from "../../interface/security/EcranVerrouillage";
 import { lireSession } from "../../interface/security/session";
@@ -32,7 +33,15 @@ async function demarrer(): Promise<void> {
   if (theme) document.documentElement.dataset.theme = theme;
   const comptes = await lireComptes();
   const decision = deciderDemarrage(comptes, lireSession());
-  if (decision.face === "installation") render(h(EcranInstallation, { onTermine: deverrouille }), racine);
+  if (decision.face === "installation")
+    render(
+      h(EcranInstallation, {
+        onTermine: deverrouille,
+        enregistrerCle: (cle, identifiant, structure) =>
+          enregistrerCleSecoursPdf(cle, identifiant, structure.nomOrganisme),
+      }),
+      racine,
+    );
   else if (decision.face === "deverrouille") deverrouille(decision.compte);
   else render(h(EcranVerrouillage, { comptes, raison: decision.raison, onConnecte: deverrouille }), racine);
 }

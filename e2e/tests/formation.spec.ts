@@ -1,6 +1,7 @@
 // The training screen in the built application: evaluations, certificates, the diploma, practice.
 import { execFileSync } from "node:child_process";
 import { expect, test, type Page } from "@playwright/test";
+import { installerProprietaire } from "../outils/installation";
 
 const BUREAU = { viewport: { width: 1280, height: 800 } };
 const TELEPHONE = { viewport: { width: 390, height: 844 }, hasTouch: true, isMobile: true };
@@ -10,8 +11,7 @@ const BONNES = [0, 1, 1, 0, 1];
 
 async function proprietaire(page: Page): Promise<void> {
   await page.goto("/");
-  await page.locator("#champ-pin").fill("123456");
-  await page.locator("#bouton-creer-proprietaire").click();
+  await installerProprietaire(page);
   await expect(page.locator(".zivaro-acces-module").first()).toBeVisible();
 }
 

@@ -8,6 +8,7 @@ import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { HoteStdio } from "../outils/pont-stdio";
 import { envoyerPremierAcces, SECRETS_INITIAUX } from "../outils/premierAcces.mjs";
+import { installerProprietaire } from "../outils/installation";
 
 const TELEPHONE = { viewport: { width: 390, height: 844 }, hasTouch: true, isMobile: true };
 
@@ -61,8 +62,7 @@ async function maitreEnPartage(browser: Browser, hote: HoteStdio): Promise<{ mai
   const maitre = await (await browser.newContext({ viewport: { width: 1280, height: 900 } })).newPage();
   await hote.brancher(maitre);
   await maitre.goto("/");
-  await maitre.locator("#champ-pin").fill("123456");
-  await maitre.locator("#bouton-creer-proprietaire").click();
+  await installerProprietaire(maitre);
   await maitre.getByRole("navigation", { name: "Navigation latérale" }).getByRole("button", { name: "Équipe" }).click();
   await maitre.locator("#btn-toggle-wifi").click();
   await expect(maitre.locator("#badge-serveur-wifi")).toHaveText(/^Actif · /);
@@ -125,8 +125,7 @@ test("partage Wi-Fi : invitation, premier accès sur le téléphone, écriture r
     const maitre = await (await browser.newContext({ viewport: { width: 1280, height: 900 } })).newPage();
     await hote.brancher(maitre);
     await maitre.goto("/");
-    await maitre.locator("#champ-pin").fill("123456");
-    await maitre.locator("#bouton-creer-proprietaire").click();
+    await installerProprietaire(maitre);
     await maitre
       .getByRole("navigation", { name: "Navigation latérale" })
       .getByRole("button", { name: "Équipe" })

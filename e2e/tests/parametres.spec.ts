@@ -2,6 +2,7 @@
 // journalled, country and currency, images imported and printed, orientations, display, samples.
 import { execFileSync } from "node:child_process";
 import { expect, test, type Download, type Page } from "@playwright/test";
+import { installerProprietaire } from "../outils/installation";
 
 const BUREAU = { viewport: { width: 1280, height: 900 } };
 const TELEPHONE = { viewport: { width: 390, height: 844 }, hasTouch: true, isMobile: true };
@@ -9,8 +10,7 @@ const TELEPHONE = { viewport: { width: 390, height: 844 }, hasTouch: true, isMob
 /** First start: the owner with PIN 123456, on the home screen. */
 async function installer(page: Page): Promise<void> {
   await page.goto("/");
-  await page.locator("#champ-pin").fill("123456");
-  await page.locator("#bouton-creer-proprietaire").click();
+  await installerProprietaire(page);
   await expect(titreAccueil(page)).toBeVisible();
 }
 

@@ -6,6 +6,7 @@ import { APPLICATION } from "../../core/identite";
 import { copierTexte, ouvrirWhatsApp } from "../../hote";
 import { CarteStatut } from "../../ui/CarteStatut";
 import type { Compte } from "../compte";
+import { reinitialiserPinCollaborateur } from "../secours/reinitialisation";
 import { basculerAcces } from "./acces";
 import { adresseInterface } from "./adresse";
 import { BlocInvitation } from "./BlocInvitation";
@@ -96,6 +97,12 @@ export function EcranEquipe(p: PropsEcranEquipe) {
       () => basculerAcces(c.id, p.compte.identifiant),
       () => recharger(),
     );
+  const reinitialiserPin = (c: Compte) =>
+    void executer(
+      "compte",
+      () => reinitialiserPinCollaborateur(c.id, p.compte.identifiant),
+      () => recharger(),
+    );
   const valider = (code: string) =>
     executer(
       "code",
@@ -151,7 +158,13 @@ export function EcranEquipe(p: PropsEcranEquipe) {
       <FormulaireCode occupe={enCours === "code"} onValider={valider} />
       {erreurComptes && <CarteStatut message={erreurComptes} erreur />}
       {comptes && (
-        <TableComptes comptes={comptes} occupe={enCours !== null} onInviter={inviter} onBasculer={basculer} />
+        <TableComptes
+          comptes={comptes}
+          occupe={enCours !== null}
+          onInviter={inviter}
+          onBasculer={basculer}
+          onReinitialiserPin={reinitialiserPin}
+        />
       )}
       {p.actionsPaquet && (
         <section class="zivaro-carte" aria-labelledby="titre-paquets">
