@@ -156,6 +156,12 @@ test("partage Wi-Fi : invitation, premier accès sur le téléphone, écriture r
       "Invitation validée pour Awa Koné. Connectez-vous et personnalisez immédiatement votre mot de passe et votre PIN.",
     );
     await expect(tel.locator("#wifi-login-identifiant")).toHaveValue("awa");
+    // A refusal at the bottom of the long first-access form is brought into view and focused.
+    await tel.locator("#wifi-login-mdp").fill(SECRETS_INITIAUX.motDePasse);
+    await tel.locator("#wifi-login-pin").fill(SECRETS_INITIAUX.pin);
+    await tel.locator("#btn-connexion-collaborateur-wifi").click();
+    await expect(tel.locator("#erreur-rejoindre")).toBeFocused();
+    await expect(tel.locator("#erreur-rejoindre")).toBeInViewport();
     await envoyerPremierAcces(tel);
     await expect(tel.getByRole("heading", { name: /^Tableau de bord/ })).toBeVisible({ timeout: 60_000 });
     await expect(tel.locator("#statut-wifi-secondaire")).toHaveText("Connecté au Wi-Fi équipe · Awa Koné (Opérateur)");
@@ -195,6 +201,16 @@ test("partage Wi-Fi : invitation, premier accès sur le téléphone, écriture r
     await expect(maitre.getByText("Appareils secondaires connectés (0)")).toBeVisible();
     await expect(tel.locator("#ecran-rejoindre-equipe")).toBeVisible({ timeout: 10_000 });
     await expect(tel.locator("#erreur-rejoindre")).not.toBeEmpty();
+
+    // A forgotten PIN reset by the owner reaches the server: first access is asked again.
+    await maitre.getByRole("button", { name: "Réinitialiser le PIN — awa" }).click();
+    await expect(maitre.locator("#message-equipe")).toContainText("PIN provisoire de awa : ");
+    await expect
+      .poll(
+        () => tel.evaluate(async () => (await (await fetch("/api/wifi/salt?identifiant=awa")).json()).premier_acces),
+        { timeout: 10_000 },
+      )
+      .toBe(true);
   });
 });
 

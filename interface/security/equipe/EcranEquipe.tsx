@@ -5,6 +5,7 @@ import { texteErreur } from "../../core/erreurs";
 import { APPLICATION } from "../../core/identite";
 import { copierTexte, ouvrirWhatsApp } from "../../hote";
 import { CarteStatut } from "../../ui/CarteStatut";
+import { useErreurVisible } from "../../ui/useErreurVisible";
 import type { Compte } from "../compte";
 import { reinitialiserPinCollaborateur } from "../secours/reinitialisation";
 import { basculerAcces } from "./acces";
@@ -49,6 +50,7 @@ export function EcranEquipe(p: PropsEcranEquipe) {
   const [nomWifi, setNomWifi] = useState("Wi-Fi Équipe");
 
   const signaler = (texte: string, erreur = false) => setMessage({ texte, erreur });
+  const zoneMessage = useErreurVisible<HTMLDivElement>(message?.erreur ? message.texte : null);
   const adresse = () => p.adresseServeur || adresseInterface();
   useEffect(() => {
     if (p.revisionComptes) void recharger();
@@ -117,7 +119,7 @@ export function EcranEquipe(p: PropsEcranEquipe) {
   };
 
   const ligneMessage = (
-    <div id="message-equipe" role="status" aria-live="polite">
+    <div ref={zoneMessage} id="message-equipe" role="status" aria-live="polite">
       {message && <CarteStatut message={message.texte} erreur={message.erreur} onFermer={() => setMessage(null)} />}
     </div>
   );
