@@ -85,7 +85,7 @@ test.describe("bureau, plusieurs comptes", () => {
     await deverrouiller(page, "246810");
     await expect(page.getByRole("heading", { name: /^Tableau de bord/ })).toBeVisible();
     const laterale = page.getByRole("navigation", { name: "Navigation latérale" });
-    await expect(laterale.getByRole("button", { name: "Audit" })).toBeVisible();
+    await expect(laterale.getByRole("button", { name: "Journal SHA-256" })).toBeVisible();
     await expect(laterale.getByRole("button", { name: "Équipe" })).toHaveCount(0);
     await expect(page.getByRole("button", { name: "Paramètres" })).toHaveCount(0);
     // She never chose a theme: the device's last one applies.
@@ -93,7 +93,7 @@ test.describe("bureau, plusieurs comptes", () => {
     await page.getByRole("button", { name: "Changer de thème" }).click();
     await expect(page.locator("html")).toHaveAttribute("data-theme", "clair");
 
-    await laterale.getByRole("button", { name: "Audit" }).click();
+    await laterale.getByRole("button", { name: "Journal SHA-256" }).click();
     await expect(page.locator("#ecran-journal")).toBeVisible();
     await page.locator("#btn-verifier-journal").click();
     await expect(page.locator("#resultat-journal")).toHaveText("Chaîne SHA-256 intacte (1 entrées).");

@@ -41,7 +41,7 @@ test("installation : l'ordre des tabulations suit l'ordre à l'écran, puis le t
 
   // Another screen: its heading.
   await page.getByRole("button", { name: /Audit/ }).first().click();
-  await expect(page.getByRole("heading", { name: /Journal d'audit/ })).toBeFocused();
+  await expect(page.getByRole("heading", { name: /Journal SHA-256/ })).toBeFocused();
 });
 
 test("« + » donne le focus au premier champ, l'enregistrement au titre de la liste ; les champs calculés hors tabulation", async ({

@@ -167,7 +167,10 @@ test.describe("bureau", () => {
     await expect(titreAccueil(page)).toHaveText("Tableau de bord — Studio Awa & Fils");
     expect(await profilStocke(page)).toMatchObject({ apposerSignature: true });
 
-    await page.getByRole("navigation", { name: "Navigation latérale" }).getByRole("button", { name: "Audit" }).click();
+    await page
+      .getByRole("navigation", { name: "Navigation latérale" })
+      .getByRole("button", { name: "Journal SHA-256" })
+      .click();
     const lignes = page.locator("#ecran-journal tbody tr").filter({ hasText: "MAJ_PARAMETRES" });
     await expect(lignes).toHaveCount(2);
     await expect(lignes.first()).toContainText("structure");

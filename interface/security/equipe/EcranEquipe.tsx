@@ -126,7 +126,7 @@ export function EcranEquipe(p: PropsEcranEquipe) {
 
   return (
     <div class="zivaro-ecran" id="ecran-equipe">
-      <h2 class="zivaro-ecran-titre">Équipe &amp; invitations</h2>
+      <h2 class="zivaro-ecran-titre">Équipe &amp; Wi-Fi</h2>
       {p.carteWifi ? (
         p.carteWifi(ligneMessage, signaler)
       ) : (
