@@ -182,9 +182,22 @@ test.describe("bureau", () => {
     await ecran(page).getByRole("button", { name: "Générer des exemples" }).click();
     await expect(message(page)).toContainText("15 exemples créés.");
     const pays = ecran(page).getByLabel("Pays & devise");
-    await expect(pays.locator("option")).toHaveCount(13);
-    await expect(pays.locator("option").nth(10)).toHaveText("Sénégal (+221 — FCFA)");
+    await expect(pays.locator("option")).toHaveCount(15);
+    await expect(pays.locator("option", { hasText: "Guinée-Bissau" })).toHaveText("Guinée-Bissau (+245 — FCFA)");
+    await expect(pays.locator("option", { hasText: "Guinée équatoriale" })).toHaveText(
+      "Guinée équatoriale (+240 — FCFA)",
+    );
+    // The city still the previous country's capital follows the country; a typed one stays.
+    const ville = ecran(page).getByLabel("Ville signature");
+    await expect(ville).toHaveValue("Brazzaville");
+    await pays.selectOption({ label: "Sénégal (+221 — FCFA)" });
+    await expect(ville).toHaveValue("Dakar");
+    await ville.fill("Thiès");
+    await pays.selectOption({ label: "Guinée-Bissau (+245 — FCFA)" });
+    await expect(ville).toHaveValue("Thiès");
+    await ville.fill("Dakar");
     await pays.selectOption({ label: "République démocratique du Congo (+243 — CDF)" });
+    await expect(ville).toHaveValue("Dakar");
     await expect(ecran(page).getByLabel("Mentions en-tête A4")).toHaveValue(
       "République démocratique du Congo\nDevise : CDF (CDF)",
     );

@@ -71,17 +71,24 @@ describe("enregistrerProfil", () => {
 
 describe("appliquerPays", () => {
   it.each([
-    ["SN", "FCFA", "Sénégal\nDevise : FCFA (XOF)"],
-    ["CD", "CDF", "République démocratique du Congo\nDevise : CDF (CDF)"],
-    ["XX", "FCFA", "République du Congo\nDevise : FCFA (XAF)"],
-  ])("%s", (code, devise, mentionsDroite) => {
+    ["SN", "FCFA", "Sénégal\nDevise : FCFA (XOF)", "Dakar"],
+    ["CD", "CDF", "République démocratique du Congo\nDevise : CDF (CDF)", "Kinshasa"],
+    ["XX", "FCFA", "République du Congo\nDevise : FCFA (XAF)", "Brazzaville"],
+  ])("%s", (code, devise, mentionsDroite, villeSignature) => {
     const avant = { ...structureParDefaut(), mentionsDroite: "Mentions tapées" };
     expect(appliquerPays(avant, code)).toEqual({
       ...avant,
       paysCode: code === "XX" ? "CG" : code,
       devise,
       mentionsDroite,
+      villeSignature,
     });
+  });
+
+  it("garde une ville tapée qui n'est pas la capitale du pays précédent", () => {
+    const avant = { ...structureParDefaut(), villeSignature: "Pointe-Noire" };
+    expect(appliquerPays(avant, "SN").villeSignature).toBe("Pointe-Noire");
+    expect(appliquerPays({ ...avant, villeSignature: " brazzaville " }, "GQ").villeSignature).toBe("Malabo");
   });
 });
 

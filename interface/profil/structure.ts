@@ -1,5 +1,5 @@
 /** The company profile: its fields, defaults and the rules that rewrite it. */
-import { paysParCode, reglagesPays } from "../core/pays";
+import { paysParCode, reglagesPays, villeApresChangementPays } from "../core/pays";
 
 export interface Structure {
   nomOrganisme: string;
@@ -82,5 +82,9 @@ export function completerStructure(valeur: unknown): Structure {
 
 /** The profile with the country's code, displayed currency and header mentions. */
 export function appliquerPays(structure: Structure, code: string): Structure {
-  return { ...structure, ...reglagesPays(paysParCode(code)) };
+  return {
+    ...structure,
+    ...reglagesPays(paysParCode(code)),
+    villeSignature: villeApresChangementPays(structure.villeSignature, structure.paysCode, code),
+  };
 }

@@ -1,6 +1,6 @@
 import { useEffect, useRef, useState } from "preact/hooks";
 import { APPLICATION } from "../core/identite";
-import { libelleChoixPays, PAYS } from "../core/pays";
+import { libelleChoixPays, PAYS, villeApresChangementPays } from "../core/pays";
 import type { Structure } from "../profil";
 import { useDispositionTelephone } from "../ui/affichage/crochets";
 import { BandeauEntete } from "../ui/BandeauEntete";
@@ -210,7 +210,15 @@ export function EcranInstallation({
                   <select
                     id="champ-pays"
                     value={brouillon.paysCode}
-                    onChange={(e) => modifier({ paysCode: e.currentTarget.value })}
+                    onChange={(e) => {
+                      const paysCode = e.currentTarget.value;
+                      const villeSignature = villeApresChangementPays(
+                        brouillon.villeSignature,
+                        brouillon.paysCode,
+                        paysCode,
+                      );
+                      modifier({ paysCode, villeSignature });
+                    }}
                   >
                     {PAYS.map((p) => (
                       <option key={p.code} value={p.code}>

@@ -45,7 +45,8 @@ describe("construireStructure", () => {
       paysCode: "CD",
       devise: "CDF",
       mentionsDroite: "République démocratique du Congo\nDevise : CDF (CDF)",
-      villeSignature: "Brazzaville",
+      // An empty city takes the chosen country's capital.
+      villeSignature: "Kinshasa",
       signataireTitre: "",
       signataireNom: "",
       signataireFonction: "Le Responsable",
