@@ -16,6 +16,7 @@ import {
 } from "../../interface/security/derivation";
 import { enregistrerCleSecoursPdf } from "../../interface/documents/cleSecoursPdf";
 import { EcranInstallation } from "../../interface/security/EcranInstallation";
+import { EcranRejoindreEquipe } from "../../interface/lan/appareil/rejoindre/EcranRejoindreEquipe";
 import { EcranVerrouillage } from "../../interface/security/EcranVerrouillage";
 import { lireSession } from "../../interface/security/session";
 // The bare synchronous derivation, the floor of the script route.
@@ -29,8 +30,21 @@ function deverrouille(compte: Compte): void {
 }
 
 async function demarrer(): Promise<void> {
-  const theme = new URLSearchParams(location.search).get("theme");
+  const parametres = new URLSearchParams(location.search);
+  const theme = parametres.get("theme");
   if (theme) document.documentElement.dataset.theme = theme;
+  if (parametres.has("rejoindre")) {
+    // A collaborator's device without a session, as the LAN server serves it.
+    render(
+      h(EcranRejoindreEquipe, {
+        info: { estSecondaire: true, inviteParam: "123456", structure_nom: "Atelier Nord" },
+        message: "",
+        onConnecte: () => undefined,
+      }),
+      racine,
+    );
+    return;
+  }
   const comptes = await lireComptes();
   const decision = deciderDemarrage(comptes, lireSession());
   if (decision.face === "installation")
