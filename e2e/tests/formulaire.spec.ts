@@ -317,3 +317,26 @@ test.describe("téléphone", () => {
     await expect(calendrier).toBeHidden();
   });
 });
+
+test.describe("tablette 820", () => {
+  test.use({ viewport: { width: 820, height: 1000 }, hasTouch: true });
+
+  test("une liste montre son choix le plus long en entier", async ({ page }) => {
+    await monter(page);
+    const liste = page.getByLabel("Type de projet *");
+    await liste.selectOption("Site vitrine PME / Commerce");
+    const { texte, place } = await liste.evaluate((e: HTMLSelectElement) => {
+      const style = getComputedStyle(e);
+      const contexte = document.createElement("canvas").getContext("2d")!;
+      contexte.font = `${style.fontWeight} ${style.fontSize} ${style.fontFamily}`;
+      const longue = Math.max(...[...e.options].map((o) => contexte.measureText(o.text).width));
+      // The arrow takes about 20 px at the right of the box.
+      return {
+        texte: longue,
+        place: e.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight) - 20,
+      };
+    });
+    await page.screenshot({ path: "../build/captures/formulaire-820.png", fullPage: true });
+    expect(texte).toBeLessThanOrEqual(place);
+  });
+});

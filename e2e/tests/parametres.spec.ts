@@ -287,9 +287,9 @@ test.describe("bureau", () => {
     expect(pdf.images.filter((i) => i.type === "smask")).toHaveLength(2);
 
     await ouvrirParametres(page);
-    await ecran(page).getByRole("button", { name: "Retour au manuscrit" }).click();
+    await ecran(page).getByRole("button", { name: "Signer à la main (sans images)" }).click();
     await expect(message(page)).toContainText(
-      "Retour au manuscrit activé : vos documents laissent un espace libre pour signature manuelle.",
+      "Signature à la main : vos documents laissent un espace libre pour signer et tamponner.",
     );
     await expect(ecran(page).getByLabel("Apposer ma signature")).not.toBeChecked();
     await expect(ecran(page).getByLabel("Apposer mon cachet")).not.toBeChecked();
@@ -409,11 +409,11 @@ test.describe("téléphone", () => {
     await expect(titre).toBeInViewport();
 
     const hauteur = ecran(page).getByLabel(/^Hauteur/);
-    await expect(ecran(page).getByText("Hauteur (40 dp)")).toBeVisible();
+    await expect(ecran(page).getByText("Hauteur (40 px)")).toBeVisible();
     await hauteur.focus();
     await page.keyboard.press("ArrowRight");
     await page.keyboard.press("ArrowRight");
-    await expect(ecran(page).getByText("Hauteur (42 dp)")).toBeVisible();
+    await expect(ecran(page).getByText("Hauteur (42 px)")).toBeVisible();
     const variable = () =>
       page.evaluate(() => document.documentElement.style.getPropertyValue("--zivaro-field-height"));
     expect(await variable()).toBe("42px");
@@ -421,9 +421,9 @@ test.describe("téléphone", () => {
       JSON.parse((await page.evaluate(() => localStorage.getItem("zivaro-form-affichage-android")))!),
     ).toMatchObject({ hauteurChampPx: 42, espacementLibellePx: 2, versionSchema: 2 });
     await expect(ecran(page).getByLabel("Exemple de libellé")).toHaveValue(
-      "Saisie 40 dp / 2 dp — compacte et confortable",
+      "Saisie 40 px / 2 px — compacte et confortable",
     );
-    await ecran(page).getByRole("button", { name: "Rétablir par défaut (40 dp / 2 dp)" }).click();
+    await ecran(page).getByRole("button", { name: "Rétablir par défaut (40 px / 2 px)" }).click();
     expect(await variable()).toBe("40px");
 
     // A message from the bottom of the screen stays in view.
