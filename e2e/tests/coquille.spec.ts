@@ -150,6 +150,8 @@ test.describe("bureau", () => {
     await monter(page);
     await page.getByRole("button", { name: "Charger des exemples (5 modules)" }).click();
     await expect(page.getByRole("button", { name: "Charger des exemples (5 modules)" })).toHaveCount(0);
+    // The button is gone: focus lands on the counts, not on the page.
+    await expect(page.getByRole("group", { name: "Indicateurs du tableau de bord" })).toBeFocused();
     // All fifteen samples, so their journal line is written before the filler's.
     const total = page.locator(".zivaro-indicateur", { hasText: "Total enregistrements" });
     await expect(total).toContainText(/15$/);
