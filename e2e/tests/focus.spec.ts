@@ -40,7 +40,7 @@ test("installation : l'ordre des tabulations suit l'ordre à l'écran, puis le t
   await expect(page.getByRole("heading", { name: /Tableau de bord/ })).toBeFocused();
 
   // Another screen: its heading.
-  await page.getByRole("button", { name: /Audit/ }).first().click();
+  await page.getByRole("button", { name: "Journal SHA-256" }).first().click();
   await expect(page.getByRole("heading", { name: /Journal SHA-256/ })).toBeFocused();
 });
 

@@ -112,7 +112,8 @@ test("le brouillon ramène l'étape et les saisies, sans le PIN", async ({ page 
   await page.getByRole("button", { name: "Configurer ma structure" }).click();
   await expect(page.getByLabel("Nom de votre structure")).toBeFocused();
   await page.getByLabel("Nom de votre structure").fill("Clinique Espoir");
-  await expect(page.getByLabel("Ville de signature")).toHaveValue("Brazzaville");
+  // The city follows the chosen country while it is still the previous capital.
+  await expect(page.getByLabel("Ville de signature")).toHaveValue("Dakar");
   await expect(page.getByLabel("Fonction du signataire")).toHaveValue("Le Directeur");
 
   await ouvrir(page);
