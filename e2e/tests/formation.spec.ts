@@ -129,3 +129,21 @@ test.describe("téléphone", () => {
     await expect(page.getByText("Mode formation — Données fictives isolées")).toBeVisible();
   });
 });
+
+test.describe("téléphone 360", () => {
+  test.use({ viewport: { width: 360, height: 740 }, hasTouch: true, isMobile: true });
+
+  test("le certificat s'ouvre sur son titre et son bouton Fermer", async ({ page }) => {
+    await proprietaire(page);
+    await page.evaluate(() => (document.activeElement as HTMLElement | null)?.blur());
+    await page.getByRole("button", { name: "Modules (menu principal)" }).click();
+    await page.getByRole("dialog", { name: "Menu principal" }).getByRole("button", { name: "Formation" }).click();
+    await evaluer(page, "module1", BONNES);
+    await page.getByTestId("certificat-module1").click();
+    const dialogue = page.getByRole("dialog", { name: "Titre officiel ZIVARO" });
+    await expect(dialogue.getByRole("button", { name: "Fermer" })).toBeFocused();
+    await expect(dialogue.getByRole("button", { name: "Fermer" })).toBeInViewport();
+    await expect(dialogue.getByRole("heading").first()).toBeInViewport();
+    await page.screenshot({ path: "../build/captures/certificat-360.png" });
+  });
+});
