@@ -2,6 +2,7 @@
 // and a later change of the profile leaves that issued invoice as it was.
 import { execFileSync } from "node:child_process";
 import { expect, test, type Page } from "@playwright/test";
+import { installerProprietaire } from "../outils/installation";
 
 test.use({ viewport: { width: 1280, height: 800 } });
 
@@ -16,10 +17,7 @@ test("l'identité légale des paramètres s'imprime sur la facture émise, qui n
   page,
 }) => {
   await page.goto("/");
-  await page.locator("#champ-pin").fill("123456");
-  const confirmation = page.locator("#champ-pin-confirmation");
-  if (await confirmation.count()) await confirmation.fill("123456");
-  await page.locator("#bouton-creer-proprietaire").click();
+  await installerProprietaire(page);
   await expect(page.getByRole("heading", { name: /Tableau de bord — / })).toBeVisible();
 
   await page.getByRole("button", { name: "Paramètres" }).first().click();
