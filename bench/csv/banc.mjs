@@ -22,7 +22,9 @@ try {
   await servirInterface(page, racine, ORIGINE);
   await page.goto(`${ORIGINE}/`);
   await page.locator("#champ-pin").fill("123456");
+  await page.locator("#champ-pin-confirmation").fill("123456");
   await page.locator("#bouton-creer-proprietaire").click();
+  await page.locator("#bouton-cle-conservee").click();
   await page
     .locator(".zivaro-acces-module")
     .filter({ hasText: /Projets/ })

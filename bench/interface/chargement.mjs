@@ -29,7 +29,9 @@ try {
   const installation = await contexte.newPage();
   await installation.goto(adresse);
   await installation.locator("#champ-pin").fill("123456");
+  await installation.locator("#champ-pin-confirmation").fill("123456");
   await installation.locator("#bouton-creer-proprietaire").click();
+  await installation.locator("#bouton-cle-conservee").click();
   await installation.locator(".zivaro-coquille").waitFor();
   const marqueur = await installation.evaluate(() => sessionStorage.getItem("zivaro-session-uid"));
 

@@ -141,7 +141,9 @@ async function principalPret(navigateur, hote) {
   await page.addInitScript(pontChronometre);
   await page.goto(`${ORIGINE}/`);
   await page.locator("#champ-pin").fill(PIN);
+  await page.locator("#champ-pin-confirmation").fill(PIN);
   await page.locator("#bouton-creer-proprietaire").click();
+  await page.locator("#bouton-cle-conservee").click();
   await page.getByRole("heading", { name: /Tableau de bord/ }).waitFor();
 
   await page.goto(`${ORIGINE}/harnais/bench-partage.html`);

@@ -113,7 +113,9 @@ export async function mesurerApplication(navigateur, racine, nombre, ms) {
     await servirInterface(page, racine, ORIGINE);
     await page.goto(`${ORIGINE}/`);
     await page.locator("#champ-pin").fill(PIN);
+    await page.locator("#champ-pin-confirmation").fill(PIN);
     await page.locator("#bouton-creer-proprietaire").click();
+    await page.locator("#bouton-cle-conservee").click();
     await page.getByRole("heading", { name: /Tableau de bord/ }).waitFor();
     await page.evaluate(remplir, nombre);
 

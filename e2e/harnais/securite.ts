@@ -14,7 +14,9 @@ import {
   deriverSecretHex,
   genererSelHex,
 } from "../../interface/security/derivation";
+import { enregistrerCleSecoursPdf } from "../../interface/documents/cleSecoursPdf";
 import { EcranInstallation } from "../../interface/security/EcranInstallation";
+import { EcranRejoindreEquipe } from "../../interface/lan/appareil/rejoindre/EcranRejoindreEquipe";
 import { EcranVerrouillage } from "../../interface/security/EcranVerrouillage";
 import { lireSession } from "../../interface/security/session";
 // The bare synchronous derivation, the floor of the script route.
@@ -28,11 +30,32 @@ function deverrouille(compte: Compte): void {
 }
 
 async function demarrer(): Promise<void> {
-  const theme = new URLSearchParams(location.search).get("theme");
+  const parametres = new URLSearchParams(location.search);
+  const theme = parametres.get("theme");
   if (theme) document.documentElement.dataset.theme = theme;
+  if (parametres.has("rejoindre")) {
+    // A collaborator's device without a session, as the LAN server serves it.
+    render(
+      h(EcranRejoindreEquipe, {
+        info: { estSecondaire: true, inviteParam: "123456", structure_nom: "Atelier Nord" },
+        message: "",
+        onConnecte: () => undefined,
+      }),
+      racine,
+    );
+    return;
+  }
   const comptes = await lireComptes();
   const decision = deciderDemarrage(comptes, lireSession());
-  if (decision.face === "installation") render(h(EcranInstallation, { onTermine: deverrouille }), racine);
+  if (decision.face === "installation")
+    render(
+      h(EcranInstallation, {
+        onTermine: deverrouille,
+        enregistrerCle: (cle, identifiant, structure) =>
+          enregistrerCleSecoursPdf(cle, identifiant, structure.nomOrganisme),
+      }),
+      racine,
+    );
   else if (decision.face === "deverrouille") deverrouille(decision.compte);
   else render(h(EcranVerrouillage, { comptes, raison: decision.raison, onConnecte: deverrouille }), racine);
 }

@@ -188,7 +188,14 @@ export async function installerProprietaire(session, pin) {
     "pas d'écran d'installation",
   );
   await session.saisir("#champ-pin", pin);
+  await session.saisir("#champ-pin-confirmation", pin);
   await session.cliquer("#bouton-creer-proprietaire");
+  await attendre(
+    () => session.executer(`return !!document.querySelector("#bouton-cle-conservee");`),
+    10000,
+    "pas de clé de secours",
+  );
+  await session.cliquer("#bouton-cle-conservee");
   await attendre(
     () => session.executer(`return !!document.querySelector("#bouton-verrouiller");`),
     10000,

@@ -2,6 +2,7 @@
 // window, lock and unlock, at phone, tablet and desktop sizes, on Chromium's own store.
 import { expect, test, type Page } from "@playwright/test";
 import { ajouterCompte, compte } from "../outils/comptes";
+import { installerProprietaire } from "../outils/installation";
 
 const TAILLES = [
   { nom: "téléphone", viewport: { width: 390, height: 844 }, hasTouch: true, isMobile: true },
@@ -27,8 +28,7 @@ for (const taille of TAILLES) {
       await page.goto("/");
       await expect(page.getByText("Initialisation de l'appareil maître")).toBeVisible();
       await capturer(page, `installation-${taille.nom}`);
-      await page.locator("#champ-pin").fill("123456");
-      await page.locator("#bouton-creer-proprietaire").click();
+      await installerProprietaire(page);
       await expect(page.getByRole("heading", { name: "Tableau de bord — Mon Entreprise" })).toBeVisible();
       await expect(page.getByRole("button", { name: "Charger des exemples (5 modules)" })).toBeVisible();
       await capturer(page, `accueil-${taille.nom}`);
@@ -68,8 +68,7 @@ test.describe("bureau, plusieurs comptes", () => {
     page,
   }) => {
     await page.goto("/");
-    await page.locator("#champ-pin").fill("123456");
-    await page.locator("#bouton-creer-proprietaire").click();
+    await installerProprietaire(page);
     await expect(page.getByRole("heading", { name: /^Tableau de bord/ })).toBeVisible();
     await ajouterCompte(page, compte("awa", "246810", "gestionnaire"));
 
@@ -86,7 +85,7 @@ test.describe("bureau, plusieurs comptes", () => {
     await deverrouiller(page, "246810");
     await expect(page.getByRole("heading", { name: /^Tableau de bord/ })).toBeVisible();
     const laterale = page.getByRole("navigation", { name: "Navigation latérale" });
-    await expect(laterale.getByRole("button", { name: "Audit" })).toBeVisible();
+    await expect(laterale.getByRole("button", { name: "Journal SHA-256" })).toBeVisible();
     await expect(laterale.getByRole("button", { name: "Équipe" })).toHaveCount(0);
     await expect(page.getByRole("button", { name: "Paramètres" })).toHaveCount(0);
     // She never chose a theme: the device's last one applies.
@@ -94,7 +93,7 @@ test.describe("bureau, plusieurs comptes", () => {
     await page.getByRole("button", { name: "Changer de thème" }).click();
     await expect(page.locator("html")).toHaveAttribute("data-theme", "clair");
 
-    await laterale.getByRole("button", { name: "Audit" }).click();
+    await laterale.getByRole("button", { name: "Journal SHA-256" }).click();
     await expect(page.locator("#ecran-journal")).toBeVisible();
     await page.locator("#btn-verifier-journal").click();
     await expect(page.locator("#resultat-journal")).toHaveText("Chaîne SHA-256 intacte (1 entrées).");

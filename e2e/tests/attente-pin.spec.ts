@@ -1,6 +1,7 @@
 // Guessing at the lock screen: ten plain refusals, then a wait that a reload does not
 // lift, told on the screen. The page's wall clock is held and moved by the test.
 import { expect, test, type Page } from "@playwright/test";
+import { installerProprietaire } from "../outils/installation";
 
 const TAILLES = [
   { nom: "téléphone", viewport: { width: 390, height: 844 }, hasTouch: true, isMobile: true },
@@ -24,8 +25,7 @@ for (const taille of TAILLES) {
       const debut = Date.parse("2026-03-02T09:00:00Z");
       await page.clock.setFixedTime(debut);
       await page.goto("/");
-      await page.locator("#champ-pin").fill("123456");
-      await page.locator("#bouton-creer-proprietaire").click();
+      await installerProprietaire(page);
       await expect(page.getByRole("heading", { name: ACCUEIL })).toBeVisible();
       await page.locator("#bouton-verrouiller").click();
 

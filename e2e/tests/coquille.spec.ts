@@ -123,7 +123,7 @@ test.describe("bureau", () => {
     test(`menus du rôle ${role}`, async ({ page }) => {
       await monter(page, `role=${role}`);
       const laterale = page.getByRole("navigation", { name: "Navigation latérale" });
-      await expect(laterale.getByRole("button", { name: "Audit" })).toHaveCount(audit ? 1 : 0);
+      await expect(laterale.getByRole("button", { name: "Journal SHA-256" })).toHaveCount(audit ? 1 : 0);
       await expect(laterale.getByRole("button", { name: "Équipe" })).toHaveCount(equipe ? 1 : 0);
       await expect(laterale.getByRole("button", { name: "Paramètres" })).toHaveCount(0);
       // The header's button is the way to the settings on wide screens, for the owner only.
@@ -141,7 +141,7 @@ test.describe("bureau", () => {
 
   test("aucun rôle n'ouvre le journal sur un appareil secondaire", async ({ page }) => {
     await monter(page, "role=proprietaire&secondaire");
-    await expect(page.getByRole("button", { name: "Audit" })).toHaveCount(0);
+    await expect(page.getByRole("button", { name: "Journal SHA-256" })).toHaveCount(0);
     await expect(page.getByRole("button", { name: /Équipe/ })).toHaveCount(0);
     await expect(page.getByText("Mode collaborateur")).toBeVisible();
   });
@@ -150,13 +150,15 @@ test.describe("bureau", () => {
     await monter(page);
     await page.getByRole("button", { name: "Charger des exemples (5 modules)" }).click();
     await expect(page.getByRole("button", { name: "Charger des exemples (5 modules)" })).toHaveCount(0);
+    // The button is gone: focus lands on the counts, not on the page.
+    await expect(page.getByRole("group", { name: "Indicateurs du tableau de bord" })).toBeFocused();
     // All fifteen samples, so their journal line is written before the filler's.
     const total = page.locator(".zivaro-indicateur", { hasText: "Total enregistrements" });
     await expect(total).toContainText(/15$/);
     await expect(page.getByText("Chargement des exemples…")).toHaveCount(0);
 
     await page.evaluate(() => (window as unknown as Fenetre).zivaroCoquille.remplirJournal(90));
-    await page.getByRole("button", { name: "Audit" }).click();
+    await page.getByRole("button", { name: "Journal SHA-256" }).click();
     await expect(page.locator("#ecran-journal tbody tr")).toHaveCount(80);
     await expect(page.locator("#ecran-journal tbody tr").first()).toContainText("projets_freelance:f89");
     await page.locator("#btn-verifier-journal").click();
@@ -180,7 +182,7 @@ test.describe("bureau", () => {
     await page.getByRole("button", { name: "Afficher menu" }).click();
 
     const laterale = page.getByRole("navigation", { name: "Navigation latérale" });
-    await laterale.getByRole("button", { name: /Catalogue des offres/ }).click();
+    await laterale.getByRole("button", { name: /Catalogue Offres/ }).click();
     await api(page).envoyer({ type: "sale", sale: true });
     await laterale.getByRole("button", { name: "Aide" }).click();
     const dialogue = page.getByRole("alertdialog", { name: "Modifications non enregistrées" });
@@ -214,7 +216,7 @@ test.describe("bureau", () => {
     await monter(page);
     await page
       .getByRole("navigation", { name: "Navigation latérale" })
-      .getByRole("button", { name: /Portefeuille/ })
+      .getByRole("button", { name: /Clients PME/ })
       .click();
     await page.evaluate(() => window.addEventListener("zivaro-back-module", (e) => e.preventDefault(), { once: true }));
     await page.evaluate(() => window.dispatchEvent(new Event("zivaro-back")));

@@ -1,6 +1,7 @@
 // CSV export and import from a register's list in the built application.
 import { readFile } from "node:fs/promises";
 import { expect, test, type Page } from "@playwright/test";
+import { installerProprietaire } from "../outils/installation";
 
 const BUREAU = { viewport: { width: 1280, height: 800 } };
 const TELEPHONE = { viewport: { width: 390, height: 844 }, hasTouch: true, isMobile: true };
@@ -10,8 +11,7 @@ const cartes = (page: Page) => page.getByTestId("ecran-module").locator("[data-l
 
 async function projetsAvecExemples(page: Page): Promise<void> {
   await page.goto("/");
-  await page.locator("#champ-pin").fill("123456");
-  await page.locator("#bouton-creer-proprietaire").click();
+  await installerProprietaire(page);
   await page.getByRole("button", { name: "Charger des exemples (5 modules)" }).click();
   await expect(page.getByRole("button", { name: "Charger des exemples (5 modules)" })).toHaveCount(0);
   await page

@@ -5,6 +5,7 @@
 import { expect, test, type Page } from "@playwright/test";
 import { execFileSync } from "node:child_process";
 import { mkdirSync } from "node:fs";
+import { installerProprietaire } from "../outils/installation";
 
 const CAPTURES = new URL("../../build/captures/", import.meta.url).pathname;
 
@@ -21,8 +22,7 @@ function zbarimgPresent(): boolean {
 async function installer(page: Page, pays: string): Promise<void> {
   await page.goto("/");
   await page.locator("#champ-pays").selectOption(pays);
-  await page.locator("#champ-pin").fill("123456");
-  await page.locator("#bouton-creer-proprietaire").click();
+  await installerProprietaire(page);
   await expect(page.getByRole("heading", { name: /^Tableau de bord/ })).toBeVisible();
 }
 
@@ -157,10 +157,24 @@ test.describe("bureau", () => {
     await page.locator("#btn-valider-code").click();
     await expect(message).toHaveText(/Cette invitation a déjà été utilisée\./);
 
+    // Awa forgot her PIN: the owner gives her a provisional one, which she must replace.
+    await page.getByRole("button", { name: "Réinitialiser le PIN — awa.k" }).click();
+    await expect(message).toHaveText(/PIN provisoire de awa\.k : \d{6}\./);
+    const provisoire = /: (\d{6})\./.exec((await message.textContent())!)![1]!;
+    await expect(page.getByRole("button", { name: "Réinitialiser le PIN — awa.k" })).toBeFocused();
+    await expect(ligne).toContainText("À personnaliser");
+
     // The operator signs in on the principal: no team entry anywhere, the route refused.
     await page.locator("#bouton-verrouiller").click();
     await page.locator("select#login-identifiant").selectOption("awa.k");
+    await page.getByRole("button", { name: "PIN oublié ?" }).click();
+    await page.locator("#bouton-reinitialiser-pin").click();
+    await expect(page.getByRole("alert")).toHaveText(/demandez-lui de réinitialiser votre PIN depuis l'écran Équipe/);
+    await page.getByRole("button", { name: "Retour au code PIN" }).click();
     await page.locator("#login-pin").fill("246810");
+    await page.locator("#bouton-deverrouiller").click();
+    await expect(page.getByRole("alert")).toHaveText(/Code PIN incorrect/);
+    await page.locator("#login-pin").fill(provisoire);
     await page.locator("#bouton-deverrouiller").click();
     await expect(page.getByRole("heading", { name: /^Tableau de bord/ })).toBeVisible();
     await expect(

@@ -2,6 +2,7 @@
 // register's list and record form, the shell's back and menus, and the roles' limits.
 import { expect, test, type Page } from "@playwright/test";
 import { ajouterCompte, compte } from "../outils/comptes";
+import { installerProprietaire } from "../outils/installation";
 
 const TELEPHONE = { viewport: { width: 390, height: 844 }, hasTouch: true, isMobile: true };
 const BUREAU = { viewport: { width: 1280, height: 800 }, hasTouch: false, isMobile: false };
@@ -10,8 +11,7 @@ const NBSP = "\u00A0";
 
 async function installer(page: Page): Promise<void> {
   await page.goto("/");
-  await page.locator("#champ-pin").fill("123456");
-  await page.locator("#bouton-creer-proprietaire").click();
+  await installerProprietaire(page);
   await expect(page.getByRole("heading", { name: /^Tableau de bord/ })).toBeVisible();
 }
 

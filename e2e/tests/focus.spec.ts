@@ -1,6 +1,7 @@
 // Where the focus goes when a view replaces another, the skip link, and the tab order.
 import { expect, test, type Page } from "@playwright/test";
 import { ouvrir, projet } from "../outils/registre";
+import { installerProprietaire } from "../outils/installation";
 
 const focalise = (page: Page) =>
   page.evaluate(() => {
@@ -22,8 +23,7 @@ test("installation : l'ordre des tabulations suit l'ordre à l'écran, puis le t
   }
   expect(hauts).toEqual([...hauts].sort((a, b) => a - b));
 
-  await page.locator("#champ-pin").fill("123456");
-  await page.locator("#bouton-creer-proprietaire").click();
+  await installerProprietaire(page);
   await expect(page.getByRole("heading", { name: /Tableau de bord/ })).toBeFocused();
 
   // The skip link is the first stop of the page and leads to the screen's heading.
@@ -40,8 +40,8 @@ test("installation : l'ordre des tabulations suit l'ordre à l'écran, puis le t
   await expect(page.getByRole("heading", { name: /Tableau de bord/ })).toBeFocused();
 
   // Another screen: its heading.
-  await page.getByRole("button", { name: /Audit/ }).first().click();
-  await expect(page.getByRole("heading", { name: /Journal d'audit/ })).toBeFocused();
+  await page.getByRole("button", { name: "Journal SHA-256" }).first().click();
+  await expect(page.getByRole("heading", { name: /Journal SHA-256/ })).toBeFocused();
 });
 
 test("« + » donne le focus au premier champ, l'enregistrement au titre de la liste ; les champs calculés hors tabulation", async ({

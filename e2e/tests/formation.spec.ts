@@ -1,6 +1,7 @@
 // The training screen in the built application: evaluations, certificates, the diploma, practice.
 import { execFileSync } from "node:child_process";
 import { expect, test, type Page } from "@playwright/test";
+import { installerProprietaire } from "../outils/installation";
 
 const BUREAU = { viewport: { width: 1280, height: 800 } };
 const TELEPHONE = { viewport: { width: 390, height: 844 }, hasTouch: true, isMobile: true };
@@ -10,8 +11,7 @@ const BONNES = [0, 1, 1, 0, 1];
 
 async function proprietaire(page: Page): Promise<void> {
   await page.goto("/");
-  await page.locator("#champ-pin").fill("123456");
-  await page.locator("#bouton-creer-proprietaire").click();
+  await installerProprietaire(page);
   await expect(page.locator(".zivaro-acces-module").first()).toBeVisible();
 }
 
@@ -127,5 +127,23 @@ test.describe("téléphone", () => {
     await carte(page, "module2").getByRole("button", { name: "S'entraîner en mode formation" }).click();
     await expect(page.getByTestId("ecran-module")).toHaveAttribute("data-module", "module2");
     await expect(page.getByText("Mode formation — Données fictives isolées")).toBeVisible();
+  });
+});
+
+test.describe("téléphone 360", () => {
+  test.use({ viewport: { width: 360, height: 740 }, hasTouch: true, isMobile: true });
+
+  test("le certificat s'ouvre sur son titre et son bouton Fermer", async ({ page }) => {
+    await proprietaire(page);
+    await page.evaluate(() => (document.activeElement as HTMLElement | null)?.blur());
+    await page.getByRole("button", { name: "Modules (menu principal)" }).click();
+    await page.getByRole("dialog", { name: "Menu principal" }).getByRole("button", { name: "Formation" }).click();
+    await evaluer(page, "module1", BONNES);
+    await page.getByTestId("certificat-module1").click();
+    const dialogue = page.getByRole("dialog", { name: "Titre officiel ZIVARO" });
+    await expect(dialogue.getByRole("button", { name: "Fermer" })).toBeFocused();
+    await expect(dialogue.getByRole("button", { name: "Fermer" })).toBeInViewport();
+    await expect(dialogue.getByRole("heading").first()).toBeInViewport();
+    await page.screenshot({ path: "../build/captures/certificat-360.png" });
   });
 });

@@ -57,6 +57,81 @@ test.describe("bureau", () => {
     });
   });
 
+  test("un acompte au-delà du budget demande confirmation avant l'enregistrement", async ({ page }) => {
+    await monter(page);
+    await remplir(page);
+    const acompte = page.getByLabel("Acompte / Encaissé (FCFA) *");
+    await acompte.fill("400000");
+    await expect(page.getByLabel("Reste à facturer (FCFA)")).toHaveValue("0 FCFA");
+    await page.getByRole("button", { name: "Enregistrer", exact: true }).click();
+    const dialogue = page.getByRole("alertdialog", { name: "Acompte supérieur au budget" });
+    await expect(dialogue).toContainText("dépasse le budget total (300\u00A0000 FCFA) de 100\u00A0000 FCFA");
+    await dialogue.getByRole("button", { name: "Corriger l'acompte" }).click();
+    await expect(acompte).toBeFocused();
+    expect((await journal(page)).enregistrees).toHaveLength(0);
+
+    await page.getByRole("button", { name: "Enregistrer", exact: true }).click();
+    await dialogue.getByRole("button", { name: "Enregistrer quand même" }).click();
+    await expect(page.locator("#message-liste")).toHaveText("Enregistrement créé avec succès.");
+    expect((await journal(page)).enregistrees[0]).toMatchObject({ montant_verse: 400000, reste_a_payer: 0 });
+  });
+
+  test("montant : chaque façon de remplacer la saisie ne garde rien de l'ancien texte", async ({ page }) => {
+    await monter(page);
+    const tarif = page.getByLabel("Tarif unitaire (FCFA) *");
+    const chemins: [string, () => Promise<void>][] = [
+      ["remplir", () => tarif.fill("900000")],
+      [
+        "tout sélectionner dès le focus, puis taper",
+        async () => {
+          // Focus and select-all in one task, before any render: the grouped text must not come back.
+          await tarif.evaluate((e: HTMLInputElement) => (e.focus(), e.select()));
+          await page.keyboard.type("900000");
+        },
+      ],
+      [
+        "Ctrl+A puis taper",
+        async () => {
+          await tarif.click();
+          await page.keyboard.press("ControlOrMeta+A");
+          await page.keyboard.type("900000");
+        },
+      ],
+      [
+        "effacer puis taper",
+        async () => {
+          await tarif.click();
+          await page.keyboard.press("End");
+          for (let i = 0; i < 8; i++) await page.keyboard.press("Backspace");
+          await page.keyboard.type("900000");
+        },
+      ],
+      [
+        "coller",
+        async () => {
+          await tarif.click();
+          await page.keyboard.press("ControlOrMeta+A");
+          await page.keyboard.insertText("900 000");
+        },
+      ],
+      [
+        "vider puis taper",
+        async () => {
+          await tarif.fill("");
+          await tarif.pressSequentially("900000");
+        },
+      ],
+    ];
+    for (const [chemin, remplacer] of chemins) {
+      await tarif.fill("150000");
+      await tarif.blur();
+      await expect(tarif).toHaveValue("150\u202F000");
+      await remplacer();
+      await tarif.blur();
+      await expect(tarif, chemin).toHaveValue("900\u202F000");
+    }
+  });
+
   test("toutes les erreurs à la fois, sous leur champ, et rien n'est enregistré", async ({ page }) => {
     await monter(page);
     await page.getByLabel("Livrable & périmètre *").fill("Site vitrine");
@@ -240,5 +315,28 @@ test.describe("téléphone", () => {
     await page.locator('[data-cle="date_debut"] .formulaire-selecteur-systeme').fill("2031-07-04");
     await expect(date).toHaveValue("04/07/2031");
     await expect(calendrier).toBeHidden();
+  });
+});
+
+test.describe("tablette 820", () => {
+  test.use({ viewport: { width: 820, height: 1000 }, hasTouch: true });
+
+  test("une liste montre son choix le plus long en entier", async ({ page }) => {
+    await monter(page);
+    const liste = page.getByLabel("Type de projet *");
+    await liste.selectOption("Site vitrine PME / Commerce");
+    const { texte, place } = await liste.evaluate((e: HTMLSelectElement) => {
+      const style = getComputedStyle(e);
+      const contexte = document.createElement("canvas").getContext("2d")!;
+      contexte.font = `${style.fontWeight} ${style.fontSize} ${style.fontFamily}`;
+      const longue = Math.max(...[...e.options].map((o) => contexte.measureText(o.text).width));
+      // The arrow takes about 20 px at the right of the box.
+      return {
+        texte: longue,
+        place: e.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight) - 20,
+      };
+    });
+    await page.screenshot({ path: "../build/captures/formulaire-820.png", fullPage: true });
+    expect(texte).toBeLessThanOrEqual(place);
   });
 });

@@ -8,6 +8,7 @@ import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { HoteStdio } from "../outils/pont-stdio";
 import { envoyerPremierAcces, SECRETS_INITIAUX } from "../outils/premierAcces.mjs";
+import { installerProprietaire } from "../outils/installation";
 
 const TELEPHONE = { viewport: { width: 390, height: 844 }, hasTouch: true, isMobile: true };
 
@@ -61,8 +62,7 @@ async function maitreEnPartage(browser: Browser, hote: HoteStdio): Promise<{ mai
   const maitre = await (await browser.newContext({ viewport: { width: 1280, height: 900 } })).newPage();
   await hote.brancher(maitre);
   await maitre.goto("/");
-  await maitre.locator("#champ-pin").fill("123456");
-  await maitre.locator("#bouton-creer-proprietaire").click();
+  await installerProprietaire(maitre);
   await maitre.getByRole("navigation", { name: "Navigation latérale" }).getByRole("button", { name: "Équipe" }).click();
   await maitre.locator("#btn-toggle-wifi").click();
   await expect(maitre.locator("#badge-serveur-wifi")).toHaveText(/^Actif · /);
@@ -125,8 +125,7 @@ test("partage Wi-Fi : invitation, premier accès sur le téléphone, écriture r
     const maitre = await (await browser.newContext({ viewport: { width: 1280, height: 900 } })).newPage();
     await hote.brancher(maitre);
     await maitre.goto("/");
-    await maitre.locator("#champ-pin").fill("123456");
-    await maitre.locator("#bouton-creer-proprietaire").click();
+    await installerProprietaire(maitre);
     await maitre
       .getByRole("navigation", { name: "Navigation latérale" })
       .getByRole("button", { name: "Équipe" })
@@ -157,6 +156,12 @@ test("partage Wi-Fi : invitation, premier accès sur le téléphone, écriture r
       "Invitation validée pour Awa Koné. Connectez-vous et personnalisez immédiatement votre mot de passe et votre PIN.",
     );
     await expect(tel.locator("#wifi-login-identifiant")).toHaveValue("awa");
+    // A refusal at the bottom of the long first-access form is brought into view and focused.
+    await tel.locator("#wifi-login-mdp").fill(SECRETS_INITIAUX.motDePasse);
+    await tel.locator("#wifi-login-pin").fill(SECRETS_INITIAUX.pin);
+    await tel.locator("#btn-connexion-collaborateur-wifi").click();
+    await expect(tel.locator("#erreur-rejoindre")).toBeFocused();
+    await expect(tel.locator("#erreur-rejoindre")).toBeInViewport();
     await envoyerPremierAcces(tel);
     await expect(tel.getByRole("heading", { name: /^Tableau de bord/ })).toBeVisible({ timeout: 60_000 });
     await expect(tel.locator("#statut-wifi-secondaire")).toHaveText("Connecté au Wi-Fi équipe · Awa Koné (Opérateur)");
@@ -196,6 +201,16 @@ test("partage Wi-Fi : invitation, premier accès sur le téléphone, écriture r
     await expect(maitre.getByText("Appareils secondaires connectés (0)")).toBeVisible();
     await expect(tel.locator("#ecran-rejoindre-equipe")).toBeVisible({ timeout: 10_000 });
     await expect(tel.locator("#erreur-rejoindre")).not.toBeEmpty();
+
+    // A forgotten PIN reset by the owner reaches the server: first access is asked again.
+    await maitre.getByRole("button", { name: "Réinitialiser le PIN — awa" }).click();
+    await expect(maitre.locator("#message-equipe")).toContainText("PIN provisoire de awa : ");
+    await expect
+      .poll(
+        () => tel.evaluate(async () => (await (await fetch("/api/wifi/salt?identifiant=awa")).json()).premier_acces),
+        { timeout: 10_000 },
+      )
+      .toBe(true);
   });
 });
 

@@ -253,3 +253,55 @@ test.describe("téléphone", () => {
     await expect(page.getByTestId("ecran-module")).toHaveCount(0);
   });
 });
+
+// The harness draws the list inside the shell, sidebar included.
+const LARGEURS_LISTE = [
+  { nom: "fenêtre 1 200", viewport: { width: 1200, height: 800 } },
+  { nom: "bureau 1 280", viewport: { width: 1280, height: 800 } },
+  { nom: "bureau 1 920", viewport: { width: 1920, height: 900 } },
+  { nom: "tablette 820", viewport: { width: 820, height: 1000 } },
+  { nom: "téléphone 390", viewport: { width: 390, height: 844 }, hasTouch: true, isMobile: true },
+  { nom: "téléphone 360", viewport: { width: 360, height: 740 }, hasTouch: true, isMobile: true },
+];
+const LONGUES = [
+  {
+    ...projet(
+      "PRO-2026-0101",
+      "Coopérative agricole des producteurs de la Likouala",
+      "18/11/2026",
+      "Recette client",
+      180000000,
+    ),
+    intitule_projet: "Application mobile légère Android avec catalogue et paiement Mobile Money",
+  },
+  projet("PRO-2026-0102", "Pharmacie", "24/11/2026", "Devis envoyé", 90000000),
+];
+for (const largeur of LARGEURS_LISTE) {
+  test(`montants jamais coupés ni couverts par la colonne d'actions (${largeur.nom})`, async ({ browser }) => {
+    const contexte = await browser.newContext(largeur);
+    const page = await contexte.newPage();
+    await ouvrir(page, LONGUES);
+    const probleme = await page.evaluate(() => {
+      const fautes: string[] = [];
+      const table = document.querySelector<HTMLElement>("table.zivaro-table")!;
+      const cadre = table.closest<HTMLElement>(".zivaro-table-cadre")!;
+      const collante = table.querySelector<HTMLElement>("tbody .zivaro-col-actions, tbody .zivaro-col-menu");
+      const bordCollant = collante ? collante.getBoundingClientRect().left : Infinity;
+      for (const cellule of table.querySelectorAll<HTMLElement>(".zivaro-col-fixe")) {
+        const texte = cellule.textContent!.trim();
+        if (cellule.scrollWidth > cellule.clientWidth + 1) fautes.push(`coupé : ${texte}`);
+        for (const enfant of cellule.querySelectorAll<HTMLElement>("span, button")) {
+          if (enfant.getBoundingClientRect().right > bordCollant + 0.5) fautes.push(`couvert : ${texte}`);
+        }
+      }
+      // Sideways scrolling is allowed on tablets only, where the actions scroll with the row.
+      if (innerWidth >= 1024 || innerWidth < 640)
+        if (cadre.scrollWidth > cadre.clientWidth + 1)
+          fautes.push(`défilement horizontal : ${cadre.scrollWidth} > ${cadre.clientWidth}`);
+      return fautes;
+    });
+    await page.screenshot({ path: `../build/captures/liste-montants-${largeur.viewport.width}.png` });
+    expect(probleme).toEqual([]);
+    await contexte.close();
+  });
+}

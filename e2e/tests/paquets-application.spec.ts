@@ -2,14 +2,14 @@
 // on one is carried to the other, both edit it to the same version, and the second import
 // opens the conflict dialog above the team screen, where the other machine's version is taken.
 import { expect, test, type Browser, type Page } from "@playwright/test";
+import { installerProprietaire } from "../outils/installation";
 
 const BUREAU = { viewport: { width: 1280, height: 900 } };
 
 async function machine(browser: Browser): Promise<Page> {
   const page = await (await browser.newContext(BUREAU)).newPage();
   await page.goto("/");
-  await page.locator("#champ-pin").fill("123456");
-  await page.locator("#bouton-creer-proprietaire").click();
+  await installerProprietaire(page);
   await expect(page.getByRole("heading", { name: /^Tableau de bord/ })).toBeVisible();
   return page;
 }

@@ -2,6 +2,7 @@
 // journalled, country and currency, images imported and printed, orientations, display, samples.
 import { execFileSync } from "node:child_process";
 import { expect, test, type Download, type Page } from "@playwright/test";
+import { installerProprietaire } from "../outils/installation";
 
 const BUREAU = { viewport: { width: 1280, height: 900 } };
 const TELEPHONE = { viewport: { width: 390, height: 844 }, hasTouch: true, isMobile: true };
@@ -9,8 +10,7 @@ const TELEPHONE = { viewport: { width: 390, height: 844 }, hasTouch: true, isMob
 /** First start: the owner with PIN 123456, on the home screen. */
 async function installer(page: Page): Promise<void> {
   await page.goto("/");
-  await page.locator("#champ-pin").fill("123456");
-  await page.locator("#bouton-creer-proprietaire").click();
+  await installerProprietaire(page);
   await expect(titreAccueil(page)).toBeVisible();
 }
 
@@ -167,7 +167,10 @@ test.describe("bureau", () => {
     await expect(titreAccueil(page)).toHaveText("Tableau de bord — Studio Awa & Fils");
     expect(await profilStocke(page)).toMatchObject({ apposerSignature: true });
 
-    await page.getByRole("navigation", { name: "Navigation latérale" }).getByRole("button", { name: "Audit" }).click();
+    await page
+      .getByRole("navigation", { name: "Navigation latérale" })
+      .getByRole("button", { name: "Journal SHA-256" })
+      .click();
     const lignes = page.locator("#ecran-journal tbody tr").filter({ hasText: "MAJ_PARAMETRES" });
     await expect(lignes).toHaveCount(2);
     await expect(lignes.first()).toContainText("structure");
@@ -179,9 +182,22 @@ test.describe("bureau", () => {
     await ecran(page).getByRole("button", { name: "Générer des exemples" }).click();
     await expect(message(page)).toContainText("15 exemples créés.");
     const pays = ecran(page).getByLabel("Pays & devise");
-    await expect(pays.locator("option")).toHaveCount(13);
-    await expect(pays.locator("option").nth(10)).toHaveText("Sénégal (+221 — FCFA)");
+    await expect(pays.locator("option")).toHaveCount(15);
+    await expect(pays.locator("option", { hasText: "Guinée-Bissau" })).toHaveText("Guinée-Bissau (+245 — FCFA)");
+    await expect(pays.locator("option", { hasText: "Guinée équatoriale" })).toHaveText(
+      "Guinée équatoriale (+240 — FCFA)",
+    );
+    // The city still the previous country's capital follows the country; a typed one stays.
+    const ville = ecran(page).getByLabel("Ville signature");
+    await expect(ville).toHaveValue("Brazzaville");
+    await pays.selectOption({ label: "Sénégal (+221 — FCFA)" });
+    await expect(ville).toHaveValue("Dakar");
+    await ville.fill("Thiès");
+    await pays.selectOption({ label: "Guinée-Bissau (+245 — FCFA)" });
+    await expect(ville).toHaveValue("Thiès");
+    await ville.fill("Dakar");
     await pays.selectOption({ label: "République démocratique du Congo (+243 — CDF)" });
+    await expect(ville).toHaveValue("Dakar");
     await expect(ecran(page).getByLabel("Mentions en-tête A4")).toHaveValue(
       "République démocratique du Congo\nDevise : CDF (CDF)",
     );
@@ -271,9 +287,9 @@ test.describe("bureau", () => {
     expect(pdf.images.filter((i) => i.type === "smask")).toHaveLength(2);
 
     await ouvrirParametres(page);
-    await ecran(page).getByRole("button", { name: "Retour au manuscrit" }).click();
+    await ecran(page).getByRole("button", { name: "Signer à la main (sans images)" }).click();
     await expect(message(page)).toContainText(
-      "Retour au manuscrit activé : vos documents laissent un espace libre pour signature manuelle.",
+      "Signature à la main : vos documents laissent un espace libre pour signer et tamponner.",
     );
     await expect(ecran(page).getByLabel("Apposer ma signature")).not.toBeChecked();
     await expect(ecran(page).getByLabel("Apposer mon cachet")).not.toBeChecked();
@@ -395,11 +411,11 @@ test.describe("téléphone", () => {
     await expect(titre).toBeInViewport();
 
     const hauteur = ecran(page).getByLabel(/^Hauteur/);
-    await expect(ecran(page).getByText("Hauteur (40 dp)")).toBeVisible();
+    await expect(ecran(page).getByText("Hauteur (40 px)")).toBeVisible();
     await hauteur.focus();
     await page.keyboard.press("ArrowRight");
     await page.keyboard.press("ArrowRight");
-    await expect(ecran(page).getByText("Hauteur (42 dp)")).toBeVisible();
+    await expect(ecran(page).getByText("Hauteur (42 px)")).toBeVisible();
     const variable = () =>
       page.evaluate(() => document.documentElement.style.getPropertyValue("--zivaro-field-height"));
     expect(await variable()).toBe("42px");
@@ -407,9 +423,9 @@ test.describe("téléphone", () => {
       JSON.parse((await page.evaluate(() => localStorage.getItem("zivaro-form-affichage-android")))!),
     ).toMatchObject({ hauteurChampPx: 42, espacementLibellePx: 2, versionSchema: 2 });
     await expect(ecran(page).getByLabel("Exemple de libellé")).toHaveValue(
-      "Saisie 40 dp / 2 dp — compacte et confortable",
+      "Saisie 40 px / 2 px — compacte et confortable",
     );
-    await ecran(page).getByRole("button", { name: "Rétablir par défaut (40 dp / 2 dp)" }).click();
+    await ecran(page).getByRole("button", { name: "Rétablir par défaut (40 px / 2 px)" }).click();
     expect(await variable()).toBe("40px");
 
     // A message from the bottom of the screen stays in view.

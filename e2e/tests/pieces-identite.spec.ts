@@ -2,6 +2,7 @@
 // and a later change of the profile leaves that issued invoice as it was.
 import { execFileSync } from "node:child_process";
 import { expect, test, type Page } from "@playwright/test";
+import { installerProprietaire } from "../outils/installation";
 
 test.use({ viewport: { width: 1280, height: 800 } });
 
@@ -16,10 +17,7 @@ test("l'identité légale des paramètres s'imprime sur la facture émise, qui n
   page,
 }) => {
   await page.goto("/");
-  await page.locator("#champ-pin").fill("123456");
-  const confirmation = page.locator("#champ-pin-confirmation");
-  if (await confirmation.count()) await confirmation.fill("123456");
-  await page.locator("#bouton-creer-proprietaire").click();
+  await installerProprietaire(page);
   await expect(page.getByRole("heading", { name: /Tableau de bord — / })).toBeVisible();
 
   await page.getByRole("button", { name: "Paramètres" }).first().click();
@@ -29,9 +27,9 @@ test("l'identité légale des paramètres s'imprime sur la facture émise, qui n
   await bloc.getByLabel("Numéro Wave").fill("+242 06 612 34 56");
   await bloc.getByLabel("Facture", { exact: true }).fill("fa-");
   await expect(bloc.getByRole("alert")).toHaveText("Le préfixe doit compter 1 à 8 lettres majuscules ou chiffres.");
-  await expect(bloc.getByRole("button", { name: "Enregistrer l'identité légale" })).toBeDisabled();
+  await expect(bloc.getByRole("button", { name: "Enregistrer la facturation" })).toBeDisabled();
   await bloc.getByLabel("Facture", { exact: true }).fill("FV");
-  await bloc.getByRole("button", { name: "Enregistrer l'identité légale" }).click();
+  await bloc.getByRole("button", { name: "Enregistrer la facturation" }).click();
   await expect(page.getByRole("status").filter({ hasText: "enregistrées" })).toBeVisible();
 
   await page
@@ -52,10 +50,7 @@ test("l'identité légale des paramètres s'imprime sur la facture émise, qui n
   // The profile changes; the issued invoice keeps what it was issued with.
   await page.getByRole("button", { name: "Paramètres" }).first().click();
   await page.locator("#parametres-identite-legale").getByLabel("N° RCCM ou déclaration d'entreprenant").fill("AUTRE");
-  await page
-    .locator("#parametres-identite-legale")
-    .getByRole("button", { name: "Enregistrer l'identité légale" })
-    .click();
+  await page.locator("#parametres-identite-legale").getByRole("button", { name: "Enregistrer la facturation" }).click();
   await expect(page.getByRole("status").filter({ hasText: "enregistrées" })).toBeVisible();
   await page
     .getByRole("navigation", { name: "Navigation latérale" })

@@ -3,6 +3,7 @@
 // with the deposit deducted, shared on WhatsApp, and the payments in the billing register.
 import { execFileSync } from "node:child_process";
 import { expect, test, type Download, type Page } from "@playwright/test";
+import { installerProprietaire } from "../outils/installation";
 
 const TAILLES = [
   { nom: "360", viewport: { width: 360, height: 780 }, hasTouch: true, isMobile: true },
@@ -15,10 +16,7 @@ const CAPTURES = new URL("../../build/captures/", import.meta.url).pathname;
 
 async function installer(page: Page): Promise<void> {
   await page.goto("/");
-  await page.locator("#champ-pin").fill("123456");
-  const confirmation = page.locator("#champ-pin-confirmation");
-  if (await confirmation.count()) await confirmation.fill("123456");
-  await page.locator("#bouton-creer-proprietaire").click();
+  await installerProprietaire(page);
   await expect(page.getByRole("heading", { name: /Tableau de bord — / })).toBeVisible();
   await page.getByRole("button", { name: "Charger des exemples (5 modules)" }).click();
   await expect(page.getByRole("button", { name: "Charger des exemples (5 modules)" })).toHaveCount(0);
@@ -29,7 +27,7 @@ async function naviguer(page: Page, nom: RegExp): Promise<void> {
   const laterale = page.getByRole("navigation", { name: "Navigation latérale" }).getByRole("button", { name: nom });
   if (await laterale.first().isVisible()) return laterale.first().click();
   await page
-    .getByRole("button", { name: /^(Menu principal|Modules|Menu)$/ })
+    .getByRole("button", { name: /menu principal/i })
     .first()
     .click();
   await page.getByRole("dialog").getByRole("button", { name: nom }).first().click();

@@ -55,8 +55,16 @@ for (const taille of TAILLES) {
       await page.locator("#champ-pin").pressSequentially("5678");
       await expect(page.getByRole("alert")).toHaveCount(0);
       await expect(page.locator("#champ-pin")).toHaveValue("123456");
+      await page.locator("#champ-pin-confirmation").fill("123465");
+      await page.locator("#bouton-creer-proprietaire").click();
+      await expect(page.getByRole("alert")).toHaveText("Les deux codes PIN ne correspondent pas.");
+      await expect(page.locator("#champ-pin-confirmation")).toBeFocused();
+      await page.locator("#champ-pin-confirmation").fill("123456");
       // Two presses in a row make one owner.
       await page.locator("#bouton-creer-proprietaire").dblclick();
+      await expect(page.getByRole("heading", { name: "Votre clé de secours" })).toBeFocused();
+      await expect(page.locator("#cle-secours")).toHaveText(/^([A-Z2-9]{4}-){4}[A-Z2-9]{4}$/);
+      await page.locator("#bouton-cle-conservee").click();
       await expect(page.locator("#face-deverrouillee")).toHaveText("Connecté : Proprietaire");
       expect(
         await page.evaluate(() => (window as unknown as { zivaroSecurite: Harnais }).zivaroSecurite.lireComptes()),
@@ -100,15 +108,18 @@ test("le brouillon ramène l'étape et les saisies, sans le PIN", async ({ page 
   await repartirDeZero(page);
   await page.locator("#champ-pays").selectOption("SN");
   await page.locator("#champ-pin").fill("123456");
+  await page.locator("#champ-pin-confirmation").fill("123456");
   await page.getByRole("button", { name: "Configurer ma structure" }).click();
   await expect(page.getByLabel("Nom de votre structure")).toBeFocused();
   await page.getByLabel("Nom de votre structure").fill("Clinique Espoir");
-  await expect(page.getByLabel("Ville de signature")).toHaveValue("Brazzaville");
+  // The city follows the chosen country while it is still the previous capital.
+  await expect(page.getByLabel("Ville de signature")).toHaveValue("Dakar");
   await expect(page.getByLabel("Fonction du signataire")).toHaveValue("Le Directeur");
 
   await ouvrir(page);
   await expect(page.getByLabel("Nom de votre structure")).toHaveValue("Clinique Espoir");
   expect(await page.evaluate(() => localStorage.getItem("zivaro-assistant-draft-v1"))).not.toContain("123456");
+  await expect(page.locator("#champ-pin-confirmation")).toHaveCount(0);
   // The PIN is gone: creating from step 2 brings step 1 back with the message.
   await page.locator("#bouton-creer-proprietaire").click();
   await expect(page.getByRole("alert")).toHaveText("Le code PIN doit comporter exactement 6 chiffres.");
@@ -133,6 +144,60 @@ test("plusieurs comptes actifs : liste déroulante sans le compte révoqué", as
   await page.locator("#login-pin").fill("333333");
   await page.locator("#bouton-deverrouiller").click();
   await expect(page.locator("#face-deverrouillee")).toHaveText("Connecté : awa");
+});
+
+test("PIN oublié : la clé de secours remise à l'installation, enregistrée en PDF, remplace le PIN", async ({
+  page,
+}) => {
+  await repartirDeZero(page);
+  await page.locator("#champ-pin").fill("123456");
+  await page.locator("#champ-pin-confirmation").fill("123456");
+  await page.locator("#bouton-creer-proprietaire").click();
+  const cle = (await page.locator("#cle-secours").textContent())!;
+  const telechargement = page.waitForEvent("download");
+  await page.getByRole("button", { name: "Enregistrer la clé en PDF" }).click();
+  const fichier = await telechargement;
+  expect(fichier.suggestedFilename()).toBe("Cle_de_secours_ZIVARO.pdf");
+  const chemin = await fichier.path();
+  const { readFileSync } = await import("node:fs");
+  expect(readFileSync(chemin!).subarray(0, 5).toString()).toBe("%PDF-");
+  await expect(page.getByRole("status")).toContainText("Cle_de_secours_ZIVARO.pdf");
+  await page.locator("#bouton-cle-conservee").click();
+  await page.locator("#face-deverrouillee").waitFor();
+  // The key is stored nowhere in clear.
+  const stocke = await page.evaluate(
+    async () =>
+      JSON.stringify(await (window as unknown as { zivaroSecurite: Harnais }).zivaroSecurite.lireComptes()) +
+      JSON.stringify(localStorage) +
+      JSON.stringify(sessionStorage),
+  );
+  expect(stocke).not.toContain(cle.replace(/-/g, "").slice(0, 8));
+  expect(stocke).not.toContain(cle.slice(0, 9));
+
+  await page.evaluate(() => sessionStorage.clear());
+  await ouvrir(page);
+  await page.getByRole("button", { name: "PIN oublié ?" }).click();
+  await expect(page.locator("#secours-cle")).toBeFocused();
+  await page.locator("#secours-cle").fill("ABCD-EFGH-JKMN-PQRS-TUVW");
+  await page.locator("#secours-pin").fill("654321");
+  await page.locator("#secours-pin-confirmation").fill("654321");
+  await page.locator("#bouton-reinitialiser-pin").click();
+  await expect(page.getByRole("alert")).toHaveText("Clé de secours incorrecte.");
+  await expect(page.locator("#secours-cle")).toBeFocused();
+  await page.getByRole("button", { name: "Retour au code PIN" }).click();
+  await expect(page.locator("#login-pin")).toBeFocused();
+  await page.getByRole("button", { name: "PIN oublié ?" }).click();
+  await page.locator("#secours-cle").fill(cle.toLowerCase());
+  await page.locator("#secours-pin").fill("654321");
+  await page.locator("#secours-pin-confirmation").fill("654321");
+  await page.locator("#secours-pin-confirmation").press("Enter");
+  await expect(page.locator("#face-deverrouillee")).toHaveText("Connecté : proprietaire");
+
+  await page.evaluate(() => sessionStorage.clear());
+  await ouvrir(page);
+  await page.locator("#login-pin").fill("654321");
+  await page.locator("#bouton-deverrouiller").click();
+  await expect(page.locator("#face-deverrouillee")).toHaveText("Connecté : proprietaire");
 });
 
 /** Whether the page is wider than its window: a horizontal scroll the user would have to make. */
@@ -161,7 +226,13 @@ test("installation et verrouillage aux trois tailles et dans les deux thèmes : 
       fonds.set(theme, await fond(page));
       await page.screenshot({ path: `../build/captures/installation-${taille.nom}-${theme}.png` });
       await page.locator("#champ-pin").fill("123456");
+      await page.locator("#champ-pin-confirmation").fill("123456");
       await page.locator("#bouton-creer-proprietaire").click();
+      await expect(page.locator("#cle-secours")).toBeInViewport();
+      await expect(page.locator("#bouton-cle-conservee")).toBeInViewport();
+      expect(await deborde(page), `clé de secours, ${taille.nom}, ${theme}`).toBe(false);
+      await page.screenshot({ path: `../build/captures/cle-secours-${taille.nom}-${theme}.png` });
+      await page.locator("#bouton-cle-conservee").click();
       await page.locator("#face-deverrouillee").waitFor();
       await page.evaluate(() => sessionStorage.clear());
       await ouvrir(page, `?theme=${theme}`);

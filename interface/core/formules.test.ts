@@ -63,7 +63,14 @@ describe("indicateurs sur les exemples", () => {
       { "Total montant renouvellement": 140000, "Hébergement & API (Actif à jour)": 2, "Total hébergement & api": 3 },
     ],
     ["module4", { "Clients PME (Client actif)": 1, "Total clients pme": 3 }],
-    ["module5", { "Total montant": 438000, "Facturation & Caisse (Encaissée)": 1, "Total facturation & caisse": 3 }],
+    [
+      "module5",
+      {
+        "Volume des mouvements (entrées + sorties)": 438000,
+        "Facturation & Caisse (Encaissée)": 1,
+        "Nombre de mouvements": 3,
+      },
+    ],
   ])("%s", (id, attendu) => {
     expect(valeursIndicateurs(id, exemplesCalcules(id))).toEqual(attendu);
   });

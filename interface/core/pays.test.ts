@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import { libelleChoixPays, paysParCode, reglagesPays } from "./pays";
+import { libelleChoixPays, PAYS, paysParCode, reglagesPays } from "./pays";
 
 describe("paysParCode", () => {
   it.each([
@@ -21,6 +21,13 @@ describe("profil tiré d'un pays", () => {
       mentionsDroite: "République démocratique du Congo\nDevise : CDF (CDF)",
     });
     expect(reglagesPays(paysParCode("CG")).mentionsDroite).toBe("République du Congo\nDevise : FCFA (XAF)");
+  });
+
+  it("compte les quinze pays, dont les deux Guinée de la zone franc", () => {
+    expect(PAYS).toHaveLength(15);
+    expect(libelleChoixPays(paysParCode("GW"))).toBe("Guinée-Bissau (+245 — FCFA)");
+    expect(reglagesPays(paysParCode("GQ")).mentionsDroite).toBe("Guinée équatoriale\nDevise : FCFA (XAF)");
+    expect(paysParCode("XX").code).toBe("CG");
   });
 
   it("nomme un pays dans les listes de choix", () => {

@@ -96,16 +96,17 @@ describe("enregistrerProfil", () => {
 
 describe("appliquerPays", () => {
   it.each([
-    ["SN", "FCFA", "Sénégal\nDevise : FCFA (XOF)", "NINEA"],
-    ["CD", "CDF", "République démocratique du Congo\nDevise : CDF (CDF)", "NIF"],
-    ["XX", "FCFA", "République du Congo\nDevise : FCFA (XAF)", "NIU"],
-  ])("%s", (code, devise, mentionsDroite, libelleFiscal) => {
+    ["SN", "FCFA", "Sénégal\nDevise : FCFA (XOF)", "NINEA", "Dakar"],
+    ["CD", "CDF", "République démocratique du Congo\nDevise : CDF (CDF)", "NIF", "Kinshasa"],
+    ["XX", "FCFA", "République du Congo\nDevise : FCFA (XAF)", "NIU", "Brazzaville"],
+  ])("%s", (code, devise, mentionsDroite, libelleFiscal, villeSignature) => {
     const avant = { ...structureParDefaut(), mentionsDroite: "Mentions tapées" };
     expect(appliquerPays(avant, code)).toEqual({
       ...avant,
       paysCode: code === "XX" ? "CG" : code,
       devise,
       mentionsDroite,
+      villeSignature,
       identiteLegale: { ...avant.identiteLegale, libelleIdentifiantFiscal: libelleFiscal },
     });
   });
@@ -114,6 +115,12 @@ describe("appliquerPays", () => {
     const avant = structureParDefaut();
     avant.identiteLegale.libelleIdentifiantFiscal = "N° contribuable";
     expect(appliquerPays(avant, "SN").identiteLegale.libelleIdentifiantFiscal).toBe("N° contribuable");
+  });
+
+  it("garde une ville tapée qui n'est pas la capitale du pays précédent", () => {
+    const avant = { ...structureParDefaut(), villeSignature: "Pointe-Noire" };
+    expect(appliquerPays(avant, "SN").villeSignature).toBe("Pointe-Noire");
+    expect(appliquerPays({ ...avant, villeSignature: " brazzaville " }, "GQ").villeSignature).toBe("Malabo");
   });
 });
 

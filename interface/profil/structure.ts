@@ -1,5 +1,5 @@
 /** The company profile: its fields, defaults and the rules that rewrite it. */
-import { paysParCode, reglagesPays } from "../core/pays";
+import { paysParCode, reglagesPays, villeApresChangementPays } from "../core/pays";
 import {
   completerIdentiteLegale,
   identiteLegaleParDefaut,
@@ -101,5 +101,10 @@ export function appliquerPays(structure: Structure, code: string): Structure {
     identite.libelleIdentifiantFiscal === libelleFiscalPays(structure.paysCode)
       ? libelleFiscalPays(reglages.paysCode)
       : identite.libelleIdentifiantFiscal;
-  return { ...structure, ...reglages, identiteLegale: { ...identite, libelleIdentifiantFiscal: libelle } };
+  return {
+    ...structure,
+    ...reglages,
+    villeSignature: villeApresChangementPays(structure.villeSignature, structure.paysCode, code),
+    identiteLegale: { ...identite, libelleIdentifiantFiscal: libelle },
+  };
 }

@@ -1,6 +1,6 @@
 import { useEffect, useRef, useState } from "preact/hooks";
 import { APPLICATION } from "../core/identite";
-import { libelleChoixPays, PAYS } from "../core/pays";
+import { libelleChoixPays, PAYS, villeApresChangementPays } from "../core/pays";
 import type { Structure } from "../profil";
 import { useDispositionTelephone } from "../ui/affichage/crochets";
 import { BandeauEntete } from "../ui/BandeauEntete";
@@ -11,27 +11,44 @@ import {
   type BrouillonInstallation,
 } from "./brouillonInstallation";
 import type { Compte } from "./compte";
-import { construireStructure, creerProprietaire, messageEchecCreation, verifierInstallation } from "./installation";
+import {
+  construireStructure,
+  creerProprietaire,
+  MESSAGE_CONFIRMATION_PIN,
+  messageEchecCreation,
+  verifierInstallation,
+} from "./installation";
 import { filtrerPin } from "./pin";
+import { CarteCleSecours, type EnregistrerCleSecours } from "./secours/CarteCleSecours";
 import "../assets/styles/securite.css";
 
 type ChampTexte = Exclude<keyof BrouillonInstallation, "etape">;
 
 /**
  * The two-step owner set-up. The entries (never the PIN) survive in the
- * draft until the owner exists; `onTermine` gets the signed-in owner and the
- * profile written with it.
+ * draft until the owner exists; then the recovery key is shown once, and
+ * `onTermine` gets the signed-in owner and the profile written with it.
+ * `enregistrerCle` saves the key as a PDF for the owner.
  */
-export function EcranInstallation({ onTermine }: { onTermine: (compte: Compte, structure: Structure) => void }) {
+export function EcranInstallation({
+  onTermine,
+  enregistrerCle,
+}: {
+  onTermine: (compte: Compte, structure: Structure) => void;
+  enregistrerCle: (cle: string, identifiant: string, structure: Structure) => ReturnType<EnregistrerCleSecours>;
+}) {
   const telephone = useDispositionTelephone([]);
   const [brouillon, setBrouillon] = useState(lireBrouillonInstallation);
   const [pin, setPin] = useState("");
+  const [confirmation, setConfirmation] = useState("");
+  const [cree, setCree] = useState<{ compte: Compte; structure: Structure; cle: string } | null>(null);
   const [message, setMessage] = useState("");
   const [occupe, setOccupe] = useState(false);
   // A second press before the busy state renders must not start a second creation.
   const enCours = useRef(false);
   const champIdentifiant = useRef<HTMLInputElement>(null);
   const champPin = useRef<HTMLInputElement>(null);
+  const champConfirmation = useRef<HTMLInputElement>(null);
   const premierChampEtape2 = useRef<HTMLInputElement>(null);
   // The input to focus once the step it belongs to has rendered.
   const aFocaliser = useRef<typeof champPin | null>(null);
@@ -61,10 +78,15 @@ export function EcranInstallation({ onTermine }: { onTermine: (compte: Compte, s
   const creer = async (e: Event) => {
     e.preventDefault();
     if (enCours.current) return;
-    const refus = verifierInstallation(brouillon.identifiant, pin);
+    const refus = verifierInstallation(brouillon.identifiant, pin, confirmation);
     if (refus) {
-      // Both checked entries are on step 1: show it, with the message under them.
-      const fautif = brouillon.identifiant.trim() === "" ? champIdentifiant : champPin;
+      // The checked entries are on step 1: show it, with the message under them.
+      const fautif =
+        brouillon.identifiant.trim() === ""
+          ? champIdentifiant
+          : refus === MESSAGE_CONFIRMATION_PIN
+            ? champConfirmation
+            : champPin;
       if (brouillon.etape === 1) fautif.current?.focus();
       else {
         aFocaliser.current = fautif;
@@ -78,9 +100,11 @@ export function EcranInstallation({ onTermine }: { onTermine: (compte: Compte, s
     setMessage("");
     const structure = construireStructure(brouillon);
     try {
-      const compte = await creerProprietaire(brouillon.identifiant, pin, structure);
+      const { compte, cleSecours } = await creerProprietaire(brouillon.identifiant, pin, structure);
       effacerBrouillonInstallation();
-      onTermine(compte, structure);
+      setPin("");
+      setConfirmation("");
+      setCree({ compte, structure, cle: cleSecours });
     } catch (erreur) {
       setMessage(messageEchecCreation(erreur));
       enCours.current = false;
@@ -93,6 +117,28 @@ export function EcranInstallation({ onTermine }: { onTermine: (compte: Compte, s
       {occupe ? "Création du compte..." : "Créer le compte et démarrer"}
     </button>
   );
+
+  if (cree) {
+    return (
+      <div class="securite-page">
+        <BandeauEntete telephone={telephone} />
+        <main class="securite-contenu">
+          <CarteCleSecours
+            cle={cree.cle}
+            enregistrer={(cle) => enregistrerCle(cle, cree.compte.identifiant, cree.structure)}
+            onContinuer={() => onTermine(cree.compte, cree.structure)}
+          />
+        </main>
+      </div>
+    );
+  }
+
+  const saisirPin = (setter: (v: string) => void) => (e: Event) => {
+    const champ = e.currentTarget as HTMLInputElement;
+    champ.value = filtrerPin(champ.value);
+    setter(champ.value);
+    setMessage("");
+  };
 
   return (
     <div class="securite-page">
@@ -141,12 +187,22 @@ export function EcranInstallation({ onTermine }: { onTermine: (compte: Compte, s
                     inputMode="numeric"
                     autocomplete="new-password"
                     value={pin}
-                    onInput={(e) => {
-                      const champ = e.currentTarget;
-                      champ.value = filtrerPin(champ.value);
-                      setPin(champ.value);
-                      setMessage("");
-                    }}
+                    aria-describedby={message ? "message-installation" : undefined}
+                    onInput={saisirPin(setPin)}
+                  />
+                </div>
+                <div class="securite-champ">
+                  <label for="champ-pin-confirmation">Confirmer le code PIN *</label>
+                  <input
+                    ref={champConfirmation}
+                    id="champ-pin-confirmation"
+                    class="securite-pin"
+                    type="password"
+                    inputMode="numeric"
+                    autocomplete="new-password"
+                    value={confirmation}
+                    aria-describedby={message ? "message-installation" : undefined}
+                    onInput={saisirPin(setConfirmation)}
                   />
                 </div>
                 <div class="securite-champ">
@@ -154,7 +210,15 @@ export function EcranInstallation({ onTermine }: { onTermine: (compte: Compte, s
                   <select
                     id="champ-pays"
                     value={brouillon.paysCode}
-                    onChange={(e) => modifier({ paysCode: e.currentTarget.value })}
+                    onChange={(e) => {
+                      const paysCode = e.currentTarget.value;
+                      const villeSignature = villeApresChangementPays(
+                        brouillon.villeSignature,
+                        brouillon.paysCode,
+                        paysCode,
+                      );
+                      modifier({ paysCode, villeSignature });
+                    }}
                   >
                     {PAYS.map((p) => (
                       <option key={p.code} value={p.code}>
@@ -203,7 +267,7 @@ export function EcranInstallation({ onTermine }: { onTermine: (compte: Compte, s
           </fieldset>
 
           {message && (
-            <p class="securite-message" role="alert">
+            <p id="message-installation" class="securite-message" role="alert">
               {message}
             </p>
           )}

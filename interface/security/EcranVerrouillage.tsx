@@ -6,6 +6,7 @@ import { BandeauEntete } from "../ui/BandeauEntete";
 import type { Compte } from "./compte";
 import { connecterParPin } from "./connexion";
 import { filtrerPin, LONGUEUR_PIN, statutPin } from "./pin";
+import { FormulaireSecours } from "./secours/FormulaireSecours";
 import { RAISON_PAR_DEFAUT } from "./verrouillage";
 import "../assets/styles/securite.css";
 
@@ -33,10 +34,14 @@ export function EcranVerrouillage({
   const [pin, setPin] = useState("");
   const [message, setMessage] = useState("");
   const [verification, setVerification] = useState(false);
+  const [secours, setSecours] = useState(false);
   const enCours = useRef(false);
   const champPin = useRef<HTMLInputElement>(null);
 
-  useEffect(() => champPin.current?.focus(), []);
+  // At opening, and back from the forgotten-PIN form.
+  useEffect(() => {
+    if (!secours) champPin.current?.focus();
+  }, [secours]);
 
   const saisirPin = (e: Event) => {
     const champ = e.currentTarget as HTMLInputElement;
@@ -68,6 +73,25 @@ export function EcranVerrouillage({
       setVerification(false);
     }
   };
+
+  if (secours) {
+    return (
+      <div class="securite-page">
+        <BandeauEntete telephone={telephone} />
+        <main class="securite-contenu">
+          <div class="securite-carte">
+            <h1 class="securite-titre">{APPLICATION.nom}</h1>
+            <FormulaireSecours
+              identifiant={identifiant}
+              comptes={comptes}
+              onConnecte={onConnecte}
+              onRetour={() => setSecours(false)}
+            />
+          </div>
+        </main>
+      </div>
+    );
+  }
 
   return (
     <div class="securite-page">
@@ -151,6 +175,15 @@ export function EcranVerrouillage({
           >
             <Icone nom="cadenas" taille={18} />
             {verification ? "Vérification..." : "Déverrouiller l'application"}
+          </button>
+          <button
+            id="bouton-pin-oublie"
+            type="button"
+            class="securite-lien"
+            disabled={verification}
+            onClick={() => setSecours(true)}
+          >
+            PIN oublié ?
           </button>
         </form>
       </main>

@@ -10,6 +10,8 @@ export interface Compte {
   sel_hex: string;
   pin_hash_hex: string;
   mot_de_passe_hash_hex?: string;
+  /** Owner only: the recovery key's derivation, with `sel_hex`; the key itself is never stored. */
+  cle_secours_hash_hex?: string;
   actif: boolean;
   premier_acces?: boolean;
   telephone_whatsapp?: string;

@@ -1,5 +1,5 @@
+import { beforeEach, describe, expect, it, vi } from "vitest";
 import { identiteLegaleParDefaut } from "../profil/identiteLegale";
-import { beforeEach, describe, expect, it } from "vitest";
 import { lireJournal, verifierJournal } from "../core/journal";
 import { lireParametre, lireTable } from "../core/stockage";
 import { nouvelleBaseDeTest } from "../core/essais/baseDeTest";
@@ -14,17 +14,21 @@ import {
 } from "./installation";
 import { filtrerPin } from "./pin";
 
+// Each case runs real 600000-iteration derivations (PIN and recovery key).
+vi.setConfig({ testTimeout: 60_000 });
 beforeEach(nouvelleBaseDeTest);
 
 describe("verifierInstallation", () => {
   it.each([
-    ["   ", "123456", "L'identifiant Propriétaire est obligatoire."],
-    ["", "12", "L'identifiant Propriétaire est obligatoire."],
-    ["proprietaire", filtrerPin("12a345"), "Le code PIN doit comporter exactement 6 chiffres."],
-    ["proprietaire", "", "Le code PIN doit comporter exactement 6 chiffres."],
-    ["proprietaire", filtrerPin("1234567"), null],
-  ])("%j avec le PIN %j donne %j", (identifiant, pin, attendu) => {
-    expect(verifierInstallation(identifiant, pin)).toBe(attendu);
+    ["   ", "123456", "123456", "L'identifiant Propriétaire est obligatoire."],
+    ["", "12", "", "L'identifiant Propriétaire est obligatoire."],
+    ["proprietaire", filtrerPin("12a345"), "12345", "Le code PIN doit comporter exactement 6 chiffres."],
+    ["proprietaire", "", "", "Le code PIN doit comporter exactement 6 chiffres."],
+    ["proprietaire", "123456", "123465", "Les deux codes PIN ne correspondent pas."],
+    ["proprietaire", "123456", "", "Les deux codes PIN ne correspondent pas."],
+    ["proprietaire", filtrerPin("1234567"), "123456", null],
+  ])("%j avec le PIN %j confirmé %j donne %j", (identifiant, pin, confirmation, attendu) => {
+    expect(verifierInstallation(identifiant, pin, confirmation)).toBe(attendu);
   });
 });
 
@@ -41,7 +45,8 @@ describe("construireStructure", () => {
       paysCode: "CD",
       devise: "CDF",
       mentionsDroite: "République démocratique du Congo\nDevise : CDF (CDF)",
-      villeSignature: "Brazzaville",
+      // An empty city takes the chosen country's capital.
+      villeSignature: "Kinshasa",
       signataireTitre: "",
       signataireNom: "",
       signataireFonction: "Le Responsable",
@@ -74,7 +79,7 @@ describe("creerProprietaire", () => {
   const structure = construireStructure({ ...brouillonInitial(), nomOrganisme: "Atelier Nord" });
 
   it("écrit le compte, le profil et la ligne INITIALISATION ; la connexion accepte ensuite les minuscules", async () => {
-    const compte = await creerProprietaire(" Proprietaire ", "246810", structure);
+    const { compte, cleSecours } = await creerProprietaire(" Proprietaire ", "246810", structure);
 
     expect(compte).toMatchObject({
       identifiant: "Proprietaire",
@@ -85,6 +90,10 @@ describe("creerProprietaire", () => {
     });
     expect(compte.sel_hex).toMatch(/^[0-9a-f]{32}$/);
     expect(compte.pin_hash_hex).toMatch(/^[0-9a-f]{64}$/);
+    // Only the key's derivation is kept; the key itself appears nowhere in the store.
+    expect(cleSecours).toMatch(/^([A-Z2-9]{4}-){4}[A-Z2-9]{4}$/);
+    expect(compte.cle_secours_hash_hex).toMatch(/^[0-9a-f]{64}$/);
+    expect(JSON.stringify(await lireTable("comptes"))).not.toContain(cleSecours.replace(/-/g, "").slice(0, 8));
     expect(await lireTable("comptes")).toEqual([compte]);
     expect(await lireParametre("structure")).toEqual(structure);
     const journal = await lireJournal();

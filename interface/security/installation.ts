@@ -7,16 +7,20 @@ import type { BrouillonInstallation } from "./brouillonInstallation";
 import type { Compte } from "./compte";
 import { deriverSecretHex, genererSelHex } from "./derivation";
 import { estPinValide } from "./pin";
+import { genererCleSecours, verificateurCleSecours } from "./secours/cleSecours";
 import { ecrireSession } from "./session";
 
 export const ERREUR_PROPRIETAIRE_EXISTANT = "Un compte existe déjà sur cet appareil : l'initialisation est annulée.";
 
 /** The refusal of the set-up entries, or null when they can be used. */
-export function verifierInstallation(identifiant: string, pin: string): string | null {
+export function verifierInstallation(identifiant: string, pin: string, confirmation: string): string | null {
   if (identifiant.trim() === "") return "L'identifiant Propriétaire est obligatoire.";
   if (!estPinValide(pin)) return "Le code PIN doit comporter exactement 6 chiffres.";
+  if (pin !== confirmation) return MESSAGE_CONFIRMATION_PIN;
   return null;
 }
+
+export const MESSAGE_CONFIRMATION_PIN = "Les deux codes PIN ne correspondent pas.";
 
 /**
  * The first company profile, from the set-up entries (step 2 may never have been opened);
@@ -37,14 +41,20 @@ export function construireStructure(saisie: Omit<BrouillonInstallation, "etape" 
  * Creates the owner, writes the first profile and journals INITIALISATION in
  * one transaction that first checks that no account exists: a second press
  * or a second window cannot make two owners, and a failed write leaves no
- * half set-up. The PIN is derived before, since the transaction would commit
- * while it waited on the derivation. Signs the owner in.
+ * half set-up. The PIN and the recovery key are derived before, since the
+ * transaction would commit while it waited on the derivation. Signs the owner
+ * in; the key is answered once, to be shown and saved by the owner.
  */
-export async function creerProprietaire(identifiant: string, pin: string, structure: Structure): Promise<Compte> {
-  const refus = verifierInstallation(identifiant, pin);
+export async function creerProprietaire(
+  identifiant: string,
+  pin: string,
+  structure: Structure,
+): Promise<{ compte: Compte; cleSecours: string }> {
+  const refus = verifierInstallation(identifiant, pin, pin);
   if (refus) throw new Error(refus);
   const nom = identifiant.trim();
   const sel = genererSelHex(16);
+  const cleSecours = genererCleSecours();
   const compte: Compte = {
     id: nouvelUuid(),
     identifiant: nom,
@@ -53,6 +63,7 @@ export async function creerProprietaire(identifiant: string, pin: string, struct
     role: "proprietaire",
     sel_hex: sel,
     pin_hash_hex: await deriverSecretHex(pin, sel),
+    cle_secours_hash_hex: await verificateurCleSecours(cleSecours, sel),
     actif: true,
     cree_le: new Date().toISOString(),
   };
@@ -64,7 +75,7 @@ export async function creerProprietaire(identifiant: string, pin: string, struct
     await ajouterJournalDans(tx, nom, "INITIALISATION", "appareil_maitre", structure.nomOrganisme);
   });
   ecrireSession(compte.id);
-  return compte;
+  return { compte, cleSecours };
 }
 
 /** The sentence the set-up screen shows when the creation fails. */

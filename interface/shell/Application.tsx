@@ -3,6 +3,7 @@ import { texteErreur } from "../core/erreurs";
 import { APPLICATION } from "../core/identite";
 import { lireComptes, type Compte } from "../security/compte";
 import { deciderDemarrage } from "../security/connexion";
+import { enregistrerCleSecoursPdf } from "../documents/cleSecoursPdf";
 import { EcranInstallation } from "../security/EcranInstallation";
 import { EcranVerrouillage } from "../security/EcranVerrouillage";
 import { effacerSession, lireSession } from "../security/session";
@@ -112,6 +113,7 @@ export function Application() {
     case "installation":
       return (
         <EcranInstallation
+          enregistrerCle={(cle, identifiant, profil) => enregistrerCleSecoursPdf(cle, identifiant, profil.nomOrganisme)}
           onTermine={(compte, profil) => {
             setComptes([compte]);
             setStructure(profil);

@@ -70,9 +70,10 @@ export const caisse: DefinitionModule = {
   colonnes: ["numero_piece", "date_operation", "type_operation", "libelle_operation", "montant", "mode_paiement"],
   triDefaut: { colonne: "date_operation", sens: "desc" },
   indicateurs: [
-    { libelle: "Total montant", estMontant: true, formule: sommeMontants("montant") },
+    // Receipts and expenses alike are added: a volume of movements, not a balance.
+    { libelle: "Volume des mouvements (entrées + sorties)", estMontant: true, formule: sommeMontants("montant") },
     { libelle: "Facturation & Caisse (Encaissée)", formule: compterStatut("Encaissée") },
-    { libelle: "Total facturation & caisse", formule: compterFiches },
+    { libelle: "Nombre de mouvements", formule: compterFiches },
   ],
   documents: [
     {

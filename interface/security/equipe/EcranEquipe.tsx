@@ -5,7 +5,9 @@ import { texteErreur } from "../../core/erreurs";
 import { APPLICATION } from "../../core/identite";
 import { copierTexte, ouvrirWhatsApp } from "../../hote";
 import { CarteStatut } from "../../ui/CarteStatut";
+import { useErreurVisible } from "../../ui/useErreurVisible";
 import type { Compte } from "../compte";
+import { reinitialiserPinCollaborateur } from "../secours/reinitialisation";
 import { basculerAcces } from "./acces";
 import { adresseInterface } from "./adresse";
 import { BlocInvitation } from "./BlocInvitation";
@@ -48,6 +50,7 @@ export function EcranEquipe(p: PropsEcranEquipe) {
   const [nomWifi, setNomWifi] = useState("Wi-Fi Équipe");
 
   const signaler = (texte: string, erreur = false) => setMessage({ texte, erreur });
+  const zoneMessage = useErreurVisible<HTMLDivElement>(message?.erreur ? message.texte : null);
   const adresse = () => p.adresseServeur || adresseInterface();
   useEffect(() => {
     if (p.revisionComptes) void recharger();
@@ -96,6 +99,12 @@ export function EcranEquipe(p: PropsEcranEquipe) {
       () => basculerAcces(c.id, p.compte.identifiant),
       () => recharger(),
     );
+  const reinitialiserPin = (c: Compte) =>
+    void executer(
+      "compte",
+      () => reinitialiserPinCollaborateur(c.id, p.compte.identifiant),
+      () => recharger(),
+    );
   const valider = (code: string) =>
     executer(
       "code",
@@ -110,14 +119,14 @@ export function EcranEquipe(p: PropsEcranEquipe) {
   };
 
   const ligneMessage = (
-    <div id="message-equipe" role="status" aria-live="polite">
+    <div ref={zoneMessage} id="message-equipe" role="status" aria-live="polite">
       {message && <CarteStatut message={message.texte} erreur={message.erreur} onFermer={() => setMessage(null)} />}
     </div>
   );
 
   return (
     <div class="zivaro-ecran" id="ecran-equipe">
-      <h2 class="zivaro-ecran-titre">Équipe &amp; invitations</h2>
+      <h2 class="zivaro-ecran-titre">Équipe &amp; Wi-Fi</h2>
       {p.carteWifi ? (
         p.carteWifi(ligneMessage, signaler)
       ) : (
@@ -151,7 +160,13 @@ export function EcranEquipe(p: PropsEcranEquipe) {
       <FormulaireCode occupe={enCours === "code"} onValider={valider} />
       {erreurComptes && <CarteStatut message={erreurComptes} erreur />}
       {comptes && (
-        <TableComptes comptes={comptes} occupe={enCours !== null} onInviter={inviter} onBasculer={basculer} />
+        <TableComptes
+          comptes={comptes}
+          occupe={enCours !== null}
+          onInviter={inviter}
+          onBasculer={basculer}
+          onReinitialiserPin={reinitialiserPin}
+        />
       )}
       {p.actionsPaquet && (
         <section class="zivaro-carte" aria-labelledby="titre-paquets">

@@ -6,6 +6,8 @@ export interface PropsTableComptes {
   occupe: boolean;
   onInviter: (compte: Compte) => void;
   onBasculer: (compte: Compte) => void;
+  /** A forgotten PIN: the owner gives the collaborator a provisional one. */
+  onReinitialiserPin: (compte: Compte) => void;
 }
 
 function Badge({ texte, ton }: { texte: string; ton: "vert" | "orange" | "rouge" | "bleu" }) {
@@ -17,7 +19,7 @@ function Badge({ texte, ton }: { texte: string; ton: "vert" | "orange" | "rouge"
  * operation runs the buttons refuse presses but stay focusable (a disabled button
  * would drop the keyboard focus to the page).
  */
-export function TableComptes({ comptes, occupe, onInviter, onBasculer }: PropsTableComptes) {
+export function TableComptes({ comptes, occupe, onInviter, onBasculer, onReinitialiserPin }: PropsTableComptes) {
   return (
     <section class="zivaro-carte equipe-comptes" aria-labelledby="titre-comptes">
       <h3 id="titre-comptes">Comptes de l'appareil maître</h3>
@@ -70,6 +72,18 @@ export function TableComptes({ comptes, occupe, onInviter, onBasculer }: PropsTa
                             onClick={() => !occupe && onInviter(c)}
                           >
                             Inviter (15 min)
+                          </button>
+                        )}
+                        {c.actif === true && (
+                          <button
+                            key="pin"
+                            type="button"
+                            class="zivaro-bouton"
+                            aria-disabled={occupe}
+                            aria-label={`Réinitialiser le PIN — ${c.identifiant}`}
+                            onClick={() => !occupe && onReinitialiserPin(c)}
+                          >
+                            Réinitialiser le PIN
                           </button>
                         )}
                         <button

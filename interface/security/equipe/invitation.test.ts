@@ -139,7 +139,7 @@ describe("messageInvitation", () => {
       "Valable jusqu'à *14:05*, soit 15 minutes après sa génération.",
       "",
       "*3. Connectez-vous à votre compte*",
-      "Sur « Rejoindre l'équipe », saisissez le code d'invitation. Sur « Connexion collaborateur », utilisez votre identifiant *awa.k*, votre mot de passe et votre PIN personnel à six chiffres.",
+      "Sur « Rejoindre l'équipe », saisissez le code d'invitation. Sur « Connexion collaborateur », utilisez votre identifiant *awa.k*, le mot de passe et le PIN à six chiffres provisoires que vous a remis le propriétaire : vous les remplacerez aussitôt par les vôtres.",
       "",
       "Si votre invitation a expiré, demandez-en une nouvelle à Jean Mabiala.",
     ]);

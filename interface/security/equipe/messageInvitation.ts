@@ -34,7 +34,7 @@ export function messageInvitation(
     "*3. Connectez-vous à votre compte*",
     "Sur « Rejoindre l'équipe », saisissez le code d'invitation. Sur « Connexion collaborateur », utilisez votre identifiant *" +
       invitation.identifiant +
-      "*, votre mot de passe et votre PIN personnel à six chiffres.",
+      "*, le mot de passe et le PIN à six chiffres provisoires que vous a remis le propriétaire : vous les remplacerez aussitôt par les vôtres.",
     "",
     "Si votre invitation a expiré, demandez-en une nouvelle à " + expediteur + ".",
   ].join("\n");

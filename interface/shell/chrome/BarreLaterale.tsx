@@ -1,7 +1,10 @@
 import { EntreeBarre } from "./EntreeBarre";
 import type { EntreeMenu } from "./entreesMenu";
 
-/** Tablet and desktop navigation: short labels at tablet widths, full ones on desktop. */
+/**
+ * Tablet and desktop navigation: short labels at every width (a module's full name would
+ * wrap to four lines), the full one as the tooltip and as the screen's title.
+ */
 export function BarreLaterale({
   entrees,
   repliee,
@@ -18,10 +21,7 @@ export function BarreLaterale({
     >
       {entrees.map((e) => (
         <EntreeBarre key={e.cle} entree={e} classe="zivaro-laterale-entree" onChoisir={onChoisir}>
-          <span class="zivaro-bureau-seul">{e.libelle}</span>
-          <span class="zivaro-tablette-seul" aria-hidden="true">
-            {e.libelleCourt}
-          </span>
+          <span>{e.libelleCourt}</span>
         </EntreeBarre>
       ))}
     </nav>

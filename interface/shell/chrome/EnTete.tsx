@@ -62,7 +62,7 @@ export function EnTete(p: PropsEnTete) {
         )}
         <BoutonEntete
           icone="menu"
-          libelle="Menu principal"
+          libelle="Modules (menu principal)"
           classe="zivaro-entete-menu zivaro-tactile-seul"
           texte={<span class="zivaro-pas-telephone">Modules</span>}
           aria-expanded={p.tiroirModulesOuvert}

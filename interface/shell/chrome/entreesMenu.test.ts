@@ -16,10 +16,10 @@ describe("menus per role", () => {
       "proprietaire",
       false,
       ["Paramètres", "Équipe & Wi-Fi", "Journal SHA-256"],
-      ["Tableau de bord", "Paramètres", "Équipe & Wi-Fi", "Audit SHA-256"],
-      ["Équipe", "Audit"],
+      ["Tableau de bord", "Paramètres", "Équipe & Wi-Fi", "Journal SHA-256"],
+      ["Équipe & Wi-Fi", "Journal SHA-256"],
     ],
-    ["gestionnaire", false, ["Journal SHA-256"], ["Tableau de bord", "Audit SHA-256"], ["Audit"]],
+    ["gestionnaire", false, ["Journal SHA-256"], ["Tableau de bord", "Journal SHA-256"], ["Journal SHA-256"]],
     ["operateur", false, [], ["Tableau de bord"], []],
     ["proprietaire", true, [], ["Tableau de bord"], []],
   ])("%s (secondary: %s)", (role, secondaire, tiroir, plus, laterale) => {
@@ -28,9 +28,9 @@ describe("menus per role", () => {
     expect(outils(sectionsTiroirPlus(e))).toEqual([...plus, "Formation", "Aide", "À propos"]);
     expect(
       entreesBarreLaterale(e)
-        .map((x) => x.libelle)
-        .filter((l) => !l.includes(" ")),
-    ).toEqual(["Accueil", ...laterale, "Formation", "Aide"]);
+        .filter((x) => !x.cle.startsWith("module"))
+        .map((x) => x.libelle),
+    ).toEqual(["Accueil", ...laterale, "Formation", "Aide", "À propos"]);
   });
 
   it("the sidebar never offers the settings screen, even when it exists", () => {

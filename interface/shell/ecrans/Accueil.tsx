@@ -1,4 +1,4 @@
-import { useState } from "preact/hooks";
+import { useRef, useState } from "preact/hooks";
 import { MODULES } from "../../core/catalogue";
 import { paysParCode } from "../../core/pays";
 import { genererExemples } from "../../core/stockage";
@@ -35,6 +35,8 @@ function Indicateur({ libelle, valeur }: { libelle: string; valeur: string | num
 export function Accueil(p: PropsAccueil) {
   const [occupe, setOccupe] = useState(false);
   const [erreur, setErreur] = useState("");
+  // The button goes once the samples exist: focus moves to the counts they changed.
+  const indicateurs = useRef<HTMLDivElement>(null);
   const total = totalFiches(p.comptes);
   const pays = paysParCode(p.structure.paysCode).nom;
   const role = libelleRole(p.compte.role);
@@ -47,6 +49,7 @@ export function Accueil(p: PropsAccueil) {
     try {
       await genererExemples(p.compte.identifiant);
       p.onDonneesChangees();
+      indicateurs.current?.focus();
     } catch (e) {
       setErreur((e as Error).message || "Chargement des exemples impossible.");
     } finally {
@@ -76,7 +79,7 @@ export function Accueil(p: PropsAccueil) {
           <button
             type="button"
             class="zivaro-bouton zivaro-bouton-primaire"
-            disabled={occupe}
+            aria-disabled={occupe}
             aria-busy={occupe}
             onClick={chargerExemples}
           >
@@ -89,7 +92,13 @@ export function Accueil(p: PropsAccueil) {
         </button>
       </div>
       {erreur && <CarteStatut message={erreur} erreur onFermer={() => setErreur("")} />}
-      <div class="zivaro-indicateurs">
+      <div
+        ref={indicateurs}
+        class="zivaro-indicateurs"
+        tabIndex={-1}
+        role="group"
+        aria-label="Indicateurs du tableau de bord"
+      >
         <Indicateur libelle="Total enregistrements" valeur={total} />
         <Indicateur libelle="Modules intégrés" valeur={MODULES.length} />
         {p.lanConnecte !== undefined && (

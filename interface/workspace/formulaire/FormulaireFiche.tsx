@@ -6,6 +6,8 @@ import { apparierTelephone, dispositionLarge, presenterChamp } from "../presenta
 import { cleBrouillon, ecrireBrouillon, effacerBrouillon, lireBrouillon, magasinBrouillon } from "./brouillon";
 import { ChampDate } from "./ChampDate";
 import { ChampSaisie } from "./ChampSaisie";
+import type { AcompteExcessif } from "./avertissements";
+import { DialogueAcompte } from "./DialogueAcompte";
 import { DialogueModifications } from "./DialogueModifications";
 import { useEnregistrementFiche } from "./useEnregistrementFiche";
 import { useFenetreLarge } from "./useFenetreLarge";
@@ -32,6 +34,8 @@ function Formulaire(p: PropsFormulaireFiche) {
     p.fiche ? valeursEdition(champs, p.fiche) : valeursNouvelleFiche(champs, lireBrouillon(magasin, cle)),
   );
   const [erreurs, setErreurs] = useState<ErreursChamps>({});
+  const [acompte, setAcompte] = useState<AcompteExcessif | null>(null);
+  const retourAcompte = useRef<HTMLElement | null>(null);
   const courantes = useRef(valeurs);
   const sale = useRef(false);
   const montrerErreurs = useRef(false);
@@ -80,6 +84,7 @@ function Formulaire(p: PropsFormulaireFiche) {
       p.onSale(false);
     },
     effacerBrouillon: () => effacerBrouillon(magasin, cle),
+    demanderConfirmation: setAcompte,
   });
 
   const cellules = useMemo(() => {
@@ -200,6 +205,22 @@ function Formulaire(p: PropsFormulaireFiche) {
             p.onFermer(true);
           }}
           onEnregistrer={() => void enregistrer()}
+        />
+      )}
+      {acompte && (
+        <DialogueAcompte
+          acompte={acompte}
+          devise={p.devise}
+          retourFocus={retourAcompte}
+          onCorriger={() => {
+            retourAcompte.current = document.getElementById(`${prefixe}-montant_verse`);
+            setAcompte(null);
+          }}
+          onEnregistrer={() => {
+            retourAcompte.current = null;
+            setAcompte(null);
+            void enregistrer(true);
+          }}
         />
       )}
     </>

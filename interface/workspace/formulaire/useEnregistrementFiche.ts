@@ -6,6 +6,7 @@ import { useMemo, useRef, useState } from "preact/hooks";
 import { MESSAGE_NON_APPLIQUE } from "../../core/stockage/fiches";
 import { nouvelUuid } from "../../core/stockage/identifiants";
 import type { PropsFormulaireFiche, ResultatEnregistrement } from "../contrat";
+import { acompteExcessif, type AcompteExcessif } from "./avertissements";
 import {
   erreursFormulaire,
   ficheAEnregistrer,
@@ -23,6 +24,8 @@ export interface SaisieFiche {
   signalerErreurs: (erreurs: ErreursChamps) => void;
   marquerPropre: () => void;
   effacerBrouillon: () => void;
+  /** A deposit above the budget: the save waits for the user's answer. */
+  demanderConfirmation: (acompte: AcompteExcessif) => void;
 }
 
 export function useEnregistrementFiche(p: PropsFormulaireFiche, saisie: SaisieFiche) {
@@ -35,7 +38,8 @@ export function useEnregistrementFiche(p: PropsFormulaireFiche, saisie: SaisieFi
   const verrou = useRef(false);
   const idNouvelle = useMemo(nouvelUuid, []);
 
-  const enregistrer = async () => {
+  /** `confirme`: the user has already accepted the entries' warnings. */
+  const enregistrer = async (confirme = false) => {
     if (verrou.current) return;
     if (p.peutEcrire === false) {
       p.onEchec(REFUS_LECTEUR, false);
@@ -47,6 +51,12 @@ export function useEnregistrementFiche(p: PropsFormulaireFiche, saisie: SaisieFi
     if (Object.keys(trouvees).length > 0) {
       saisie.signalerErreurs(trouvees);
       p.onProtection(false);
+      return;
+    }
+    const acompte = confirme ? null : acompteExcessif(aEnregistrer);
+    if (acompte) {
+      p.onProtection(false);
+      saisie.demanderConfirmation(acompte);
       return;
     }
     verrou.current = true;

@@ -1,6 +1,7 @@
 /** The wide table: six columns, per-cell alignment, selection; only the rows on screen are rendered. */
 import { useRef } from "preact/hooks";
 import { champParCle } from "../../core/catalogue";
+import { estChampMontant } from "../../core/nombres";
 import type { DefinitionModule, SensTri } from "../../core/catalogue/types";
 import {
   LIGNE_ENTETE,
@@ -49,6 +50,17 @@ export function TableauLarge(p: {
   const libelle = (cle: string) => champParCle(p.module, cle)?.libelle ?? cle;
   const type = (cle: string) => champParCle(p.module, cle)?.type ?? "texte";
   const premiere = colonnes[0];
+  /**
+   * Amounts, dates, statuses and the reference keep their whole width; free text takes
+   * what is left and ends with an ellipsis, so the table fits its frame and the sticky
+   * actions cover nothing.
+   */
+  const largeur = (cle: string, c: number) =>
+    c === 0
+      ? "zivaro-col-reference"
+      : estChampMontant(cle, type(cle)) || ["date", "statut", "entier"].includes(type(cle))
+        ? "zivaro-col-fixe"
+        : "zivaro-col-souple";
   const estCible = (ligne: string, cle: string) =>
     p.alignement && p.cible?.ligne === ligne && p.cible.cle === cle ? "zivaro-cellule-cible" : undefined;
 
@@ -74,7 +86,7 @@ export function TableauLarge(p: {
                   key={cle}
                   scope="col"
                   aria-sort={tri}
-                  class={estCible(LIGNE_ENTETE, cle)}
+                  class={[largeur(cle, colonnes.indexOf(cle)), estCible(LIGNE_ENTETE, cle)].filter(Boolean).join(" ")}
                   style={style(p.preferences, LIGNE_ENTETE, cle, type(cle))}
                   onDblClick={() => p.onCible(cibleEntete(cle, libelle(cle)), true)}
                 >
@@ -122,10 +134,7 @@ export function TableauLarge(p: {
                       key={cle}
                       style={style(p.preferences, fiche.id, cle, type(cle))}
                       title={texteValeur(valeur)}
-                      class={
-                        [c === 0 && "zivaro-col-reference", estCible(fiche.id, cle)].filter(Boolean).join(" ") ||
-                        undefined
-                      }
+                      class={[largeur(cle, c), estCible(fiche.id, cle)].filter(Boolean).join(" ")}
                       tabIndex={p.alignement ? 0 : undefined}
                       onKeyDown={(e) => {
                         // Keyboard users target a cell as a click does.

@@ -49,7 +49,13 @@ export function TableauTelephone(p: {
               const marque = p.triColonne === cle ? (p.triSens === "asc" ? " ▲" : " ▼") : "";
               const tri = p.triColonne === cle ? (p.triSens === "asc" ? "ascending" : "descending") : undefined;
               return (
-                <th key={cle} scope="col" aria-sort={tri} style={{ textAlign: alignementTelephone(champs[c]) }}>
+                <th
+                  key={cle}
+                  scope="col"
+                  aria-sort={tri}
+                  class={argent[c] ? "zivaro-col-fixe" : undefined}
+                  style={{ textAlign: alignementTelephone(champs[c]) }}
+                >
                   <button
                     type="button"
                     class="zivaro-tri"
@@ -73,7 +79,10 @@ export function TableauTelephone(p: {
               {colonnes.map((cle, c) => (
                 <td
                   key={cle}
-                  class="zivaro-cellule-ouvrable"
+                  class={
+                    "zivaro-cellule-ouvrable" +
+                    (argent[c] ? " zivaro-col-fixe" : c > 0 && champs[c]?.type !== "statut" ? " zivaro-col-souple" : "")
+                  }
                   style={{ textAlign: alignementTelephone(champs[c]) }}
                   title={texteValeur(fiche[cle])}
                   onClick={() => p.onOuvrir(fiche.id)}

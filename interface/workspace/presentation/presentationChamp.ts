@@ -118,11 +118,13 @@ function typeDemiColonne(champ: DefinitionChamp): boolean {
 const BORDS_SAISIE = 1.6;
 /** The calendar button beside a date, in em. */
 const BOUTON_CALENDRIER = 2.8;
+/** The list's drop-down arrow. */
+const FLECHE_LISTE = 1.6;
 
 /**
  * What an input needs to stay readable: a date its ten characters and its calendar
- * button, a number its placeholder, a list its longest choice (up to a cap), a text a
- * few words.
+ * button, a number its placeholder, a list its longest choice and its arrow (a row that
+ * cannot hold it wraps; the form caps every width at the row's), a text a few words.
  */
 function largeurMinimale(champ: DefinitionChamp, exemple: string): number {
   switch (champ.type) {
@@ -135,7 +137,7 @@ function largeurMinimale(champ: DefinitionChamp, exemple: string): number {
     case "select":
     case "statut": {
       const longue = Math.max(0, ...(champ.options ?? []).map(largeurEstimee));
-      return Math.min(14, Math.max(8, longue + 2 * BORDS_SAISIE));
+      return Math.max(8, longue + 2 * BORDS_SAISIE + FLECHE_LISTE);
     }
     default:
       return 9;

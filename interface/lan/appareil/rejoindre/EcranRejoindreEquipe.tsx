@@ -1,6 +1,7 @@
 import { useEffect, useRef } from "preact/hooks";
 import { APPLICATION } from "../../../core/identite";
 import { Icone } from "../../../ui/Icone";
+import { useErreurVisible } from "../../../ui/useErreurVisible";
 import type { InformationLan } from "../detection";
 import { chiffres } from "./reglesRejoindre";
 import { useRejoindre, type Connexion } from "./useRejoindre";
@@ -53,6 +54,7 @@ function Champ(props: {
 export function EcranRejoindreEquipe({ info, message, onConnecte }: Props) {
   const r = useRejoindre(info.inviteParam, message, onConnecte);
   const carte = useRef<HTMLElement>(null);
+  const erreur = useErreurVisible<HTMLParagraphElement>(r.erreur);
   // Each tab starts on its first field that takes input.
   useEffect(() => {
     carte.current?.querySelector<HTMLInputElement>("form input:not([readonly])")?.focus();
@@ -105,7 +107,7 @@ export function EcranRejoindreEquipe({ info, message, onConnecte }: Props) {
             </p>
           )}
           {r.erreur && (
-            <p id="erreur-rejoindre" class="securite-message" role="alert">
+            <p ref={erreur} id="erreur-rejoindre" class="securite-message" role="alert">
               {r.erreur}
             </p>
           )}

@@ -25,7 +25,7 @@ export function DialogueTitre({
       testId="dialogue-titre"
       onFermer={onFermer}
       occupe={occupe}
-      focusInitial="[data-testid='telecharger-titre-pdf']"
+      focusInitial=".formation-dialogue-fermer"
     >
       <button type="button" class="zivaro-bouton formation-dialogue-fermer" onClick={onFermer}>
         <Icone nom="fermer" />

@@ -47,7 +47,7 @@ export function EcranJournal() {
   return (
     <div class="zivaro-ecran" id="ecran-journal">
       <div class="zivaro-ecran-entete">
-        <h2 class="zivaro-ecran-titre">Journal d'audit chaîné (SHA-256)</h2>
+        <h2 class="zivaro-ecran-titre">Journal SHA-256</h2>
         <button
           type="button"
           id="btn-verifier-journal"

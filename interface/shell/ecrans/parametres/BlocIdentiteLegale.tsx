@@ -112,7 +112,7 @@ export function BlocIdentiteLegale({ structure, profil }: { structure: Structure
         </fieldset>
         <div class="parametres-pleine">
           <button type="submit" class="zivaro-bouton zivaro-bouton-primaire" disabled={erreurs.length > 0}>
-            Enregistrer l'identité légale
+            Enregistrer la facturation
           </button>
         </div>
       </form>

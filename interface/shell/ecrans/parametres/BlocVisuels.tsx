@@ -28,12 +28,12 @@ const VISUELS: readonly Visuel[] = [
   },
 ];
 
-/** Logo, signature and stamp for the A4 documents; "Retour au manuscrit" keeps the images stored. */
+/** Logo, signature and stamp for the A4 documents; signing by hand keeps the images stored. */
 export function BlocVisuels({ structure, profil }: { structure: Structure; profil: ProfilEnCours }) {
   return (
     <section class="zivaro-carte parametres-bloc" id="parametres-visuels" aria-labelledby="titre-parametres-visuels">
       <h3 id="titre-parametres-visuels" tabIndex={-1}>
-        Logo, signature et cachet client sur vos documents A4 (UNI-17)
+        Logo, signature et cachet client sur vos documents A4
       </h3>
       <div class="parametres-visuels">
         {VISUELS.map((visuel) => (
@@ -48,7 +48,7 @@ export function BlocVisuels({ structure, profil }: { structure: Structure; profi
             void profil.enregistrer({ apposerSignature: false, apposerCachet: false }, MESSAGE_RETOUR_MANUSCRIT)
           }
         >
-          Retour au manuscrit
+          Signer à la main (sans images)
         </button>
       </div>
     </section>

@@ -1,6 +1,7 @@
 import "../../../assets/styles/parametres.css";
 import type { Structure } from "../../../profil/structure";
 import { CarteStatut } from "../../../ui/CarteStatut";
+import { useErreurVisible } from "../../../ui/useErreurVisible";
 import type { CompteCoquille } from "../../types";
 import { BlocAffichage } from "./BlocAffichage";
 import { BlocIdentite } from "./BlocIdentite";
@@ -24,13 +25,14 @@ export interface PropsEcranParametres {
 /** The owner's settings: company identity and images, document orientations, display and samples. */
 export function EcranParametres(p: PropsEcranParametres) {
   const [message, signaler, effacer] = useMessage();
+  const zoneMessage = useErreurVisible<HTMLDivElement>(message?.erreur ? message.texte : null);
   const profil = useProfilEnCours(p.structure, p.onStructure, p.compte.identifiant, signaler);
   return (
     <div class="zivaro-ecran parametres" data-testid="ecran-parametres">
       <h2 class="zivaro-ecran-titre">Paramètres</h2>
       {p.telephone && <RubriquesParametres />}
       {message && (
-        <div class="parametres-message">
+        <div ref={zoneMessage} class="parametres-message">
           <CarteStatut message={message.texte} erreur={message.erreur} onFermer={effacer} />
         </div>
       )}

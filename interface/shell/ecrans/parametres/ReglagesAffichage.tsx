@@ -4,7 +4,7 @@ import { useReglagesAffichage } from "./useReglagesAffichage";
 /** The two form display sliders, their live preview and the reset to the layout's defaults. */
 export function ReglagesAffichage({ compteId, telephone }: { compteId: string; telephone: boolean }) {
   const { valeur, changer, retablir } = useReglagesAffichage(compteId, telephone);
-  const unite = telephone ? "dp" : "px";
+  const unite = "px";
   return (
     <div class="parametres-affichage">
       <div class="zivaro-champ">
@@ -45,7 +45,7 @@ export function ReglagesAffichage({ compteId, telephone }: { compteId: string; t
             readOnly
             value={
               telephone
-                ? "Saisie 40 dp / 2 dp — compacte et confortable"
+                ? "Saisie 40 px / 2 px — compacte et confortable"
                 : "Saisie confortable 16 px — hauteur et espacement appliqués"
             }
           />
@@ -53,7 +53,7 @@ export function ReglagesAffichage({ compteId, telephone }: { compteId: string; t
       </div>
       <div class="zivaro-actions">
         <button type="button" class="zivaro-bouton" onClick={retablir}>
-          {telephone ? "Rétablir par défaut (40 dp / 2 dp)" : "Rétablir les valeurs par défaut"}
+          {telephone ? "Rétablir par défaut (40 px / 2 px)" : "Rétablir les valeurs par défaut"}
         </button>
       </div>
     </div>

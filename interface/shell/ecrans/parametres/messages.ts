@@ -2,7 +2,7 @@
 import type { Orientation, TypeDocument } from "../../../documents/description";
 
 export const MESSAGE_RETOUR_MANUSCRIT =
-  "Retour au manuscrit activé : vos documents laissent un espace libre pour signature manuelle.";
+  "Signature à la main : vos documents laissent un espace libre pour signer et tamponner.";
 
 export const MESSAGE_ORIENTATIONS_RETABLIES =
   "Orientations recommandées rétablies (Portrait pour fiches, Paysage pour états et fiches vierges).";
