@@ -52,6 +52,13 @@ const Route* routeApi(const Requete& r) {
 Reponse choisir(Requete& r, bool gzip, const FichiersInterface& fichiers, const SousVerrou& sousVerrou) {
   if (r.methode == "OPTIONS") return {204, std::string(typeTexte), {}};
   if (const Route* route = routeApi(r)) {
+    // What a page of another site could send through the phone's browser stops here.
+    if (!origineAutorisee(r.origine, r.hote)) {
+      return reponseErreur(403, "Requête refusée : elle ne vient pas d'une page de l'appareil maître.");
+    }
+    if (route->litCorps && !corpsJsonDeclare(r.typeContenu)) {
+      return reponseErreur(415, "Requête refusée : un corps JSON est attendu (Content-Type: application/json).");
+    }
     // Parsed before taking the lock: a large body must not hold the other devices back.
     const nlohmann::json corps = route->litCorps ? lireCorpsJson(r.corps) : nlohmann::json();
     return sousVerrou([&](Contexte& c) { return route->traiter(c, Appel{r, corps, gzip}); });

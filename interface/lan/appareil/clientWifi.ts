@@ -238,6 +238,7 @@ export class ClientWifi {
     if (!token || file.length === 0) return;
     const faites: string[] = [];
     let reseauPerdu = false;
+    let refus = "";
     for (const mutation of file) {
       // A record in conflict keeps its later writes until the user has chosen.
       if (mutation.type === "upsert" && this.conflits.enAttente(mutation.table, idMutation(mutation))) continue;
@@ -252,11 +253,13 @@ export class ClientWifi {
       }
       if (reponse.conflit && reponse.current && mutation.type === "upsert") {
         this.signalerConflit(mutation, reponse.current);
+      } else if (!reponse.ok && !reponse.conflit) {
+        refus = `Opération en attente refusée par l'appareil maître : ${reponse.erreur ?? "motif inconnu."}`;
       }
       faites.push(mutation.op_uuid);
     }
     this.file.retirer(faites);
-    this.changer({ enLigne: !reseauPerdu, enAttente: this.maFile().length });
+    this.changer({ enLigne: !reseauPerdu, enAttente: this.maFile().length, ...(refus ? { message: refus } : {}) });
     if (!reseauPerdu) await this.rafraichirSnapshot();
   }
 
