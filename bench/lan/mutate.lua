@@ -8,13 +8,14 @@ function init(args)
   wrk.method = "POST"
   wrk.headers["Authorization"] = "Bearer " .. args[1]
   wrk.headers["Connection"] = "close"
+  wrk.headers["Content-Type"] = "application/json"
   taille = tonumber(args[2])
 end
 
 function request()
   compteur = compteur + 1
   local corps = string.format(
-    '{"op_uuid":"%s-%d","type":"upsert","table":"caisse_freelance_dev","record":{"id":"r%d","nom":"Modifié","montant":%d}}',
+    '{"op_uuid":"%s-%d","type":"upsert","table":"caisse_freelance_dev","record":{"id":"r%d","libelle_operation":"Modifié","montant":%d}}',
     prefixe, compteur, math.random(0, taille - 1), compteur)
   return wrk.format(nil, "/api/wifi/mutate", nil, corps)
 end

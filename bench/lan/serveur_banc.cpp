@@ -99,6 +99,7 @@ int main(int argc, char** argv) {
     lan::Requete r;
     r.methode = "POST";
     r.chemin = "/api/wifi/login";
+    r.typeContenu = "application/json";
     r.corps = R"({"identifiant":"banc","pin_hash_hex":"pin","mot_de_passe_hash_hex":"mdp"})";
     r.adresseDistante = "127.0.0.1";
     jeton = nlohmann::json::parse(wifi.traiter(r).corps)["token"];

@@ -155,9 +155,11 @@ describe("fenêtre de bureau", () => {
     const r = await session.executer(`
       const reponse = await fetch("/icones/accueil.svg");
       const violations = [];
-      document.addEventListener("securitypolicyviolation", (e) => violations.push(e.blockedURI));
+      const premiereViolation = new Promise((r) =>
+        document.addEventListener("securitypolicyviolation", (e) => r(violations.push(e.blockedURI))),
+      );
       const externe = await fetch("https://exemple.invalid/donnees").then(() => "chargé", () => "refusé");
-      await new Promise((r) => setTimeout(r, 100));
+      await premiereViolation;
       return {
         type: reponse.headers.get("content-type"),
         csp: reponse.headers.get("content-security-policy"),
@@ -243,9 +245,16 @@ describe("fenêtre de bureau", () => {
       message,
     );
     await session.cadrePrincipal();
-    await new Promise((r) => setTimeout(r, 300));
-    await session.executer(`document.querySelector("#cadre-isole").remove();`);
+    // The host answers bridge calls one at a time in the order they arrive: once the top
+    // frame's own write is answered, anything the frame had managed to send was handled.
+    await session.executer(
+      `const args = { ...JSON.parse(arguments[0]).args, nomFichier: "temoin.txt" };
+       await window.__ZIVARO_HOTE__.invoke("enregistrer_fichier_local", args);
+       document.querySelector("#cadre-isole").remove();`,
+      message,
+    );
     assert.ok(!essais.canal.startsWith("écrit") && !essais.haut.startsWith("écrit"), JSON.stringify(essais));
+    assert.equal(existsSync(join(dossier, "temoin.txt")), true);
     assert.equal(existsSync(join(dossier, "cadre.txt")), false);
   });
 

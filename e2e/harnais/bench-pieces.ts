@@ -7,7 +7,8 @@ import { PREFIXES_PAR_DEFAUT, cleSerie } from "../../interface/core/pieces/numer
 import type { Piece } from "../../interface/core/pieces/piece";
 import { FILTRES_VIDES, filtrerPieces, suivrePieces } from "../../interface/core/pieces/suivi";
 import { NOM_BASE, fermerBase, ouvrirBase } from "../../interface/core/stockage";
-import { emettrePiece, enregistrerBrouillon, lirePieces, lireReglements } from "../../interface/core/stockage/pieces";
+import { lireReglements } from "../../interface/core/stockage/paiementsPieces";
+import { emettrePiece, enregistrerBrouillon, lirePieces } from "../../interface/core/stockage/pieces";
 import { pdfEnBase64 } from "../../interface/documents/ecrivainPdf";
 import { definitionPiece } from "../../interface/documents/pieces/definitionPiece";
 

@@ -69,6 +69,7 @@ test("le serveur LAN démarré par le pont sert l'interface marquée et ses rout
     const lectures = await page.evaluate(async () => {
       const connexion = await fetch("/api/wifi/login", {
         method: "POST",
+        headers: { "Content-Type": "application/json" },
         body: JSON.stringify({ identifiant: "awa", pin_hash_hex: "pin-awa", mot_de_passe_hash_hex: "mdp-awa" }),
       });
       const { token } = await connexion.json();

@@ -1,4 +1,8 @@
-/** The one generic screen of the five registers: the list, and the record form or sheet in its place. */
+/**
+ * The one generic screen of the five registers: the list, and the record form or sheet in its place.
+ * Over 300 lines: its actions (open, close, after a save or a deletion) change the view state
+ * this file owns; the view state itself is a reducer apart, each concern a hook of its own.
+ */
 import { useMemo, useReducer, useRef, useState } from "preact/hooks";
 import "../assets/styles/liste.css";
 import type { DefinitionModule } from "../core/catalogue/types";

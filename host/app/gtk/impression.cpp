@@ -13,6 +13,7 @@ struct Travail {
   GtkWindow* parent = nullptr;
   GtkWidget* fenetre = nullptr;  // off screen; holds the view
   bool lance = false;
+  std::function<void()> apres;
 };
 
 void terminer(Travail* travail) {
@@ -21,6 +22,7 @@ void terminer(Travail* travail) {
       +[](gpointer d) {
         std::unique_ptr<Travail> t(static_cast<Travail*>(d));
         gtk_widget_destroy(t->fenetre);
+        if (t->apres) t->apres();
       },
       travail);
 }
@@ -93,7 +95,7 @@ void chargement(WebKitWebView* vue, WebKitLoadEvent evenement, gpointer donnees)
 }  // namespace
 
 void Imprimante::imprimer(const std::string& html, const std::string& nomTravail, bool paysage) {
-  auto* travail = new Travail{nomTravail, paysage, fichier_, parent_};
+  auto* travail = new Travail{nomTravail, paysage, fichier_, parent_, nullptr, false, apresTravail_};
   // The page is data only: no script runs in it and it is never kept.
   g_autoptr(WebKitSettings) reglages = webkit_settings_new();
   webkit_settings_set_enable_javascript(reglages, FALSE);

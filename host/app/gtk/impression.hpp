@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include <gtk/gtk.h>
@@ -23,9 +24,14 @@ class Imprimante {
   // Returns at once; the page is laid out and printed once loaded.
   void imprimer(const std::string& html, const std::string& nomTravail, bool paysage);
 
+  // Runs after each job has ended (printed, written to the file, or cancelled in the
+  // dialog) and its view is gone.
+  void apresChaqueTravail(std::function<void()> suite) { apresTravail_ = std::move(suite); }
+
  private:
   std::filesystem::path fichier_;
   GtkWindow* parent_ = nullptr;
+  std::function<void()> apresTravail_;
 };
 
 // "imprimer_page_html" { html, nomTravail, orientation ("landscape" or "portrait") }.

@@ -2,8 +2,8 @@
 
 #include <utility>
 
+#include "etat/champs_registres.hpp"
 #include "etat/sessions.hpp"
-#include "etat/tables_registres.hpp"
 #include "http/reponse_http.hpp"
 
 namespace zivaro::lan {

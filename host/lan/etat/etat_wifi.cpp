@@ -34,6 +34,45 @@ void ListeOperations::remplacer(const std::vector<std::string>& ops) {
   for (const auto& op : ops) ajouter(op);
 }
 
+void OperationsSessions::ajouter(const std::string& jeton, const std::string& op, const std::vector<Session>& sessions,
+                                 std::uint64_t maintenant) {
+  if (!parSession_.contains(jeton)) {
+    std::unordered_set<std::string> vivantes;
+    for (const auto& s : sessions) {
+      if (!sessionExpiree(s, maintenant)) vivantes.insert(s.jeton());
+    }
+    std::erase_if(parSession_, [&](const auto& entree) {
+      if (vivantes.contains(entree.first)) return false;
+      for (const auto& o : entree.second) ops_.erase(o);
+      return true;
+    });
+  }
+  parSession_[jeton].push_back(op);
+  ops_.insert(op);
+}
+
+nlohmann::json OperationsSessions::versJson() const {
+  nlohmann::json parSession = nlohmann::json::object();
+  for (const auto& [jeton, ops] : parSession_) parSession[jeton] = ops;
+  return parSession;
+}
+
+void OperationsSessions::remplacer(const nlohmann::json& parSession, const std::vector<Session>& sessions) {
+  parSession_.clear();
+  ops_.clear();
+  if (!parSession.is_object()) return;
+  for (const auto& s : sessions) {
+    auto it = parSession.find(s.jeton());
+    if (it == parSession.end() || !it->is_array()) continue;
+    auto& ops = parSession_[s.jeton()];
+    for (const auto& op : *it) {
+      if (!op.is_string()) continue;
+      ops.push_back(op.get<std::string>());
+      ops_.insert(ops.back());
+    }
+  }
+}
+
 void ListeTombstones::remplacer(std::vector<nlohmann::json> tombstones) {
   elements_ = std::move(tombstones);
   compte_.clear();

@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -32,6 +33,25 @@ class ListeOperations {
   std::unordered_map<std::string, std::size_t> compte_;
 };
 
+// Operation ids accepted under each session (by token), kept while the session is listed
+// and within its 24 hours: a write captured and sent again under its session is known
+// however many writes came since, where the shared list keeps only the last 1000.
+class OperationsSessions {
+ public:
+  bool contient(const std::string& op) const { return ops_.count(op) != 0; }
+  // A token seen for the first time drops those of sessions gone or past their 24 hours.
+  void ajouter(const std::string& jeton, const std::string& op, const std::vector<Session>& sessions,
+               std::uint64_t maintenant);
+  // {token: [ids]} of the sessions kept, for the state file.
+  nlohmann::json versJson() const;
+  // The state file's, for the tokens of `sessions` only.
+  void remplacer(const nlohmann::json& parSession, const std::vector<Session>& sessions);
+
+ private:
+  std::unordered_map<std::string, std::vector<std::string>> parSession_;
+  std::unordered_set<std::string> ops_;
+};
+
 // Deletion tombstones in order, with a count per (table, id) so a write that has none
 // (the usual case) does not walk the list.
 class ListeTombstones {
@@ -57,6 +77,7 @@ struct EtatWifi {
   std::vector<Session> sessions;
   std::vector<nlohmann::json> mutations;
   ListeOperations applied_op_uuids;
+  OperationsSessions op_uuids_sessions;
   std::string ip = "127.0.0.1";
   nlohmann::json structure = nlohmann::json::object();
   std::map<std::string, TableEnregistrements> tables;

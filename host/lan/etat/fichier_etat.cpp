@@ -23,6 +23,7 @@ std::string texteFichierEtat(const EtatWifi& etat) {
   std::string texte = "{\"applied_op_uuids\":" + texteJson(ops);
   texte += ",\"revision\":" + std::to_string(etat.revision);
   texte += ",\"sessions\":" + texteJson(etat.sessions);
+  texte += ",\"op_uuids_sessions\":" + texteJson(etat.op_uuids_sessions.versJson());
   texte += ",\"mutations\":" + texteJson(etat.mutations);
   texte += '}';
   return texte;
@@ -66,6 +67,9 @@ bool lireFichierEtat(EtatWifi& etat, const std::filesystem::path& chemin, std::u
       }
     }
     etat.sessions = std::move(sessions);
+  }
+  if (auto it = fichier.find("op_uuids_sessions"); it != fichier.end()) {
+    etat.op_uuids_sessions.remplacer(*it, etat.sessions);
   }
   if (auto it = fichier.find("applied_op_uuids"); it != fichier.end() && it->is_array()) {
     std::vector<std::string> ops;

@@ -12,8 +12,9 @@ namespace zivaro::lan {
 std::filesystem::path cheminFichierEtat(const std::filesystem::path& dossierDonnees,
                                         const std::string& identifiantPaquet);
 
-// {"applied_op_uuids":…,"revision":…,"sessions":…,"mutations":…} — the queue comes last
-// so the specified members keep their order, and accepted writes survive a restart.
+// {"applied_op_uuids":…,"revision":…,"sessions":…,"op_uuids_sessions":…,"mutations":…} —
+// the specified members first in their order; then each live session's operation ids, and
+// the queue, so that accepted writes survive a restart and are not applied twice after it.
 std::string texteFichierEtat(const EtatWifi& etat);
 
 // Writes through a temporary file renamed over the old one, so the file is never seen
@@ -23,7 +24,7 @@ std::string texteFichierEtat(const EtatWifi& etat);
 void ecrireFichierEtat(const std::filesystem::path& chemin, const std::string& texte);
 
 // Applies a state file to the state: sessions neither revoked nor expired (by the rule of
-// the session check), the operation ids, a larger revision, and the queue when
+// the session check), the operation ids (shared, and of the sessions kept), a larger revision, and the queue when
 // `restaurerQueue` (returns true when it did).
 // A missing, unreadable or invalid file changes nothing.
 bool lireFichierEtat(EtatWifi& etat, const std::filesystem::path& chemin, std::uint64_t maintenant,

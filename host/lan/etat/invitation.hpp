@@ -22,6 +22,9 @@ class Invitation : public ObjetEtat {
   // `identifiant` when a text.
   std::optional<std::string> identifiant() const;
   nlohmann::json expireLeMs() const { return membre("expire_le_ms"); }
+  // Its code and expiry as one text: the same invitation across snapshots, and not a
+  // later one that happens to draw the same code.
+  std::string cle() const { return membre("code").dump() + ' ' + membre("expire_le_ms").dump(); }
 };
 
 // Whether the invitation is past its time at `maintenant`: `expire_le_ms` a number other

@@ -21,6 +21,7 @@ class Session : public ObjetEtat {
   // `token` is a text equal to `jeton`, compared in a time that does not depend on where
   // they differ.
   bool aJeton(std::string_view jeton) const;
+  std::string jeton() const { return texte("token"); }
   nlohmann::json compteId() const { return membre("compte_id"); }
   bool revoquee() const { return vrai("revoquee"); }
   void revoquer() { fixer("revoquee", true); }

@@ -44,10 +44,19 @@ inline constexpr std::uint64_t versionMax = 9007199254740991;
 inline constexpr std::size_t opUuidMax = 128;
 inline constexpr std::size_t opsGardees = 1000;
 
+// Records written by devices, which every device then downloads: a text field holds up
+// to 150 000 characters (a document's 100 000-character text passes with room), a whole
+// record up to 1 MiB of JSON (such a text takes at most 600 000 bytes, escaped).
+inline constexpr std::size_t texteChampMax = 150000;
+inline constexpr std::size_t enregistrementMax = 1048576;
+
 // Failed attempts: 30 s of waiting once a threshold is reached, doubling with each further
 // failure up to 15 minutes. The sign-in count of an account from one address lasts until a
 // success from that address; the account's count from all addresses and the address counts
-// (sign-in and invitation codes) fade over a sliding window.
+// (sign-in and invitation codes) fade over a sliding window. An invitation counts the wrong
+// codes presented while it is open, from every address: past its bound it is withdrawn, so
+// that guesses spread over many addresses find its code with a chance of at most 200 in
+// a million, while nobody else is made to wait.
 inline constexpr std::uint64_t premierDelaiMs = 30000;
 inline constexpr std::uint64_t delaiMaxMs = 900000;
 inline constexpr std::uint64_t fenetreEchecsMs = 900000;
@@ -55,6 +64,6 @@ inline constexpr std::uint32_t seuilConnexionCompte = 5;  // for an account, fro
 inline constexpr std::uint32_t adressesCompteMin = 3;     // the account-wide wait needs failures from this many
 inline constexpr std::uint32_t seuilConnexionAdresse = 20;
 inline constexpr std::uint32_t seuilCodeAdresse = 10;
-inline constexpr std::uint32_t seuilCodeReseau = 60;  // wrong codes from all addresses within the window
+inline constexpr std::uint32_t seuilCodeInvitation = 200;  // wrong codes while one invitation is open
 
 }  // namespace zivaro::lan

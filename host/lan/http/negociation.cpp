@@ -76,4 +76,12 @@ bool etiquetteCorrespond(std::string_view valeur, std::string_view etiquette) {
   }
 }
 
+bool corpsJsonDeclare(std::string_view contentType) {
+  return minusculesAscii(rogner(contentType.substr(0, contentType.find(';')))) == "application/json";
+}
+
+bool origineAutorisee(std::string_view origine, std::string_view hote) {
+  return origine.empty() || minusculesAscii(origine) == "http://" + minusculesAscii(hote);
+}
+
 }  // namespace zivaro::lan

@@ -27,6 +27,10 @@ std::string_view raison(int code) {
       return "Method Not Allowed";
     case 409:
       return "Conflict";
+    case 413:
+      return "Content Too Large";
+    case 415:
+      return "Unsupported Media Type";
     case 421:
       return "Misdirected Request";
     // Sign-in throttling answers 429 with its own reason.

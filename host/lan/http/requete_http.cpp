@@ -79,6 +79,10 @@ bool LecteurRequete::analyserEntete(std::string_view entete) {
       avecLongueur = true;
     } else if (nom == "host") {
       hote = valeur;
+    } else if (nom == "origin") {
+      requete_.origine = std::string(valeur);
+    } else if (nom == "content-type") {
+      requete_.typeContenu = std::string(valeur);
     } else if (nom == "accept-encoding") {
       joindre(requete_.accepteEncodage, valeur);
     } else if (nom == "if-none-match") {

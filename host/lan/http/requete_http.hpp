@@ -8,11 +8,13 @@
 namespace zivaro::lan {
 
 struct Requete {
-  std::string methode;  // upper-cased
-  std::string chemin;   // percent-decoded
-  std::string requete;  // raw query string
-  std::string jeton;    // bearer token
-  std::string hote;     // Host header, trimmed; empty when missing
+  std::string methode;      // upper-cased
+  std::string chemin;       // percent-decoded
+  std::string requete;      // raw query string
+  std::string jeton;        // bearer token
+  std::string hote;         // Host header, trimmed; empty when missing
+  std::string origine;      // Origin header, trimmed; empty when missing
+  std::string typeContenu;  // Content-Type header, trimmed; empty when missing
   // Field values as received, repeated lines joined by ", " as one list.
   std::string accepteEncodage;    // Accept-Encoding
   std::string siAucunCorrespond;  // If-None-Match

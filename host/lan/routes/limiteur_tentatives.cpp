@@ -108,23 +108,23 @@ void LimiteurTentatives::succesCompte(const std::string& compte, const std::stri
 
 std::optional<std::uint64_t> LimiteurTentatives::attenteCode(const std::string& adresse,
                                                              std::uint64_t maintenant) const {
-  std::optional<std::uint64_t> reseau;
-  // The window may still hold failures that have faded: only those within it count.
-  const auto recents = std::find_if(codesReseau_.begin(), codesReseau_.end(),
-                                    [&](std::uint64_t t) { return t + fenetreEchecsMs > maintenant; });
-  if (static_cast<std::size_t>(codesReseau_.end() - recents) >= seuilCodeReseau) {
-    const std::size_t enTrop = static_cast<std::size_t>(codesReseau_.end() - recents) - seuilCodeReseau;
-    reseau = secondesRestantes(*(recents + static_cast<std::ptrdiff_t>(enTrop)) + fenetreEchecsMs, maintenant);
-  }
-  const auto parAdresse = attente(codesParAdresse_, adresse, maintenant);
-  if (!reseau) return parAdresse;
-  return parAdresse ? std::max(*reseau, *parAdresse) : reseau;
+  return attente(codesParAdresse_, adresse, maintenant);
 }
 
-void LimiteurTentatives::echecCode(const std::string& adresse, std::uint64_t maintenant) {
+void LimiteurTentatives::echecCode(const std::string& adresse, const std::vector<std::string>& ouvertes,
+                                   std::uint64_t maintenant) {
   echecRecent(codesParAdresse_, adresse, seuilCodeAdresse, maintenant);
-  oublierAnciens(codesReseau_, maintenant);
-  codesReseau_.push_back(maintenant);
+  std::unordered_map<std::string, std::uint32_t> comptes;
+  for (const auto& cle : ouvertes) {
+    auto it = codesParInvitation_.find(cle);
+    comptes[cle] = (it == codesParInvitation_.end() ? 0 : it->second) + 1;
+  }
+  codesParInvitation_ = std::move(comptes);
+}
+
+bool LimiteurTentatives::invitationRetiree(const std::string& cle) const {
+  auto it = codesParInvitation_.find(cle);
+  return it != codesParInvitation_.end() && it->second >= seuilCodeInvitation;
 }
 
 std::string LimiteurTentatives::message(std::uint64_t secondes) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 namespace zivaro::lan {
 
@@ -16,8 +17,9 @@ namespace zivaro::lan {
 // cannot lock the account's owner out from another. 20 failures from one address within
 // 15 minutes, over any accounts, make that address wait.
 // Invitation codes: a code that matches no invitation is a failure; 10 from one address
-// within 15 minutes make that address wait the same way, and 60 from all addresses within
-// 15 minutes make every address wait until fewer remain in the window.
+// within 15 minutes make that address wait the same way. Each open invitation counts the
+// failures from every address while it is open, and is withdrawn at 200: spreading the
+// guesses over many addresses gains nothing, and locks out nobody else.
 class LimiteurTentatives {
  public:
   // Seconds left (rounded up) while the address, or the account for this address, is locked out.
@@ -31,11 +33,19 @@ class LimiteurTentatives {
 
   // Seconds left before `adresse` may present an invitation code again.
   std::optional<std::uint64_t> attenteCode(const std::string& adresse, std::uint64_t maintenant) const;
-  void echecCode(const std::string& adresse, std::uint64_t maintenant);
+  // A wrong code from `adresse`, while the invitations named by `ouvertes` (one key each,
+  // made of its code and its expiry) are open; the counts of invitations no longer open are
+  // dropped.
+  void echecCode(const std::string& adresse, const std::vector<std::string>& ouvertes, std::uint64_t maintenant);
+  // Whether the invitation of this key has drawn too many wrong codes to be accepted.
+  bool invitationRetiree(const std::string& cle) const;
 
   // The 429 messages for `secondes` left.
   static std::string message(std::uint64_t secondes);
   static std::string messageCode(std::uint64_t secondes);
+  static constexpr const char* messageInvitationRetiree =
+      "Cette invitation a été retirée après trop de codes erronés sur le réseau. Demandez-en une nouvelle au "
+      "propriétaire.";
 
  private:
   struct Blocage {
@@ -62,7 +72,7 @@ class LimiteurTentatives {
   TableRecents adresses_;
   std::unordered_map<std::string, Compte> comptes_;
   TableRecents codesParAdresse_;
-  std::deque<std::uint64_t> codesReseau_;  // instants of wrong codes from every address
+  std::unordered_map<std::string, std::uint32_t> codesParInvitation_;  // wrong codes while it is open
 };
 
 }  // namespace zivaro::lan

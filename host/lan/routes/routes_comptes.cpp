@@ -1,3 +1,7 @@
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "etat/jeton_session.hpp"
 #include "etat/sessions.hpp"
 #include "http/limites.hpp"
@@ -25,6 +29,40 @@ std::string identifiantDeRequete(std::string_view requete) {
 // Equal, non-empty when required, compared in time independent of where they differ.
 bool digestCorrect(const std::string& donne, const std::string& attendu) {
   return !donne.empty() && egauxTempsConstant(donne, attendu);
+}
+
+// The account an invitation is for: the one of its `collaborateur_id`, or of its
+// `identifiant` (lower-cased).
+bool invitationPour(const Invitation& invitation, const Compte& compte) {
+  if (compte.json().contains("id") && compte.id() == invitation.collaborateurId()) return true;
+  const std::optional<std::string> identifiant = invitation.identifiant();
+  return identifiant && compte.identifiantEstTexte() &&
+         minusculesAscii(compte.identifiant()) == minusculesAscii(*identifiant);
+}
+
+bool invitationOuverte(const Invitation& invitation, std::uint64_t maintenant) {
+  const std::string statut = invitation.statut();
+  return (statut == "active" || statut == "reservee") && !invitationEchue(invitation, maintenant);
+}
+
+std::vector<std::string> clesInvitationsOuvertes(const EtatWifi& etat, std::uint64_t maintenant) {
+  std::vector<std::string> cles;
+  for (const auto& invitation : etat.invitations) {
+    if (invitationOuverte(invitation, maintenant)) cles.push_back(invitation.cle());
+  }
+  return cles;
+}
+
+// The owner cancelled the account's invitation and gave it no other that can still be
+// used: the initial secrets, which went out with the invitation, no longer open it.
+bool premierAccesAnnule(const EtatWifi& etat, const Compte& compte, std::uint64_t maintenant) {
+  bool annulee = false;
+  for (const auto& invitation : etat.invitations) {
+    if (!invitationPour(invitation, compte)) continue;
+    if (invitationOuverte(invitation, maintenant)) return false;
+    annulee = annulee || invitation.statut() == "annulee";
+  }
+  return annulee;
 }
 
 }  // namespace
@@ -63,7 +101,7 @@ Reponse routeRejoindre(Contexte& ctx, const nlohmann::json& corps, const std::st
     }
   }
   if (!invitation) {
-    ctx.limiteur.echecCode(adresse, ctx.maintenant);
+    ctx.limiteur.echecCode(adresse, clesInvitationsOuvertes(etat, ctx.maintenant), ctx.maintenant);
     return reponseErreur(404, "Code d'invitation introuvable sur l'appareil maître.");
   }
   const std::string statut = invitation->statut();
@@ -75,15 +113,13 @@ Reponse routeRejoindre(Contexte& ctx, const nlohmann::json& corps, const std::st
     etat.invitations_modifiees = true;
     return reponseErreur(400, "Cette invitation de 15 minutes a expiré. Demandez-en une nouvelle au propriétaire.");
   }
+  if (ctx.limiteur.invitationRetiree(invitation->cle())) {
+    return reponseErreur(400, LimiteurTentatives::messageInvitationRetiree);
+  }
 
-  const nlohmann::json collaborateur = invitation->collaborateurId();
-  const std::optional<std::string> identifiantInvite = invitation->identifiant();
-  const std::string identifiant = minusculesAscii(identifiantInvite.value_or(""));
   const Compte* compte = nullptr;
   for (const auto& c : etat.comptes) {
-    if (!c.estObjet()) continue;
-    if ((c.json().contains("id") && c.id() == collaborateur) ||
-        (c.identifiantEstTexte() && minusculesAscii(c.identifiant()) == identifiant && identifiantInvite)) {
+    if (c.estObjet() && invitationPour(*invitation, c)) {
       compte = &c;
       break;
     }
@@ -132,6 +168,11 @@ Reponse routeLogin(Contexte& ctx, const nlohmann::json& corps, const std::string
   }
   ctx.limiteur.succesCompte(identifiant, adresse);
 
+  if (compte->premierAcces() && premierAccesAnnule(etat, *compte, ctx.maintenant)) {
+    return reponseErreur(403,
+                         "L'invitation de ce compte a été annulée : ses codes initiaux ne permettent plus le premier "
+                         "accès. Demandez une nouvelle invitation au propriétaire.");
+  }
   if (compte->premierAcces()) {
     const std::string sel = texteMembre(corps, "nouveau_sel_hex");
     const std::string pin = texteMembre(corps, "nouveau_pin_hash_hex");

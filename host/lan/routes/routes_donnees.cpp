@@ -1,12 +1,14 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <variant>
 
 #include <sodium.h>
 
+#include "etat/champs_registres.hpp"
+#include "etat/controle_enregistrement.hpp"
 #include "etat/echange_donnees.hpp"
 #include "etat/sessions.hpp"
-#include "etat/tables_registres.hpp"
 #include "http/limites.hpp"
 #include "http/negociation.hpp"
 #include "http/texte.hpp"
@@ -71,13 +73,22 @@ nlohmann::json upsertEnFile(const std::string& op, const std::string& table, con
   return mutation;
 }
 
+// The operation joins the shared list and its session's.
+void retenirOperation(EtatWifi& etat, std::uint64_t maintenant, std::string_view jeton, const std::string& op) {
+  etat.applied_op_uuids.ajouter(op);
+  etat.op_uuids_sessions.ajouter(std::string(jeton), op, etat.sessions, maintenant);
+}
+
 Reponse ecrireEnregistrement(Contexte& ctx, const nlohmann::json& corps, const std::string& table,
-                             const std::string& op, const std::string& auteur, bool detecterConflits) {
+                             const std::string& op, std::string_view jeton, const std::string& auteur,
+                             bool detecterConflits) {
   EtatWifi& etat = ctx.etat;
   auto record = corps.find("record");
   if (record == corps.end() || !record->is_object()) return reponseErreur(400, "Enregistrement manquant.");
   const std::string id = texteMembre(*record, "id");
   if (id.empty()) return reponseErreur(400, "Identifiant d'enregistrement manquant.");
+  auto conforme = enregistrementConforme(*registreDe(table), *record);  // a register's: checked by the route
+  if (auto* refus = std::get_if<RefusEnregistrement>(&conforme)) return reponseErreur(refus->code, refus->erreur);
   if (versionHorsBorne(corps, "base_version")) return reponseErreur(400, versionInvalide);
   std::uint64_t base = 0;
   const bool baseCompte = entierPositif(corps, "base_version", base);
@@ -109,7 +120,7 @@ Reponse ecrireEnregistrement(Contexte& ctx, const nlohmann::json& corps, const s
     }
   }
 
-  nlohmann::json stampe = *record;
+  nlohmann::json stampe = std::get<nlohmann::json>(std::move(conforme));
   stampe["version_enregistrement"] = version;
   stampe["op_uuid"] = op;
   stampe["cree_le"] = creeLe;
@@ -117,7 +128,7 @@ Reponse ecrireEnregistrement(Contexte& ctx, const nlohmann::json& corps, const s
   stampe["est_formation"] = false;
   liste.remplacerOuAjouter(stampe, id);
   etat.tombstones.retirer(table, id);
-  etat.applied_op_uuids.ajouter(op);
+  retenirOperation(etat, ctx.maintenant, jeton, op);
   etat.applied_op_uuids.garderDerniers(opsGardees);
   etat.mutations.push_back(
       upsertEnFile(op, table, stampe, auteur, baseCompte ? std::optional<std::uint64_t>(base) : std::nullopt, opBase));
@@ -127,7 +138,7 @@ Reponse ecrireEnregistrement(Contexte& ctx, const nlohmann::json& corps, const s
 }
 
 Reponse supprimerEnregistrement(Contexte& ctx, const nlohmann::json& corps, const std::string& table,
-                                const std::string& op, const std::string& auteur) {
+                                const std::string& op, std::string_view jeton, const std::string& auteur) {
   EtatWifi& etat = ctx.etat;
   const std::string id = texteMembre(corps, "id");
   if (id.empty()) return reponseErreur(400, "Identifiant à supprimer manquant.");
@@ -135,7 +146,7 @@ Reponse supprimerEnregistrement(Contexte& ctx, const nlohmann::json& corps, cons
   etat.tombstones.retirer(table, id);
   etat.tombstones.ajouter(
       {{"table", table}, {"id", id}, {"deleted_at", isoUtc(ctx.maintenant)}, {"deleted_by", auteur}});
-  etat.applied_op_uuids.ajouter(op);
+  retenirOperation(etat, ctx.maintenant, jeton, op);
   etat.mutations.push_back(
       {{"op_uuid", op}, {"type", "delete"}, {"table", table}, {"id", id}, {"utilisateur", auteur}});
   ++etat.revision;
@@ -195,11 +206,11 @@ Reponse routeMutate(Contexte& ctx, std::string_view jeton, const nlohmann::json&
     return reponseErreur(400, "Paramètres de mutation incomplets (table/op_uuid).");
   }
   if (!estTableRegistre(table)) return reponseErreur(400, "Table de mutation non autorisée : " + table);
-  if (etat.applied_op_uuids.contient(op)) {
+  if (etat.applied_op_uuids.contient(op) || etat.op_uuids_sessions.contient(op)) {
     return reponseJson(200, {{"ok", true}, {"idempotent", true}, {"revision", etat.revision}});
   }
-  if (type == "upsert") return ecrireEnregistrement(ctx, corps, table, op, auteur, detecterConflits);
-  if (type == "delete") return supprimerEnregistrement(ctx, corps, table, op, auteur);
+  if (type == "upsert") return ecrireEnregistrement(ctx, corps, table, op, jeton, auteur, detecterConflits);
+  if (type == "delete") return supprimerEnregistrement(ctx, corps, table, op, jeton, auteur);
   return reponseErreur(400, "Type de mutation inconnu.");
 }
 

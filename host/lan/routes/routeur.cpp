@@ -1,5 +1,8 @@
 #include "routes/routeur.hpp"
 
+#include <array>
+#include <string_view>
+
 #include "http/corps_json.hpp"
 #include "http/negociation.hpp"
 #include "routes/compression_reponse.hpp"
@@ -7,31 +10,60 @@
 namespace zivaro::lan {
 namespace {
 
+// What an API route is handed, under the lock: the request, its body parsed when the
+// route reads one, and whether the answer may be gzip-compressed.
+struct Appel {
+  const Requete& requete;
+  const nlohmann::json& corps;
+  bool gzip;
+};
+
+struct Route {
+  std::string_view methode;
+  std::string_view chemin;
+  bool litCorps;
+  Reponse (*traiter)(Contexte&, const Appel&);
+};
+
+// Matched on the exact method and decoded path.
+constexpr std::array<Route, 7> routesApi = {{
+    {"GET", "/api/wifi/info", false, [](Contexte& c, const Appel&) { return routeInfo(c.etat); }},
+    {"GET", "/api/wifi/salt", false, [](Contexte& c, const Appel& a) { return routeSalt(c.etat, a.requete.requete); }},
+    {"GET", "/api/wifi/snapshot", false,
+     [](Contexte& c, const Appel& a) {
+       return routeSnapshot(c, a.requete.jeton, a.requete.siAucunCorrespond, a.gzip);
+     }},
+    {"POST", "/api/wifi/logout", false, [](Contexte& c, const Appel& a) { return routeLogout(c, a.requete.jeton); }},
+    {"POST", "/api/wifi/rejoindre", true,
+     [](Contexte& c, const Appel& a) { return routeRejoindre(c, a.corps, a.requete.adresseDistante); }},
+    {"POST", "/api/wifi/login", true,
+     [](Contexte& c, const Appel& a) { return routeLogin(c, a.corps, a.requete.adresseDistante); }},
+    {"POST", "/api/wifi/mutate", true,
+     [](Contexte& c, const Appel& a) { return routeMutate(c, a.requete.jeton, a.corps); }},
+}};
+
+const Route* routeApi(const Requete& r) {
+  for (const Route& route : routesApi) {
+    if (route.methode == r.methode && route.chemin == r.chemin) return &route;
+  }
+  return nullptr;
+}
+
 Reponse choisir(Requete& r, bool gzip, const FichiersInterface& fichiers, const SousVerrou& sousVerrou) {
   if (r.methode == "OPTIONS") return {204, std::string(typeTexte), {}};
-  const std::string& m = r.methode;
-  const std::string& p = r.chemin;
-  if (m == "GET") {
-    if (p == "/api/wifi/info") return sousVerrou([](Contexte& c) { return routeInfo(c.etat); });
-    if (p == "/api/wifi/salt") return sousVerrou([&](Contexte& c) { return routeSalt(c.etat, r.requete); });
-    if (p == "/api/wifi/snapshot") {
-      return sousVerrou([&](Contexte& c) { return routeSnapshot(c, r.jeton, r.siAucunCorrespond, gzip); });
+  if (const Route* route = routeApi(r)) {
+    // What a page of another site could send through the phone's browser stops here.
+    if (!origineAutorisee(r.origine, r.hote)) {
+      return reponseErreur(403, "Requête refusée : elle ne vient pas d'une page de l'appareil maître.");
     }
-  } else if (m == "POST") {
-    if (p == "/api/wifi/logout") return sousVerrou([&](Contexte& c) { return routeLogout(c, r.jeton); });
-    if (p == "/api/wifi/rejoindre" || p == "/api/wifi/login" || p == "/api/wifi/mutate") {
-      // Parsed before taking the lock: a large body must not hold the other devices back.
-      const nlohmann::json corps = lireCorpsJson(r.corps);
-      if (p == "/api/wifi/rejoindre") {
-        return sousVerrou([&](Contexte& c) { return routeRejoindre(c, corps, r.adresseDistante); });
-      }
-      if (p == "/api/wifi/login") {
-        return sousVerrou([&](Contexte& c) { return routeLogin(c, corps, r.adresseDistante); });
-      }
-      return sousVerrou([&](Contexte& c) { return routeMutate(c, r.jeton, corps); });
+    if (route->litCorps && !corpsJsonDeclare(r.typeContenu)) {
+      return reponseErreur(415, "Requête refusée : un corps JSON est attendu (Content-Type: application/json).");
     }
+    // Parsed before taking the lock: a large body must not hold the other devices back.
+    const nlohmann::json corps = route->litCorps ? lireCorpsJson(r.corps) : nlohmann::json();
+    return sousVerrou([&](Contexte& c) { return route->traiter(c, Appel{r, corps, gzip}); });
   }
-  if (m == "GET" || m == "HEAD") return repondreFichier(fichiers, p, gzip);
+  if (r.methode == "GET" || r.methode == "HEAD") return repondreFichier(fichiers, r.chemin, gzip);
   return {405, std::string(typeTexte), "Method Not Allowed"};
 }
 

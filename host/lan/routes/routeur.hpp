@@ -12,8 +12,9 @@ namespace zivaro::lan {
 using SousVerrou = std::function<Reponse(const std::function<Reponse(Contexte&)>&)>;
 
 // The routing table: OPTIONS is answered 204 whatever the path, the API routes run
-// through `sousVerrou`, other GET and HEAD requests are file requests (no lock), and any
-// other method is answered 405. The answer is then gzip-compressed as the request
+// through `sousVerrou` (refused first, 403, when a browser names another origin, and 415
+// when a route that reads a body is not sent JSON), other GET and HEAD requests are file
+// requests (no lock), and any other method is answered 405. The answer is then gzip-compressed as the request
 // accepts (compresserReponse), outside the lock.
 Reponse router(Requete& requete, const FichiersInterface& fichiers, const SousVerrou& sousVerrou);
 

@@ -64,7 +64,9 @@ ReponseBrute requete(std::uint16_t port, const std::string& methode, const std::
                      const std::string& jeton) {
   std::string octets = methode + " " + cible + " HTTP/1.1\r\nHost: 127.0.0.1\r\n";
   if (!jeton.empty()) octets += "Authorization: Bearer " + jeton + "\r\n";
-  if (!corps.empty()) octets += "Content-Length: " + std::to_string(corps.size()) + "\r\n";
+  if (!corps.empty()) {
+    octets += "Content-Type: application/json\r\nContent-Length: " + std::to_string(corps.size()) + "\r\n";
+  }
   octets += "\r\n" + corps;
   return envoyer(port, octets);
 }
@@ -167,7 +169,10 @@ nlohmann::json Banc::snapshotDeBase() {
           {"invitations", nlohmann::json::array()},
           {"tables",
            {{"clients_pme_dev",
-             {{{"id", "k1"}, {"nom", "Awa"}, {"version_enregistrement", 3}, {"cree_le", "2026-01-01T00:00:00.000Z"}}}},
+             {{{"id", "k1"},
+               {"nom_organisation", "Awa"},
+               {"version_enregistrement", 3},
+               {"cree_le", "2026-01-01T00:00:00.000Z"}}}},
             {"projets", nlohmann::json::array()}}},
           {"tombstones", nlohmann::json::array()}};
 }

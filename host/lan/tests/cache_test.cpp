@@ -7,7 +7,7 @@
 
 #include "banc_lan.hpp"
 #include "compression/gzip.hpp"
-#include "etat/tables_registres.hpp"
+#include "etat/champs_registres.hpp"
 #include "http/negociation.hpp"
 
 namespace zivaro::lan::test {

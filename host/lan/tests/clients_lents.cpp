@@ -42,7 +42,9 @@ ReponseBrute envoyerDepuis(const std::string& source, std::uint16_t port, const 
 ReponseBrute requeteDepuis(const std::string& source, std::uint16_t port, const std::string& methode,
                            const std::string& cible, const std::string& corps) {
   std::string octets = methode + " " + cible + " HTTP/1.1\r\nHost: 127.0.0.1\r\n";
-  if (!corps.empty()) octets += "Content-Length: " + std::to_string(corps.size()) + "\r\n";
+  if (!corps.empty()) {
+    octets += "Content-Type: application/json\r\nContent-Length: " + std::to_string(corps.size()) + "\r\n";
+  }
   return envoyerDepuis(source, port, octets + "\r\n" + corps);
 }
 

@@ -41,7 +41,7 @@ TEST(SnapshotWifi, LectureParSession) {
       r.corps,
       R"({"compte":{"actif":true,"id":"c1","identifiant":"compta.sud","nom_complet":"Nom compta.sud","premier_acces":false,"role":"gestionnaire"},)"
       R"("ok":true,"revision":2,"structure":{"nomOrganisme":"Atelier Sud"},)"
-      R"("tables":{"clients_pme_dev":[{"cree_le":"2026-01-01T00:00:00.000Z","id":"k1","nom":"Awa","version_enregistrement":3}]},)"
+      R"("tables":{"clients_pme_dev":[{"cree_le":"2026-01-01T00:00:00.000Z","id":"k1","nom_organisation":"Awa","version_enregistrement":3}]},)"
       R"("tombstones":[]})");
   // Members of the wrong type leave the state alone; every applied snapshot counts.
   auto resultat = nlohmann::json::parse(banc.wifi->majSnapshot(
@@ -49,7 +49,7 @@ TEST(SnapshotWifi, LectureParSession) {
   EXPECT_EQ(resultat, nlohmann::json({{"ok", true}, {"revision", 3}}));
   EXPECT_EQ(banc.wifi->majSnapshot("[]"), R"({"ok":true,"revision":4})");
   auto apres = banc.get("/api/wifi/snapshot", jeton).json();
-  EXPECT_EQ(apres["tables"]["clients_pme_dev"][0]["nom"], "Awa");
+  EXPECT_EQ(apres["tables"]["clients_pme_dev"][0]["nom_organisation"], "Awa");
   EXPECT_EQ(banc.get("/api/wifi/info").json()["app_nom"], "ZIVARO Orbelle Pro");
 }
 
@@ -94,26 +94,26 @@ TEST(MutationWifi, ConflitPuisForceEtVersions) {
   const std::string a = banc.connecter();
   const std::string b = banc.connecter("patron", "pin-Patron");
   int code = 0;
-  auto premier = banc.mutation(a, upsert("op-1", {{"id", "k1"}, {"nom", "Awa A"}}, 3), &code);
+  auto premier = banc.mutation(a, upsert("op-1", {{"id", "k1"}, {"nom_organisation", "Awa A"}}, 3), &code);
   EXPECT_EQ(code, 200);
   EXPECT_EQ(premier, nlohmann::json({{"ok", true},
                                      {"revision", 3},
                                      {"record",
                                       {{"id", "k1"},
-                                       {"nom", "Awa A"},
+                                       {"nom_organisation", "Awa A"},
                                        {"version_enregistrement", 4},
                                        {"op_uuid", "op-1"},
                                        {"cree_le", "2026-01-01T00:00:00.000Z"},
                                        {"modifie_le", "2026-06-13T01:45:10.123Z"},
                                        {"est_formation", false}}}}));
-  auto conflit = banc.mutation(b, upsert("op-2", {{"id", "k1"}, {"nom", "Awa B"}}, 3), &code);
+  auto conflit = banc.mutation(b, upsert("op-2", {{"id", "k1"}, {"nom_organisation", "Awa B"}}, 3), &code);
   EXPECT_EQ(code, 409);
   EXPECT_EQ(conflit["conflit"], true);
   EXPECT_EQ(conflit["ok"], false);
   EXPECT_EQ(conflit["erreur"], "Conflit de version : cette fiche a été modifiée ailleurs.");
   EXPECT_EQ(conflit["current"], premier["record"]);
   EXPECT_EQ(conflit["revision"], 3);
-  auto force = banc.mutation(b, upsert("op-2", {{"id", "k1"}, {"nom", "Awa B"}}, 3, true), &code);
+  auto force = banc.mutation(b, upsert("op-2", {{"id", "k1"}, {"nom_organisation", "Awa B"}}, 3, true), &code);
   EXPECT_EQ(code, 200);
   EXPECT_EQ(force["record"]["version_enregistrement"], 5);
   auto plusHaute = banc.mutation(a, upsert("op-3", {{"id", "k1"}}, 7));
@@ -321,7 +321,7 @@ TEST(MutationWifi, RejeuIdempotentEtTombstones) {
   banc.demarrer();
   const std::string jeton = banc.connecter();
   banc.mutation(jeton, upsert("u1", {{"id", "k2"}}));
-  auto rejeu = banc.mutation(jeton, upsert("u1", {{"id", "k2"}, {"nom", "autre"}}));
+  auto rejeu = banc.mutation(jeton, upsert("u1", {{"id", "k2"}, {"nom_organisation", "autre"}}));
   EXPECT_EQ(rejeu, nlohmann::json({{"ok", true}, {"idempotent", true}, {"revision", 3}}));
 
   auto d1 = banc.mutation(jeton, suppression("d1", "k1"));
@@ -348,17 +348,17 @@ TEST(MutationWifi, RejeuDeLaQueueSurUnNouveauSnapshot) {
   Banc banc;
   banc.demarrer();
   const std::string jeton = banc.connecter();
-  banc.mutation(jeton, upsert("u1", {{"id", "k1"}, {"nom", "Awa modifiée"}}, 3));
+  banc.mutation(jeton, upsert("u1", {{"id", "k1"}, {"nom_organisation", "Awa modifiée"}}, 3));
   banc.mutation(
       jeton, {{"op_uuid", "u2"}, {"type", "upsert"}, {"table", "hebergements_domaines"}, {"record", {{"id", "n1"}}}});
   banc.mutation(jeton, suppression("d1", "k7"));
   auto snapshot = Banc::snapshotDeBase();
-  snapshot["tables"]["clients_pme_dev"].push_back({{"id", "k7"}, {"nom", "supprimé sur un appareil"}});
-  snapshot["tables"]["clients_pme_dev"][0]["nom"] = "Awa principal";
+  snapshot["tables"]["clients_pme_dev"].push_back({{"id", "k7"}, {"nom_organisation", "supprimé sur un appareil"}});
+  snapshot["tables"]["clients_pme_dev"][0]["nom_organisation"] = "Awa principal";
   banc.wifi->majSnapshot(snapshot.dump());
   auto tables = banc.get("/api/wifi/snapshot", jeton).json()["tables"];
   ASSERT_EQ(tables["clients_pme_dev"].size(), 1u);
-  EXPECT_EQ(tables["clients_pme_dev"][0]["nom"], "Awa modifiée");
+  EXPECT_EQ(tables["clients_pme_dev"][0]["nom_organisation"], "Awa modifiée");
   EXPECT_EQ(tables["hebergements_domaines"][0]["id"], "n1");
   // Once pulled, the principal owns the writes: the next snapshot is taken as it is.
   banc.tirer();
@@ -374,7 +374,7 @@ TEST(FichierEtatWifi, AllerRetourEtQueueApresRedemarrage) {
   const std::string jeton = banc.connecter();
   const std::string revoque = banc.connecter("ope");
   banc.wifi->revoquerSession(revoque);
-  banc.mutation(jeton, upsert("u1", {{"id", "k1"}, {"nom", "écrit"}}, 3));
+  banc.mutation(jeton, upsert("u1", {{"id", "k1"}, {"nom_organisation", "écrit"}}, 3));
   banc.mutation(jeton, suppression("d1", "k1"));
   const auto chemin = banc.dossier.chemin / "ZIVARO" / "com.zivaro.orbelle" / "wifi_state.json";
   ASSERT_EQ(banc.wifi->cheminEtat(), chemin);
@@ -406,10 +406,10 @@ TEST(FichierEtatWifi, QueueRejoueeSurLesTablesApresRedemarrage) {
   Banc banc;
   banc.demarrer();
   const std::string jeton = banc.connecter();
-  banc.mutation(jeton, upsert("u1", {{"id", "k1"}, {"nom", "écrit"}}, 3));
+  banc.mutation(jeton, upsert("u1", {{"id", "k1"}, {"nom_organisation", "écrit"}}, 3));
   banc.redemarrerHote();
   banc.demarrer();  // the principal's snapshot still has the old record
-  EXPECT_EQ(banc.get("/api/wifi/snapshot", jeton).json()["tables"]["clients_pme_dev"][0]["nom"], "écrit");
+  EXPECT_EQ(banc.get("/api/wifi/snapshot", jeton).json()["tables"]["clients_pme_dev"][0]["nom_organisation"], "écrit");
 }
 
 TEST(FichierEtatWifi, FichierExpireInvalideOuAbsent) {

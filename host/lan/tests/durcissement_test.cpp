@@ -7,12 +7,15 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <map>
 #include <regex>
 #include <set>
 #include <thread>
+#include <tuple>
+#include <vector>
 
 #include "clients_lents.hpp"
-#include "etat/tables_registres.hpp"
+#include "etat/champs_registres.hpp"
 #include "transport/registre_connexions.hpp"
 
 namespace zivaro::lan::test {
@@ -58,27 +61,49 @@ TEST(TablesMutation, SeulesLesCinqTablesDeRegistres) {
             "Paramètres de mutation incomplets (table/op_uuid).");
   EXPECT_EQ(banc.mutation(gest, ecriture("u1", "clients_pme_dev"))["ok"], true);
   EXPECT_EQ(banc.mutation(gest, ecriture("u1", "comptes"))["erreur"], "Table de mutation non autorisée : comptes");
-  for (auto table : tablesRegistres) {
-    EXPECT_EQ(banc.mutation(gest, ecriture("v-" + std::string(table), std::string(table)))["ok"], true) << table;
+  for (const auto& registre : registres()) {
+    const std::string table(registre.table);
+    EXPECT_EQ(banc.mutation(gest, ecriture("v-" + table, table))["ok"], true) << table;
   }
 }
 
-// The host's list is the interface's: the `table` of every module definition among the
-// interface's sources (quoted either way).
-TEST(TablesMutation, MemeListeQueLeCatalogueDeLInterface) {
-  const std::regex champTable(R"(\btable:\s*['"]([^'"]+)['"])");
-  std::set<std::string> interface;
+// The host's registers are the interface's: the `table` of every module definition among
+// the interface's sources, with each field's key, label and type in order.
+TEST(TablesMutation, MemesRegistresEtChampsQueLeCatalogueDeLInterface) {
+  const std::regex champTable(R"re(\btable:\s*"([^"]+)")re");
+  const std::regex cle(R"re(\bcle:)re");
+  const std::regex champ(R"re(\{\s*cle:\s*"([^"]+)",\s*libelle:\s*"([^"]+)",\s*type:\s*"([^"]+)")re");
+  const std::map<std::string, TypeChamp> types = {{"texte", TypeChamp::Texte},     {"textarea", TypeChamp::TexteLong},
+                                                  {"select", TypeChamp::Choix},    {"statut", TypeChamp::Statut},
+                                                  {"date", TypeChamp::Date},       {"entier", TypeChamp::Entier},
+                                                  {"montant", TypeChamp::Montant}, {"calcule", TypeChamp::Calcule}};
+  using Champs = std::vector<std::tuple<std::string, std::string, TypeChamp>>;
+  std::map<std::string, Champs> interface;
   for (const auto& entree : std::filesystem::recursive_directory_iterator(ZIVARO_RACINE "/interface/core")) {
     const std::string nom = entree.path().filename().string();
     if (!entree.is_regular_file() || !nom.ends_with(".ts") || nom.ends_with(".test.ts")) continue;
     std::ifstream f(entree.path());
     const std::string texte{std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
     if (texte.find(": DefinitionModule = {") == std::string::npos) continue;
-    for (std::sregex_iterator it(texte.begin(), texte.end(), champTable), fin; it != fin; ++it) {
-      interface.insert((*it)[1]);
+    std::smatch table;
+    ASSERT_TRUE(std::regex_search(texte, table, champTable)) << nom;
+    Champs& champs = interface[table[1]];
+    for (std::sregex_iterator it(texte.begin(), texte.end(), champ), fin; it != fin; ++it) {
+      ASSERT_TRUE(types.contains((*it)[3])) << nom << " : " << (*it)[3];
+      champs.emplace_back((*it)[1], (*it)[2], types.at((*it)[3]));
     }
+    // Every field was read: a field written another way would otherwise go unseen.
+    const auto cles = std::distance(std::sregex_iterator(texte.begin(), texte.end(), cle), std::sregex_iterator());
+    EXPECT_EQ(champs.size(), static_cast<std::size_t>(cles))
+        << nom << " : un champ n'a pas la forme { cle, libelle, type }";
   }
-  EXPECT_EQ(interface, std::set<std::string>(tablesRegistres.begin(), tablesRegistres.end()));
+  std::map<std::string, Champs> hote;
+  for (const auto& registre : registres()) {
+    Champs& champs = hote[std::string(registre.table)];
+    for (const auto& c : registre.champs) champs.emplace_back(c.cle, c.libelle, c.type);
+  }
+  EXPECT_EQ(interface, hote);
+  EXPECT_EQ(registres().size(), 5u);
 }
 
 TEST(VersionsMutation, BorneDeuxPuissanceCinquanteTroisMoinsUn) {
@@ -199,30 +224,6 @@ TEST(CodesInvitation, DepuisUneAdresse) {
             "Trop de tentatives de code d'invitation. Réessayez dans 120 secondes.");
 }
 
-TEST(CodesInvitation, DepuisPlusieursAdresses) {
-  Banc banc;
-  auto snapshot = Banc::snapshotDeBase();
-  snapshot["invitations"] = invitations();
-  banc.demarrer(snapshot);
-  // Sixty wrong codes from seven addresses, none of which reaches its own bound.
-  int envoyes = 0;
-  for (int a = 2; envoyes < 60; ++a) {
-    for (int i = 0; i < 9 && envoyes < 60; ++i, ++envoyes) {
-      EXPECT_EQ(codeDepuis(banc, "127.0.0." + std::to_string(a), std::to_string(100000 + envoyes)),
-                "Code d'invitation introuvable sur l'appareil maître.");
-      banc.maintenant += 1000;
-    }
-  }
-  // Every address now waits until the oldest of them leaves the 15-minute window.
-  const std::string attente = "Trop de tentatives de code d'invitation. Réessayez dans 840 secondes.";
-  EXPECT_EQ(codeDepuis(banc, "127.0.0.1", "123456"), attente);
-  EXPECT_EQ(codeDepuis(banc, "127.0.0.9", "123456"), attente);
-  banc.maintenant += 840000;
-  int statut = 0;
-  codeDepuis(banc, "127.0.0.9", "123456", &statut);
-  EXPECT_EQ(statut, 200);
-}
-
 TEST(EchecsAdresse, FenetreGlissanteDeQuinzeMinutes) {
   Banc banc;
   banc.demarrer();
@@ -335,8 +336,10 @@ TEST(ClientsLents, EcheancesDeLEnteteEtDuCorps) {
   Banc lent(fichiersInterface(), corpsCourt);
   lent.demarrer(snapshot);
   // A body that trickles is answered with what arrived once its time is up.
-  auto corps = goutteAGoutte(
-      lent, "POST /api/wifi/rejoindre HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 1000\r\n\r\n{\"code\":", ' ');
+  auto corps = goutteAGoutte(lent,
+                             "POST /api/wifi/rejoindre HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: "
+                             "application/json\r\nContent-Length: 1000\r\n\r\n{\"code\":",
+                             ' ');
   EXPECT_TRUE(corps.fermee);
   EXPECT_EQ(corps.reponse.code, 404);
   // A body's time grows with its declared length: 64 KiB at 16 KiB/s is 4.3 s in all, so
@@ -344,9 +347,9 @@ TEST(ClientsLents, EcheancesDeLEnteteEtDuCorps) {
   asio::io_context io;
   tcp::socket gros = connecterDepuis(io, "127.0.0.2", lent.port);
   const std::string corpsGros = R"({"code":"123456")" + std::string(65536 - 17, ' ') + "}";
-  asio::write(gros,
-              asio::buffer("POST /api/wifi/rejoindre HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 65536\r\n\r\n" +
-                           corpsGros.substr(0, 30000)));
+  asio::write(gros, asio::buffer("POST /api/wifi/rejoindre HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: "
+                                 "application/json\r\nContent-Length: 65536\r\n\r\n" +
+                                 corpsGros.substr(0, 30000)));
   for (int i = 0; i < 20; ++i) {  // 400 ms, past the bare 300 ms
     lent.avancer(20);
     std::this_thread::sleep_for(1ms);

@@ -186,10 +186,11 @@ TEST(LectureRequete, EntetesMalformesFermesSansReponse) {
           .code,
       200);
   // Header names and values are trimmed, names compared without case, lines without ":" ignored.
-  auto r = envoyer(
-      banc.port,
-      "POST /api/wifi/rejoindre HTTP/1.1\nsans deux points\n  CONTENT-length :  +12 \r\n hOsT :  127.0.0.1 \r\n\r\n"
-      "{\"code\":\"1\"}xyz");
+  auto r =
+      envoyer(banc.port,
+              "POST /api/wifi/rejoindre HTTP/1.1\nsans deux points\n  CONTENT-length :  +12 \r\n hOsT :  127.0.0.1 \r\n"
+              " content-TYPE :  application/json \r\n\r\n"
+              "{\"code\":\"1\"}xyz");
   EXPECT_EQ(r.json()["erreur"], "Code d'invitation introuvable sur l'appareil maître.");
 }
 
@@ -202,7 +203,8 @@ TEST(LectureRequete, LongueurDeContenuEtCorps) {
   const auto post = [&](const std::string& longueur, const std::string& envoye, bool fermer) {
     return envoyer(
         banc.port,
-        "POST /api/wifi/rejoindre HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: " + longueur + "\r\n\r\n" + envoye,
+        "POST /api/wifi/rejoindre HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\nContent-Length: " +
+            longueur + "\r\n\r\n" + envoye,
         fermer);
   };
   EXPECT_EQ(post("abc", corps, false).code, 404) << "an unreadable length gives an empty body";
@@ -216,7 +218,8 @@ TEST(LectureRequete, LongueurDeContenuEtCorps) {
   EXPECT_EQ(banc.avancerPendant(silencieux, 1000).code, 200);
   // Several headers of the same name: the last wins.
   auto r = envoyer(banc.port,
-                   "POST /api/wifi/rejoindre HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 2\r\nContent-Length: " +
+                   "POST /api/wifi/rejoindre HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: "
+                   "application/json\r\nContent-Length: 2\r\nContent-Length: " +
                        std::to_string(corps.size()) + "\r\n\r\n" + corps);
   EXPECT_EQ(r.code, 200);
   // Invalid JSON is an empty object: the code is then missing.

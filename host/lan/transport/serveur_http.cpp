@@ -1,5 +1,8 @@
 #include "transport/serveur_http.hpp"
 
+// The listener: binding, accepting, admitting within the connection bounds. Each
+// connection's own work is in connexion_http.cpp.
+
 #include <array>
 #include <chrono>
 #include <memory>
@@ -8,186 +11,16 @@
 #include <utility>
 
 #include "plateforme/interfaces_reseau.hpp"
+#include "transport/connexion_http.hpp"
 #include "transport/erreur_lan.hpp"
 
 namespace zivaro::lan {
 namespace {
 
 using asio::ip::tcp;
-using Instant = std::uint64_t;  // milliseconds on the server's clock
-
 constexpr std::size_t threadsPool = 4;
 
-std::uint64_t millisecondes(std::chrono::steady_clock::duration d) {
-  return static_cast<std::uint64_t>(std::chrono::ceil<std::chrono::milliseconds>(d).count());
-}
-
 }  // namespace
-
-// One connection: read the request, answer, then wait briefly for the peer to close so
-// that unread bytes (a body past its declared length) cannot reset the connection and
-// destroy the answer in flight. Everything of one connection runs on its strand.
-class ServeurHttp::Connexion : public std::enable_shared_from_this<Connexion> {
- public:
-  Connexion(ServeurHttp& serveur, tcp::socket socket, RegistreConnexions::Id id, std::string adresse)
-      : serveur_(serveur),
-        id_(id),
-        socket_(std::move(socket)),
-        minuterie_(socket_.get_executor()),
-        limite_(serveur.horloge_() + millisecondes(serveur.delais_.entete)) {
-    lecteur_.requete().adresseDistante = std::move(adresse);
-  }
-  ~Connexion() { serveur_.oublier(id_); }
-
-  void commencer() { lire(); }
-
-  // Closed at once, whatever it was doing short of answering: a newer connection takes its place.
-  void evincer() {
-    asio::post(socket_.get_executor(), [soi = shared_from_this()] {
-      soi->evincee_ = true;
-      asio::error_code ignore;
-      soi->socket_.close(ignore);
-      soi->desarmer();
-    });
-  }
-
-  // The clock may have jumped past the deadline: the timer is set again from it.
-  void reveiller() {
-    asio::post(socket_.get_executor(), [soi = shared_from_this()] {
-      if (soi->arme_) soi->attendre();
-    });
-  }
-
- private:
-  // Ends an operation still running at `echeance`: a read is cancelled (the socket stays
-  // open so that a request whose head arrived is still answered with the body received),
-  // any other operation closes the socket. A newer arming voids an older one whose end
-  // was already on its way.
-  void armer(Instant echeance, bool lecture = false) {
-    echeance_ = echeance;
-    lecture_ = lecture;
-    arme_ = true;
-    attendre();
-  }
-
-  void desarmer() {
-    arme_ = false;
-    ++armements_;
-    minuterie_.cancel();
-  }
-
-  // Sleeps until the clock should read the deadline, then makes sure it does: a clock
-  // moved by hand may still be short of it.
-  void attendre() {
-    const Instant maintenant = serveur_.horloge_();
-    minuterie_.expires_after(std::chrono::milliseconds(echeance_ > maintenant ? echeance_ - maintenant : 0));
-    minuterie_.async_wait([soi = shared_from_this(), armement = ++armements_](const asio::error_code& ec) {
-      if (ec || armement != soi->armements_ || !soi->arme_) return;
-      if (soi->serveur_.horloge_() < soi->echeance_) {
-        soi->attendre();
-        return;
-      }
-      soi->arme_ = false;
-      asio::error_code ignore;
-      if (soi->lecture_) {
-        soi->socket_.cancel(ignore);
-      } else {
-        soi->socket_.close(ignore);
-      }
-    });
-  }
-
-  void lire() {
-    armer(std::min(serveur_.horloge_() + millisecondes(serveur_.delais_.echange), limite_), true);
-    socket_.async_read_some(asio::buffer(tampon_),
-                            [soi = shared_from_this()](const asio::error_code& ec, std::size_t n) {
-                              soi->desarmer();
-                              if (soi->evincee_) return;
-                              using Etat = LecteurRequete::Etat;
-                              if (ec) {
-                                if (soi->lecteur_.finFlux() == Etat::Complete) soi->repondre();
-                                return;  // closed without an answer
-                              }
-                              const Etat avant = soi->lecteur_.etat();
-                              const Etat etat = soi->lecteur_.ajouter(std::string_view(soi->tampon_.data(), n));
-                              if (avant == Etat::Entete && etat == Etat::Corps)
-                                soi->limite_ = soi->serveur_.horloge_() + soi->delaiCorps();
-                              if (etat == Etat::Complete) {
-                                soi->repondre();
-                              } else if (etat != Etat::Rejetee) {
-                                soi->lire();
-                              }
-                            });
-  }
-
-  // The milliseconds a body of the declared length may take once the head is in.
-  std::uint64_t delaiCorps() {
-    const DelaisConnexion& d = serveur_.delais_;
-    return millisecondes(d.corps) +
-           (lecteur_.requete().longueurDeclaree * 1000 + d.debitCorpsMin - 1) / d.debitCorpsMin;
-  }
-
-  void repondre() {
-    if (!serveur_.finirLecture(id_)) return;  // displaced while its last bytes came in
-    Requete& requete = lecteur_.requete();
-    reponse_ = hoteAutorise(requete.hote, serveur_.port_.load(), serveur_.adresses_)
-                   ? serveur_.traiteur_(requete)
-                   : Reponse{421, std::string(typeTexte), "Misdirected Request"};
-    entete_ = enteteReponse(reponse_);
-    restantEntete_ = entete_;
-    restantCorps_ = reponse_.corps;
-    ecrire();
-  }
-
-  void ecrire() {
-    if (restantEntete_.empty() && restantCorps_.empty()) {
-      serveur_.finirReponse(id_);
-      asio::error_code ignore;
-      socket_.shutdown(tcp::socket::shutdown_send, ignore);
-      armer(serveur_.horloge_() + millisecondes(serveur_.delais_.fermeture));
-      vider();
-      return;
-    }
-    const std::array<asio::const_buffer, 2> morceaux{asio::buffer(restantEntete_.data(), restantEntete_.size()),
-                                                     asio::buffer(restantCorps_.data(), restantCorps_.size())};
-    armer(serveur_.horloge_() + millisecondes(serveur_.delais_.echange));
-    socket_.async_write_some(morceaux, [soi = shared_from_this()](const asio::error_code& ec, std::size_t n) {
-      soi->desarmer();
-      if (ec) return;
-      const std::size_t dansEntete = std::min(n, soi->restantEntete_.size());
-      soi->restantEntete_.remove_prefix(dansEntete);
-      soi->restantCorps_.remove_prefix(n - dansEntete);
-      soi->ecrire();
-    });
-  }
-
-  // Reads and drops whatever still comes until the peer closes or the delay ends.
-  void vider() {
-    socket_.async_read_some(asio::buffer(tampon_), [soi = shared_from_this()](const asio::error_code& ec, std::size_t) {
-      if (ec) {
-        soi->desarmer();
-        return;
-      }
-      soi->vider();
-    });
-  }
-
-  ServeurHttp& serveur_;
-  const RegistreConnexions::Id id_;
-  tcp::socket socket_;
-  asio::steady_timer minuterie_;
-  std::uint64_t armements_ = 0;
-  Instant echeance_ = 0;
-  bool lecture_ = false;
-  bool arme_ = false;
-  Instant limite_;  // of the head, then of the body
-  bool evincee_ = false;
-  LecteurRequete lecteur_;
-  std::array<char, tailleMorceau> tampon_;
-  Reponse reponse_;
-  std::string entete_;
-  std::string_view restantEntete_, restantCorps_;
-};
 
 ServeurHttp::ServeurHttp(Traiteur traiteur, LimitesConnexions limites, Horloge horloge)
     : traiteur_(std::move(traiteur)),

@@ -6,6 +6,7 @@ import type { TypePiece } from "../pieces/types";
 import { nouvelleBaseDeTest } from "../essais/baseDeTest";
 import { lireJournal } from "./journal";
 import { lireTable } from "./lectures";
+import { enregistrerPaiement, lireReglements } from "./paiementsPieces";
 import { lirePiecesSauvegarde } from "./piecesSauvegarde";
 import { restaurerBase } from "./restauration";
 import {
@@ -14,9 +15,7 @@ import {
   MESSAGE_PIECE_MODIFIEE,
   emettrePiece,
   enregistrerBrouillon,
-  enregistrerPaiement,
   lirePieces,
-  lireReglements,
   lireSeries,
   supprimerBrouillon,
 } from "./pieces";

@@ -23,6 +23,11 @@ export function BanniereWifi({ etat, onSynchroniser, onDeconnecter, synchronisat
           <strong id="compteur-brouillons-wifi">{` · ${etat.enAttente} opération(s) en attente`}</strong>
         )}
       </span>
+      {etat.message && (
+        <span id="refus-wifi-secondaire" class="zivaro-banniere-wifi-texte" role="alert">
+          {etat.message}
+        </span>
+      )}
       <span class="zivaro-banniere-wifi-actions">
         <button
           type="button"

@@ -116,14 +116,17 @@ describe("file hors ligne", () => {
     expect(ctx.file.toutes().map((m) => m.op_uuid)).toEqual(["autre-onglet"]);
   });
 
-  it("un refus de rôle retire l'écriture ; une session révoquée laisse la file en place", async () => {
-    const ctx = monter((m) => (m.record?.id === "refusee" ? { ok: false, erreur: "Rôle" } : { ok: true }));
+  it("un refus de l'appareil maître retire l'écriture et dit pourquoi ; une session révoquée laisse la file en place", async () => {
+    const refus = "Fiche refusée : le champ « Montant » doit contenir un nombre.";
+    const ctx = monter((m) => (m.record?.id === "refusee" ? { ok: false, erreur: refus } : { ok: true }));
     ctx.reseau.coupe = true;
     await ctx.client.envoyerMutationExterne(maj("refusee"));
     await ctx.client.envoyerMutationExterne(maj("b"));
     ctx.reseau.coupe = false;
+    expect(ctx.client.etat.message).toBe("");
     await ctx.client.viderFileHorsLigne();
     expect(ctx.file.toutes()).toEqual([]);
+    expect(ctx.client.etat.message).toBe(`Opération en attente refusée par l'appareil maître : ${refus}`);
 
     const revoque = monter(() => ({ ok: false, revoque: true, erreur: "Session révoquée." }));
     revoque.reseau.coupe = true;

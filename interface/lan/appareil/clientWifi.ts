@@ -3,6 +3,8 @@
 // Queued writes belong to the person who made them and are replayed only under their
 // session; a write made while older ones wait goes behind them, never ahead.
 // What it gives and takes is in contratClient.ts, the session token in jetonSession.ts.
+// Over 300 lines on purpose: sending, queueing, replaying and settling conflicts share the
+// queue's one ordering rule and its state, and are read and tested together.
 import { nouvelUuid } from "../../core/stockage/identifiants";
 import { horloge } from "../../core/stockage/horloge";
 import { ApiWifi, type ReponseEcriture } from "./api";
@@ -193,6 +195,7 @@ export class ClientWifi {
     if (!token || file.length === 0) return;
     const faites: string[] = [];
     let reseauPerdu = false;
+    let refus = "";
     for (const mutation of file) {
       // A record in conflict keeps its later writes until the user has chosen.
       if (mutation.type === "upsert" && this.conflits.enAttente(mutation.table, idMutation(mutation))) continue;
@@ -205,11 +208,13 @@ export class ClientWifi {
         reseauPerdu = true;
         break;
       }
-      this.signalerConflit(mutation, reponse);
+      if (!this.signalerConflit(mutation, reponse) && !reponse.ok && !reponse.conflit) {
+        refus = `Opération en attente refusée par l'appareil maître : ${reponse.erreur ?? "motif inconnu."}`;
+      }
       faites.push(mutation.op_uuid);
     }
     this.file.retirer(faites);
-    this.changer({ enLigne: !reseauPerdu, enAttente: this.maFile().length });
+    this.changer({ enLigne: !reseauPerdu, enAttente: this.maFile().length, ...(refus ? { message: refus } : {}) });
     if (!reseauPerdu) await this.rafraichirSnapshot();
   }
 

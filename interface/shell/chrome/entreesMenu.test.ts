@@ -30,7 +30,15 @@ describe("menus per role", () => {
       entreesBarreLaterale(e)
         .filter((x) => !x.cle.startsWith("module"))
         .map((x) => x.libelle),
-    ).toEqual(["Accueil", ...laterale, "Formation", "Aide", "À propos"]);
+    ).toEqual([
+      "Accueil",
+      // The quotes and invoices live on the principal only, for every role.
+      ...(secondaire ? [] : ["Devis & Factures"]),
+      ...laterale,
+      "Formation",
+      "Aide",
+      "À propos",
+    ]);
   });
 
   it("the sidebar never offers the settings screen, even when it exists", () => {

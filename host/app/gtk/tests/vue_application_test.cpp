@@ -38,11 +38,22 @@ std::string sortieDe(const std::string& commande) {
   return texte;
 }
 
-void traiterEvenements() {
-  while (gtk_events_pending()) gtk_main_iteration_do(FALSE);
+// Runs the main loop until `fait`; a bound keeps a lost event from hanging the suite.
+void attendreEvenement(const bool& fait) {
+  bool abandon = false;
+  const guint garde = g_timeout_add_seconds(
+      120,
+      +[](gpointer a) -> gboolean {
+        *static_cast<bool*>(a) = true;
+        return G_SOURCE_REMOVE;
+      },
+      &abandon);
+  while (!fait && !abandon) gtk_main_iteration_do(TRUE);
+  if (!abandon) g_source_remove(garde);
 }
 
-// Prints `html` through the command into a fresh file and returns its path once written.
+// Prints `html` through the command into a fresh file and returns its path once the job
+// has ended.
 std::filesystem::path imprimer(const std::string& html, const std::string& orientation) {
   const auto dossier = std::filesystem::temp_directory_path() / ("zivaro-impression-" + std::to_string(getpid()));
   std::filesystem::remove_all(dossier);
@@ -50,19 +61,15 @@ std::filesystem::path imprimer(const std::string& html, const std::string& orien
   const auto fichier = dossier / "sortie.pdf";
   zivaro::TableCommandes table;
   zivaro::Imprimante imprimante(fichier);
+  bool fini = false;
+  imprimante.apresChaqueTravail([&fini] { fini = true; });
   zivaro::enregistrerCommandeImpression(table, imprimante);
 
   const auto reponse =
       table.appeler("imprimer_page_html", {{"html", html}, {"nomTravail", "Liste"}, {"orientation", orientation}});
   EXPECT_TRUE(reponse.ok) << reponse.erreur;
-  for (int i = 0; i < 400 && !(std::filesystem::exists(fichier) && std::filesystem::file_size(fichier) > 0); ++i) {
-    traiterEvenements();
-    g_usleep(25000);
-  }
-  for (int i = 0; i < 20; ++i) {  // the writer may still be finishing the file
-    traiterEvenements();
-    g_usleep(25000);
-  }
+  attendreEvenement(fini);
+  EXPECT_TRUE(fini) << "l'impression ne s'est pas terminée";
   return fichier;
 }
 
@@ -136,11 +143,29 @@ TEST(Impression, NeChargeRienDAutreQueLaPageEtSesDonnees) {
 
   const auto fichier = imprimer(page, "portrait");
   ASSERT_TRUE(estUnPdf(fichier)) << "aucun PDF imprimé";
-  for (int i = 0; i < 20; ++i) {  // late loads would show by now
-    traiterEvenements();
-    g_usleep(25000);
-  }
-  EXPECT_EQ(connexions, 0);
+  // The print view is gone, so any load of its had connected by now; the listener takes
+  // connections in their arrival order, so a connection of ours comes after all of them.
+  g_autoptr(GSocketClient) client = g_socket_client_new();
+  g_autoptr(GSocketConnection) temoin = g_socket_client_connect(client, G_SOCKET_CONNECTABLE(liee), nullptr, nullptr);
+  ASSERT_NE(temoin, nullptr);
+  g_autoptr(GSocketAddress) locale = g_socket_connection_get_local_address(temoin, nullptr);
+  ASSERT_NE(locale, nullptr);
+  struct Temoin {
+    guint16 port;
+    bool recu = false;
+  } attendu{g_inet_socket_address_get_port(G_INET_SOCKET_ADDRESS(locale))};
+  g_signal_connect(ecoute, "incoming",
+                   G_CALLBACK(+[](GSocketService*, GSocketConnection* c, GObject*, gpointer t) -> gboolean {
+                     auto* temoin = static_cast<Temoin*>(t);
+                     g_autoptr(GSocketAddress) distante = g_socket_connection_get_remote_address(c, nullptr);
+                     if (distante && g_inet_socket_address_get_port(G_INET_SOCKET_ADDRESS(distante)) == temoin->port)
+                       temoin->recu = true;
+                     return FALSE;
+                   }),
+                   &attendu);
+  attendreEvenement(attendu.recu);
+  ASSERT_TRUE(attendu.recu);
+  EXPECT_EQ(connexions, 1) << "la vue d'impression a ouvert une connexion";
   EXPECT_NE(sortieDe("pdftotext '" + fichier.string() + "' - 2>/dev/null").find("Page sans ressource"),
             std::string::npos);
   // The data URL image is printed: one image in the file.

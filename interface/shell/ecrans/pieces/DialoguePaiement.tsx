@@ -1,7 +1,7 @@
 import { useState } from "preact/hooks";
 import { formaterMontantPiece } from "../../../core/pieces/format";
 import type { Piece } from "../../../core/pieces/piece";
-import { MOYENS_PAIEMENT, enregistrerPaiement } from "../../../core/stockage/pieces";
+import { MOYENS_PAIEMENT, enregistrerPaiement } from "../../../core/stockage/paiementsPieces";
 import { Dialogue } from "../../../ui/Dialogue";
 import { CarteStatut } from "../../../ui/CarteStatut";
 import { ChampNombre } from "./ChampNombre";

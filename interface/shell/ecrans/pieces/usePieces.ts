@@ -2,7 +2,8 @@
 import { useCallback, useEffect, useState } from "preact/hooks";
 import { ecouterEcritures } from "../../../core/stockage";
 import type { Piece } from "../../../core/pieces/piece";
-import { lirePieces, lireReglements, type Reglement } from "../../../core/stockage/pieces";
+import { lireReglements, type Reglement } from "../../../core/stockage/paiementsPieces";
+import { lirePieces } from "../../../core/stockage/pieces";
 
 export interface DonneesPieces {
   pieces: Piece[];
