@@ -47,6 +47,10 @@ for (const largeur of [360, 390, 820, 1024, 1200, 1280, 1920]) {
     test("références entières, actions à l'écran, rien de plus large que l'écran", async ({ page }) => {
       await ouvrir(page, FICHES);
       await expect(page.locator("tbody tr[data-ligne]")).toHaveCount(3);
+      // On a tablet the amounts keep their width and the table scrolls sideways in its frame,
+      // the actions with its rows: they come on screen at the frame's end.
+      if (largeur >= 640 && largeur < 1024)
+        await page.locator(".zivaro-table-cadre").evaluate((cadre) => (cadre.scrollLeft = cadre.scrollWidth));
       const m = await mesures(page);
       expect(m.page, "largeur de la page").toBeLessThanOrEqual(m.vue);
       for (const r of m.references) expect(r.coupee, `référence coupée : ${r.texte}`).toBe(false);
