@@ -294,8 +294,16 @@ describe("fenêtre de bureau", () => {
     assert.equal(await session.executer(`return !!document.querySelector("#bouton-creer-proprietaire");`), true);
     assert.equal(await session.executer(`return document.querySelector("#champ-identifiant").value;`), "proprietaire");
     await session.saisir("#champ-pin", pin);
+    await session.saisir("#champ-pin-confirmation", pin);
     await capturer("installation");
     await session.cliquer("#bouton-creer-proprietaire");
+    await attendre(
+      () => session.executer(`return !!document.querySelector("#bouton-cle-conservee");`),
+      10000,
+      "pas de clé de secours",
+    );
+    await capturer("cle-secours");
+    await session.cliquer("#bouton-cle-conservee");
     await attendreTexte(accueilOuvert);
     await capturer("accueil");
   });
