@@ -65,6 +65,7 @@ for (const taille of TAILLES) {
       await naviguer(page, /^Projets (& Devis|clients)/);
       // A row opens by its button on a wide screen, by a tap on the phone's table.
       const ligne = page.getByRole("row").filter({ hasText: "Pharmacie de la Paix" }).first();
+      await expect(ligne).toBeVisible();
       const ouvrir = ligne.getByRole("button", { name: /^Ouvrir/ });
       if (await ouvrir.count()) await ouvrir.click();
       else await ligne.getByRole("cell").first().click();
