@@ -188,7 +188,8 @@ describe("paquet Debian", () => {
       let ligne;
       for (let essai = 0; !ligne && essai < 200; essai++) {
         await new Promise((r) => setTimeout(r, 50));
-        const arbre = await lire("xwininfo", ["-root", "-tree"]);
+        // A window made or destroyed during the query makes xwininfo fail: ask again.
+        const arbre = await lire("xwininfo", ["-root", "-tree"]).catch(() => "");
         ligne = arbre.split("\n").find((l) => l.includes('"ZIVARO Orbelle Pro"') && / 1200x800\+/.test(l));
       }
       assert.ok(ligne, "la fenêtre ne s'ouvre pas");
