@@ -34,7 +34,11 @@ function Harnais() {
     null,
     h(
       "section",
-      { id: "outils-paquets", style: "padding: 12px; display: grid; gap: 8px" },
+      {
+        id: "outils-paquets",
+        "aria-label": "Paquets de synchronisation",
+        style: "padding: 12px; display: grid; gap: 8px",
+      },
       h(BoutonsPaquetSync, {
         utilisateur: compte.identifiant,
         signaler: setMessage,
@@ -54,11 +58,15 @@ async function scenario(nom: string): Promise<{ obtenu: unknown; attendu: unknow
   return { obtenu: await s.executer(), attendu: s.attendu };
 }
 
-/** LAN conflicts handed back by "Reporter", as the LAN client's offline queue would take them. */
+/**
+ * LAN conflicts handed back by "Reporter" and taken again on reopening, as the LAN
+ * client's offline queue would.
+ */
 const rendusWifi: string[] = [];
 fileConflits.enregistrerGestion("wifi", {
   resoudre: () => Promise.resolve({ message: "Version envoyée au maître." }),
   reporter: (conflits) => rendusWifi.push(...conflits.map((c) => c.id)),
+  reprendre: (conflits) => rendusWifi.push(...conflits.map((c) => `reprise ${c.id}`)),
 });
 
 /**

@@ -69,6 +69,44 @@ for (const largeur of LARGEURS) {
     await ctx.close();
   });
 
+  test(`axe : dialogue des conflits et rappel de l'en-tête à ${largeur} px`, async ({ browser }) => {
+    const ctx = await contexte(browser, largeur);
+    const page = await ctx.newPage();
+    await page.goto("/harnais/sync.html");
+    await expect(page.locator("body[data-pret=oui]")).toBeAttached();
+    await page.evaluate(() => {
+      type Api = { monter(): void; ajouterConflits(c: unknown[]): void };
+      const api = (window as unknown as { zivaroSync: Api }).zivaroSync;
+      const local = {
+        id: "p1",
+        version_enregistrement: 3,
+        numero_projet: "ORB-PRJ-2026-0042",
+        nom_client: "Clinique Bon Secours",
+        intitule_projet: "Site vitrine et prise de rendez-vous",
+        date_debut: "18/11/2026",
+        montant_verse: 450000,
+      };
+      api.monter();
+      api.ajouterConflits([
+        {
+          table: "projets_freelance",
+          id: "p1",
+          local,
+          distant: { ...local, montant_verse: 250000 },
+          source: "appareil",
+          origine: "awa (iPhone / iPad)",
+        },
+      ]);
+    });
+    const dialogue = page.locator("#modal-conflits-sync");
+    await dialogue.locator("summary").click();
+    await verifier(page, "conflit", largeur);
+    await dialogue.getByRole("button", { name: "Reporter" }).click();
+    await expect(page.locator("#bouton-conflits-en-attente")).toBeVisible();
+    await verifier(page, "conflit-reporte", largeur);
+    await ctx.close();
+  });
+
   test(`axe : rejoindre l'équipe et le téléphone d'un collaborateur à ${largeur} px`, async ({ browser }) => {
     const ctx = await contexte(browser, largeur);
     const page = await ctx.newPage();

@@ -423,6 +423,10 @@ test("le maître et un téléphone modifient la même fiche avant un tirage : co
     const dialogue = maitre.getByRole("dialog", { name: "Résolution de conflit de synchronisation" });
     await expect(dialogue).toBeVisible({ timeout: 10_000 });
     await expect(dialogue).toContainText("Conflit Wi-Fi (écriture d'un appareil)");
+    // The other column names the phone that wrote, as the team screen lists it.
+    await expect(dialogue.locator("table").first().locator("thead th").nth(2)).toHaveText(
+      /^awa \(Téléphone \/ Tablette Android\) \(version \d+\)$/,
+    );
     await expect(dialogue.locator("tr", { hasText: "Client PME / Commerce" })).toContainText("Clinique (maître)");
     await expect(dialogue.locator("tr", { hasText: "Client PME / Commerce" })).toContainText("Clinique (Awa)");
     expect(await clientsDuMaitre(maitre)).toEqual(["Clinique (maître)"]);
@@ -485,7 +489,11 @@ test("une fiche supprimée par le maître ne revient pas par l'écriture d'un t�
     await awa.getByRole("button", { name: "Mettre à jour" }).click();
     const dialogue = awa.getByRole("dialog", { name: "Résolution de conflit de synchronisation" });
     await expect(dialogue).toBeVisible();
-    await expect(dialogue).toContainText("Version distante / Maître (supprimée)");
+    await expect(dialogue.locator("table").first().locator("thead th")).toHaveText([
+      "Champ",
+      /^Cet appareil \(version \d+\)$/,
+      "Poste principal (fiche supprimée)",
+    ]);
     await expect.poll(() => clientsDuMaitre(maitre), { timeout: 5_000 }).toEqual([]);
     expect((await lireMagasin(maitre, "meta")).find((m) => m.cle === "tombstones_sync")?.valeur).toHaveLength(1);
 

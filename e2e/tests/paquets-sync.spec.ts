@@ -116,25 +116,32 @@ test("import par le bouton fichier, dialogue des conflits, résolution, Échap e
   await expect(dialogue).toHaveAttribute("id", "modal-conflits-sync");
   await expect(dialogue.locator("h2")).toHaveText("Conflit de synchronisation (2 restants)");
   await expect(dialogue.locator(".zivaro-conflit-situation")).toHaveText(
-    "Module : Projets clients, devis, jalons (sites vitrines, apps mobiles, chatbots WhatsApp) · Fiche e2-projet-cl · Conflit paquet local (.json)",
+    "Module : Projets & Devis · Fiche Clinique Bon Secours · Conflit paquet local (.json)",
   );
   await expect(dialogue).toContainText(
     "Cette fiche a été modifiée en parallèle sur deux appareils. Comparez les champs ci-dessous et choisissez la version à conserver : aucune donnée n'est écrasée silencieusement.",
   );
-  await expect(dialogue.locator("thead th")).toHaveText([
+  await expect(dialogue.locator("table").first().locator("thead th")).toHaveText([
     "Champ",
-    "Ma version locale (v4)",
-    "Version distante / Maître (v4)",
+    "Cet appareil (version 4)",
+    "Fichier importé (version 4)",
   ]);
-  await expect(dialogue.locator("tbody tr")).toHaveText([
-    /^Client PME \/ CommerceClinique Bon SecoursClinique Bon Secours$/,
+  await expect(page.locator("#conflit-garder-local")).toBeFocused();
+  // The differing field first; the identical ones folded under a disclosure.
+  await expect(dialogue.locator("table").first().locator("tbody tr")).toHaveText([
     /^Différent : AvancementDevis envoyéLivré & Soldé$/,
+  ]);
+  const identiques = dialogue.locator("details.zivaro-conflit-identiques");
+  await expect(identiques.locator("summary")).toHaveText("1 champ identique sur les deux versions");
+  await expect(identiques.locator("tbody tr")).toBeHidden();
+  await identiques.locator("summary").click();
+  await expect(identiques.locator("tbody tr")).toHaveText([
+    /^Client PME \/ CommerceClinique Bon SecoursClinique Bon Secours$/,
   ]);
   const surlignee = dialogue.locator("tr.zivaro-conflit-differente");
   await expect(surlignee).toHaveCount(1);
   await expect(surlignee.locator("td").first()).toHaveCSS("font-weight", "700");
   await expect(surlignee.locator("td").first()).toHaveCSS("background-color", "rgb(254, 243, 199)");
-  await expect(page.locator("#conflit-garder-local")).toBeFocused();
 
   // While the settlement waits for the table, every button is disabled and Escape does nothing.
   await api(page, (a) => a.bloquerTable("projets_freelance"));
@@ -151,12 +158,15 @@ test("import par le bouton fichier, dialogue des conflits, résolution, Échap e
   );
   await expect(page.locator("#outils-paquets [role=status]")).toContainText("Conflit résolu sur e2-projet-");
   await expect(page.locator("#conflit-garder-local")).toBeFocused();
-  await expect(dialogue.locator(".zivaro-conflit-situation")).toContainText("Fiche c4-client-ph");
+  await expect(dialogue.locator(".zivaro-conflit-situation")).toContainText("Fiche Pharmacie du Port");
   await expect(dialogue.locator("tr.zivaro-conflit-differente th")).toHaveText([
     "Différent : Décideur / Contact",
     "Différent : WhatsApp / Tél.",
   ]);
-  await expect(dialogue.locator("tbody tr").last().locator("td")).toHaveText(["—", "+242 06 111 22 33"]);
+  await expect(dialogue.locator("tr.zivaro-conflit-differente").last().locator("td")).toHaveText([
+    "—",
+    "+242 06 111 22 33",
+  ]);
   const resolue = await api(page, async (a) =>
     (await a.lireTable("projets_freelance")).find((f) => f.id === "e2-projet-clinique"),
   );
@@ -167,6 +177,7 @@ test("import par le bouton fichier, dialogue des conflits, résolution, Échap e
   await expect(dialogue).toHaveCount(0);
   await expect(entree).toBeFocused();
   expect(await api(page, (a) => a.conflitsEnAttente())).toEqual([]);
+  await expect(page.locator("#bouton-conflits-en-attente")).toHaveText("1 conflit en attente");
   expect(await api(page, async (a) => (await a.lireTable("clients_pme_dev"))[0]?.interlocuteur)).toBe("Awa Mbemba");
 
   // The same file again finds the remaining conflict again; Back drops it and goes nowhere else.
@@ -182,8 +193,8 @@ test("import par le bouton fichier, dialogue des conflits, résolution, Échap e
   await expect(page.locator(".zivaro-contextuelle-titre")).toHaveText("À propos");
 });
 
-test("« Reporter » rend les conflits Wi-Fi à leur file et n'écrit rien", async ({ page }) => {
-  const w1 = fiche("w1-telephone", 2, { nom_client: "Garage Central" });
+test("« Reporter » met les conflits de côté sans rien écrire ; le rappel de l'en-tête les rouvre", async ({ page }) => {
+  const w1 = fiche("w1-telephone", 2, { nom_organisation: "Garage Central", code_client: "CLI-0007" });
   const p1 = fiche("p1", 4);
   await page.evaluate(
     async ([projets, clients, w1, p1]) => {
@@ -195,7 +206,7 @@ test("« Reporter » rend les conflits Wi-Fi à leur file et n'écrit rien", asy
           table: clients,
           id: w1.id,
           local: w1,
-          distant: { ...w1, version_enregistrement: 3, nom_client: "Garage du Centre" },
+          distant: { ...w1, version_enregistrement: 3, nom_organisation: "Garage du Centre" },
           source: "wifi",
         },
         { table: projets, id: p1.id, local: p1, distant: { ...p1, statut: "Recette client" }, source: "paquet" },
@@ -204,21 +215,56 @@ test("« Reporter » rend les conflits Wi-Fi à leur file et n'écrit rien", asy
     [PROJETS, CLIENTS, w1, p1] as const,
   );
   const dialogue = page.locator("#modal-conflits-sync");
+  const rappel = page.locator(".zivaro-entete").getByRole("button", { name: "2 conflits en attente" });
   await expect(dialogue.locator(".zivaro-conflit-badge")).toHaveText("Conflit Wi-Fi (HTTP 409)");
-  await expect(dialogue.locator("thead th").nth(2)).toHaveText("Version distante / Maître (v3)");
+  await expect(dialogue.locator(".zivaro-conflit-situation")).toContainText("Fiche CLI-0007 — Garage Central");
+  await expect(dialogue.locator("table").first().locator("thead th")).toHaveText([
+    "Champ",
+    "Cet appareil (version 2)",
+    "Poste principal (version 3)",
+  ]);
   await dialogue.getByRole("button", { name: "Reporter" }).click();
   await expect(dialogue).toHaveCount(0);
   expect(await api(page, (a) => a.rendusWifi())).toEqual(["w1-telephone"]);
   expect(await api(page, (a) => a.lireTable("projets_freelance"))).toEqual([p1]);
   expect(await api(page, (a) => a.lireJournal())).toEqual([]);
+
+  // The reminder reopens both, in their order; closing again brings focus back to it.
+  await rappel.click();
+  await expect(dialogue.locator("h2")).toHaveText("Conflit de synchronisation (2 restants)");
+  await expect(dialogue.locator(".zivaro-conflit-badge")).toHaveText("Conflit Wi-Fi (HTTP 409)");
+  expect(await api(page, (a) => a.rendusWifi())).toEqual(["w1-telephone", "reprise w1-telephone"]);
+  await page.keyboard.press("Escape");
+  await expect(dialogue).toHaveCount(0);
+  await expect(rappel).toBeFocused();
+
+  // Settled one by one from the reminder: it goes, and focus lands on the screen's heading.
+  await page.keyboard.press("Enter");
+  await dialogue.getByRole("button", { name: "Garder ma version locale" }).click();
+  await expect(dialogue.locator("h2")).toHaveText("Conflit de synchronisation (1 restant)");
+  await dialogue.getByRole("button", { name: "Garder ma version locale" }).click();
+  await expect(dialogue).toHaveCount(0);
+  await expect(page.locator("#bouton-conflits-en-attente")).toHaveCount(0);
+  await expect(page.locator("main h1, main h2").first()).toBeFocused();
 });
 
-for (const largeur of [360, 1280]) {
-  test(`le dialogue tient dans ${largeur} px`, async ({ browser }, infos) => {
+/** The widths the product is used at; 390 and 820 are touch screens. */
+const ECRANS = [
+  { largeur: 360, tactile: false },
+  { largeur: 390, tactile: true },
+  { largeur: 820, tactile: true },
+  { largeur: 1280, tactile: false },
+  { largeur: 1920, tactile: false },
+];
+
+for (const { largeur, tactile } of ECRANS) {
+  test(`à ${largeur} px, le champ différent se voit d'abord et le tableau défile au clavier`, async ({
+    browser,
+  }, infos) => {
     const telephone = largeur < 640;
     const contexte = await browser.newContext({
       viewport: { width: largeur, height: telephone ? 780 : 800 },
-      hasTouch: telephone,
+      hasTouch: tactile,
       isMobile: telephone,
     });
     const page = await contexte.newPage();
@@ -226,34 +272,98 @@ for (const largeur of [360, 1280]) {
     await expect(page.locator("body[data-pret=oui]")).toBeAttached();
     const local = fiche("3f2b8c1e-9d4a-4e7b-a1c2-0d9e8f7a6b5c", 4, {
       numero_projet: "ORB-PRJ-2026-0042",
+      date_debut: "18/11/2026",
+      date_livraison: "2026-12-02",
+      type_mission: "Application mobile",
       intitule_projet: "Application mobile de prise de rendez-vous avec rappels WhatsApp automatiques",
       observations: "Recette prévue avec le médecin-chef ; prévoir la formation des deux secrétaires.",
+      prix_unitaire: 900000,
+      quantite: 1,
+      montant_total: 900000,
       montant_verse: 450000,
+      reste_a_payer: 450000,
     });
-    const distant = { ...local, statut: "Recette client", montant_verse: 900000, observations: "Recette validée." };
+    // One field differs, far down the record's order.
+    const distant = { ...local, montant_verse: 250000, reste_a_payer: 650000 };
     await page.evaluate(
       ([local, distant]) => {
         const a = (window as unknown as Fenetre).zivaroSync;
         a.monter();
-        a.ajouterConflits([{ table: "projets_freelance", id: local.id, local, distant, source: "paquet" }]);
+        a.ajouterConflits([
+          {
+            table: "projets_freelance",
+            id: local.id,
+            local,
+            distant,
+            source: "appareil",
+            origine: "awa (iPhone / iPad)",
+          },
+        ]);
       },
       [local, distant] as const,
     );
     const dialogue = page.locator("#modal-conflits-sync");
     await expect(dialogue).toBeVisible();
+    await expect(dialogue.locator(".zivaro-conflit-situation")).toContainText(
+      "Fiche ORB-PRJ-2026-0042 — Clinique Bon Secours",
+    );
+    await expect(dialogue.locator("table").first().locator("thead th")).toHaveText([
+      "Champ",
+      "Cet appareil (version 4)",
+      "awa (iPhone / iPad) (version 4)",
+    ]);
+    const differentes = dialogue.locator("tr.zivaro-conflit-differente");
+    await expect(differentes).toHaveCount(2);
+    await expect(differentes.first().locator("td")).toHaveText(["450\u00A0000 FCFA", "250\u00A0000 FCFA"]);
     const mesures = await page.evaluate(() => {
       const boite = document.querySelector("#modal-conflits-sync")!.getBoundingClientRect();
+      const cadre = document.querySelector(".zivaro-conflit-cadre")!.getBoundingClientRect();
+      const ligne = document.querySelectorAll("tr.zivaro-conflit-differente")[1]!.getBoundingClientRect();
+      const reporter = [...document.querySelectorAll("#modal-conflits-sync button")].at(-1)!.getBoundingClientRect();
       return {
         page: document.documentElement.scrollWidth,
         gauche: boite.left,
         droite: boite.right,
-        fenetre: innerWidth,
+        haut: boite.top,
+        bas: Math.max(boite.bottom, reporter.bottom),
+        ligneBas: ligne.bottom,
+        cadreBas: cadre.bottom,
+        fenetre: { largeur: innerWidth, hauteur: innerHeight },
       };
     });
-    expect(mesures.page).toBeLessThanOrEqual(mesures.fenetre);
+    expect(mesures.page).toBeLessThanOrEqual(mesures.fenetre.largeur);
     expect(mesures.gauche).toBeGreaterThanOrEqual(0);
-    expect(mesures.droite).toBeLessThanOrEqual(mesures.fenetre);
+    expect(mesures.droite).toBeLessThanOrEqual(mesures.fenetre.largeur);
+    expect(mesures.haut).toBeGreaterThanOrEqual(0);
+    expect(mesures.bas).toBeLessThanOrEqual(mesures.fenetre.hauteur);
+    // Both differing rows in the table's first view, without scrolling.
+    expect(mesures.ligneBas).toBeLessThanOrEqual(mesures.cadreBas);
     await page.screenshot({ path: infos.outputPath(`dialogue-conflits-${largeur}.png`) });
+
+    // Unfolded, the identical fields make the table scroll: by keyboard from the region itself.
+    await dialogue.locator("summary").click();
+    const region = dialogue.getByRole("region", { name: "Champs comparés des deux versions" });
+    await region.focus();
+    await expect(region).toBeFocused();
+    const defilable = await region.evaluate((r) => r.scrollHeight > r.clientHeight);
+    expect(defilable).toBe(true);
+    await page.keyboard.press("End");
+    await expect.poll(() => region.evaluate((r) => r.scrollTop)).toBeGreaterThan(0);
+    await page.screenshot({ path: infos.outputPath(`dialogue-conflits-${largeur}-deplie.png`) });
+
+    // "Reporter": the header's reminder, within the header at this width, reopens it.
+    await dialogue.getByRole("button", { name: "Reporter" }).click();
+    const rappel = page.locator(".zivaro-entete").getByRole("button", { name: "1 conflit en attente" });
+    await expect(rappel).toBeVisible();
+    const dansEntete = await rappel.evaluate((b) => {
+      const r = b.getBoundingClientRect();
+      const e = b.closest("header")!.getBoundingClientRect();
+      return r.top >= e.top && r.bottom <= e.bottom && r.right <= innerWidth;
+    });
+    expect(dansEntete).toBe(true);
+    await page.screenshot({ path: infos.outputPath(`rappel-conflits-${largeur}.png`) });
+    await rappel.click();
+    await expect(dialogue).toBeVisible();
     await contexte.close();
   });
 }

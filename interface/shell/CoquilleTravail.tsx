@@ -8,6 +8,7 @@ import "../assets/styles/coquille.css";
 import type { PartageWifi } from "../lan/principal/partageWifi";
 import type { Structure } from "../profil/structure";
 import { ModaleConflitsSync } from "../sync/ModaleConflitsSync";
+import { useConflitsEnAttente } from "../sync/useConflitsEnAttente";
 import { useAffichageFormulaire, useClavierEcran, useDispositionTelephone, useTheme } from "../ui/affichage/crochets";
 import { focaliserTitre } from "../ui/focus";
 import { demanderRetour } from "../ui/retour";
@@ -79,6 +80,7 @@ export function CoquilleTravail(p: PropsCoquilleTravail) {
   const principal = useArriveeEcran(etat.arrivees);
   useRetourCoquille(etat, envoyer);
   const menus = useMenus({ etat, envoyer, acces, basculerTheme, onVerrouiller: p.onVerrouiller });
+  const conflits = useConflitsEnAttente();
 
   const route = ROUTES[etat.ecran];
   const barreInferieureMasquee =
@@ -113,6 +115,8 @@ export function CoquilleTravail(p: PropsCoquilleTravail) {
         onBasculerTheme={basculerTheme}
         onParametres={() => envoyer({ type: "naviguer", ecran: "parametres" })}
         onVerrouiller={menus.verrouiller}
+        conflitsEnAttente={conflits.nombre}
+        onConflits={conflits.rouvrir}
       />
       <div class="zivaro-cadre">
         <BarreLaterale entrees={menus.barreLaterale} repliee={etat.barreLateraleRepliee} onChoisir={menus.choisir} />
@@ -145,7 +149,11 @@ export function CoquilleTravail(p: PropsCoquilleTravail) {
           onQuitter={() => envoyer({ type: "quitterSansEnregistrer" })}
         />
       )}
-      <ModaleConflitsSync utilisateur={compte.identifiant} onDonneesChangees={donnees.apresChangement} />
+      <ModaleConflitsSync
+        utilisateur={compte.identifiant}
+        devise={p.structure.devise}
+        onDonneesChangees={donnees.apresChangement}
+      />
       {etat.tiroirModules && (
         <Tiroir titre="Menu principal" cote="gauche" onFermer={menus.fermerTiroirs} testId="tiroir-modules">
           <SectionsMenu sections={menus.tiroirModules} onChoisir={menus.choisir} />

@@ -5,13 +5,16 @@ import { fileConflits } from "./conflits";
 import type { FileConflits } from "./fileConflits";
 import {
   BADGES_CONFLIT,
+  LIBELLE_COMPARAISON,
   LIBELLE_DIALOGUE_CONFLITS,
   TEXTE_CONFLIT,
   entetesConflit,
   libellesChoix,
   lignesConflit,
   situationConflit,
+  texteIdentiques,
   titreConflits,
+  type LigneConflit,
 } from "./presentationConflit";
 import type { ChoixConflit } from "./types";
 import { useFileConflits } from "./useFileConflits";
@@ -21,16 +24,51 @@ export interface PropsModaleConflitsSync {
   utilisateur: string;
   /** After a settlement: recount the home figures, reload the open list. */
   onDonneesChangees?: () => void;
+  /** The profile's currency, for the amounts. */
+  devise: string;
   file?: FileConflits;
+}
+
+function Ligne({ ligne }: { ligne: LigneConflit }) {
+  return (
+    <tr class={ligne.differente ? "zivaro-conflit-differente" : undefined}>
+      <th scope="row">
+        {ligne.differente && <span class="zivaro-visuellement-cache">Différent : </span>}
+        {ligne.libelle}
+      </th>
+      <td>{ligne.local}</td>
+      <td>{ligne.distant}</td>
+    </tr>
+  );
+}
+
+function Entetes({ colonnes }: { colonnes: readonly string[] }) {
+  return (
+    <thead>
+      <tr>
+        {colonnes.map((c) => (
+          <th scope="col" key={c}>
+            {c}
+          </th>
+        ))}
+      </tr>
+    </thead>
+  );
 }
 
 const ID_GARDER_LOCAL = "conflit-garder-local";
 
 /**
- * Shown above every screen while conflicts wait: always the first one, its fields side
- * by side with the differing rows highlighted. Escape and "Reporter" drop the whole queue.
+ * Shown above every screen while conflicts wait: always the first one, its differing
+ * fields side by side, the identical ones folded under them. Escape and "Reporter" set
+ * the whole queue aside; the header's reminder reopens it.
  */
-export function ModaleConflitsSync({ utilisateur, onDonneesChangees, file = fileConflits }: PropsModaleConflitsSync) {
+export function ModaleConflitsSync({
+  utilisateur,
+  onDonneesChangees,
+  devise,
+  file = fileConflits,
+}: PropsModaleConflitsSync) {
   const etat = useFileConflits(file);
   const conflit = etat.conflits[0];
   const contenu = useRef<HTMLDivElement>(null);
@@ -47,8 +85,11 @@ export function ModaleConflitsSync({ utilisateur, onDonneesChangees, file = file
     await file.resoudrePremier(choix, utilisateur);
     onDonneesChangees?.();
   };
-  const [champ, local, distant] = entetesConflit(conflit);
+  const colonnes = entetesConflit(conflit);
   const choix = libellesChoix(conflit);
+  const lignes = lignesConflit(conflit, devise);
+  const differentes = lignes.filter((l) => l.differente);
+  const identiques = lignes.filter((l) => !l.differente);
 
   return (
     <Dialogue
@@ -73,28 +114,33 @@ export function ModaleConflitsSync({ utilisateur, onDonneesChangees, file = file
             {etat.message}
           </p>
         )}
-        <div class="zivaro-conflit-cadre">
+        <div class="zivaro-conflit-cadre" tabIndex={0} role="region" aria-label={LIBELLE_COMPARAISON}>
           <table class="zivaro-conflit-table">
-            <thead>
-              <tr>
-                <th scope="col">{champ}</th>
-                <th scope="col">{local}</th>
-                <th scope="col">{distant}</th>
-              </tr>
-            </thead>
+            <Entetes colonnes={colonnes} />
             <tbody>
-              {lignesConflit(conflit).map((ligne) => (
-                <tr key={ligne.cle} class={ligne.differente ? "zivaro-conflit-differente" : undefined}>
-                  <th scope="row">
-                    {ligne.differente && <span class="zivaro-visuellement-cache">Différent : </span>}
-                    {ligne.libelle}
-                  </th>
-                  <td>{ligne.local}</td>
-                  <td>{ligne.distant}</td>
-                </tr>
+              {differentes.map((ligne) => (
+                <Ligne key={ligne.cle} ligne={ligne} />
               ))}
+              {differentes.length === 0 && (
+                <tr>
+                  <td colSpan={3}>Aucun des champs affichés ne diffère.</td>
+                </tr>
+              )}
             </tbody>
           </table>
+          {identiques.length > 0 && (
+            <details class="zivaro-conflit-identiques">
+              <summary>{texteIdentiques(identiques.length)}</summary>
+              <table class="zivaro-conflit-table">
+                <Entetes colonnes={colonnes} />
+                <tbody>
+                  {identiques.map((ligne) => (
+                    <Ligne key={ligne.cle} ligne={ligne} />
+                  ))}
+                </tbody>
+              </table>
+            </details>
+          )}
         </div>
         <div class="zivaro-dialogue-actions">
           <button

@@ -1,7 +1,8 @@
-// The pending conflicts, in memory only, in the order found, one per table and id.
-// Each source says how its conflicts are settled and where "Reporter" sends them:
-// packets are settled here; LAN conflicts by the secondary-device client, which
-// registers itself.
+// The pending conflicts, in memory only, in the order found, one per table and id: those
+// the dialog shows, and those "Reporter" set aside until the user reopens them.
+// Each source says how its conflicts are settled, where "Reporter" sends them and how it
+// takes them back: packets are settled here; LAN conflicts by the secondary-device
+// client, which registers itself.
 import { texteErreur } from "../core/erreurs";
 import type { ChoixConflit, Conflit, SourceConflit } from "./types";
 
@@ -14,12 +15,17 @@ export interface IssueResolution {
 
 export interface GestionConflits {
   resoudre(conflit: Conflit, choix: ChoixConflit, utilisateur: string): Promise<IssueResolution>;
-  /** Takes back this source's conflicts when "Reporter" drops them from the queue. */
+  /** Takes back this source's conflicts when "Reporter" sets them aside. */
   reporter?(conflits: readonly Conflit[]): void;
+  /** Hands them over again when the user reopens them. */
+  reprendre?(conflits: readonly Conflit[]): void;
 }
 
 export interface EtatFile {
+  /** Shown by the dialog, the first one on top. */
   readonly conflits: readonly Conflit[];
+  /** Set aside by "Reporter": the header counts them and reopens them. */
+  readonly reportes: readonly Conflit[];
   /** The last settlement's message, shown while conflicts remain. */
   readonly message: string;
   /** A settlement is running: every action waits for it. */
@@ -28,8 +34,19 @@ export interface EtatFile {
 
 const cle = (c: Conflit) => `${c.table}|${c.id}`;
 
+/** `avant` then `apres`, one per record: a later copy takes the earlier one's place. */
+function fusionner(avant: readonly Conflit[], apres: readonly Conflit[]): Conflit[] {
+  const conflits = [...avant];
+  for (const conflit of apres) {
+    const i = conflits.findIndex((c) => cle(c) === cle(conflit));
+    if (i >= 0) conflits[i] = conflit;
+    else conflits.push(conflit);
+  }
+  return conflits;
+}
+
 export class FileConflits {
-  private etat: EtatFile = { conflits: [], message: "", occupe: false };
+  private etat: EtatFile = { conflits: [], reportes: [], message: "", occupe: false };
   private readonly gestions = new Map<SourceConflit, GestionConflits>();
   private readonly ecouteurs = new Set<(etat: EtatFile) => void>();
   private readonly annonces = new Set<(message: string) => void>();
@@ -60,17 +77,17 @@ export class FileConflits {
 
   /**
    * Appends conflicts; one already waiting for the same record takes the newer copies
-   * in its place, so that finding the same conflict again does not queue it twice.
+   * in its place, so that finding the same conflict again does not queue it twice. One
+   * found again after "Reporter" is shown again.
    */
   ajouter(nouveaux: readonly Conflit[]): void {
     if (nouveaux.length === 0) return;
-    const conflits = [...this.etat.conflits];
-    for (const conflit of nouveaux) {
-      const i = conflits.findIndex((c) => cle(c) === cle(conflit));
-      if (i >= 0) conflits[i] = conflit;
-      else conflits.push(conflit);
-    }
-    this.changer({ conflits, message: this.etat.conflits.length === 0 ? "" : this.etat.message });
+    const retrouves = new Set(nouveaux.map(cle));
+    this.changer({
+      conflits: fusionner(this.etat.conflits, nouveaux),
+      reportes: this.etat.reportes.filter((c) => !retrouves.has(cle(c))),
+      message: this.etat.conflits.length === 0 ? "" : this.etat.message,
+    });
   }
 
   /**
@@ -100,17 +117,29 @@ export class FileConflits {
   }
 
   /**
-   * "Reporter": empties the queue and leaves every record as it is; each source takes
-   * back its own conflicts (a LAN write returns to the device's offline queue). Ignored
-   * while a settlement runs.
+   * "Reporter": closes the dialog and leaves every record as it is; the conflicts wait
+   * aside, and each source takes back its own meanwhile (a LAN write returns to the
+   * device's offline queue, which keeps it across a reload). Ignored while a settlement runs.
    */
   reporter(): void {
     if (this.etat.occupe || this.etat.conflits.length === 0) return;
     const conflits = this.etat.conflits;
-    this.changer({ conflits: [], message: "" });
+    this.changer({ conflits: [], reportes: fusionner(this.etat.reportes, conflits), message: "" });
+    this.confier(conflits, "reporter");
+  }
+
+  /** Shows again the conflicts set aside, after any the dialog shows; their sources hand them over. */
+  rouvrir(): void {
+    if (this.etat.occupe || this.etat.reportes.length === 0) return;
+    const reportes = this.etat.reportes;
+    this.confier(reportes, "reprendre");
+    this.changer({ conflits: fusionner(this.etat.conflits, reportes), reportes: [] });
+  }
+
+  private confier(conflits: readonly Conflit[], action: "reporter" | "reprendre"): void {
     for (const [source, gestion] of this.gestions) {
       const siens = conflits.filter((c) => c.source === source);
-      if (siens.length > 0) gestion.reporter?.(siens);
+      if (siens.length > 0) gestion[action]?.(siens);
     }
   }
 

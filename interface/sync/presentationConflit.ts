@@ -1,7 +1,12 @@
-// What the conflict dialog shows of a conflict: its heading, its badge and one row per field.
+// What the conflict dialog shows of a conflict: its heading, its badge, the two columns'
+// devices and one row per field, the differing ones first, values as the lists show them.
 import { champParCle, moduleParTable } from "../core/catalogue";
+import type { DefinitionModule } from "../core/catalogue/types";
+import { isoVersDate } from "../core/dates";
+import { estChampMontant, formaterMontant } from "../core/nombres";
+import { texteValeur } from "../core/texteValeur";
 import { versionDe } from "./comparaison";
-import type { Conflit, SourceConflit } from "./types";
+import type { Conflit, FicheEchangee, SourceConflit } from "./types";
 
 /** Metadata the user does not choose between. */
 const CACHES = new Set([
@@ -25,23 +30,67 @@ export const BADGES_CONFLIT: Record<SourceConflit, string> = {
 export const TEXTE_CONFLIT =
   "Cette fiche a été modifiée en parallèle sur deux appareils. Comparez les champs ci-dessous et choisissez la version à conserver : aucune donnée n'est écrasée silencieusement.";
 
+/** Names the scrollable comparison for keyboard and screen-reader users. */
+export const LIBELLE_COMPARAISON = "Champs comparés des deux versions";
+
 export function titreConflits(restants: number): string {
   return `Conflit de synchronisation (${restants} restant${restants > 1 ? "s" : ""})`;
 }
 
-/** "Module : … · Fiche …", the badge follows it. */
-export function situationConflit(conflit: Conflit): string {
-  const nom = moduleParTable(conflit.table)?.nom ?? conflit.table;
-  return `Module : ${nom} · Fiche ${conflit.id.slice(0, 12)} · `;
+/** The disclosure that folds the fields both versions hold alike. */
+export function texteIdentiques(nombre: number): string {
+  const s = nombre > 1 ? "s" : "";
+  return `${nombre} champ${s} identique${s} sur les deux versions`;
 }
 
+/** The header's reminder of the conflicts set aside by "Reporter". */
+export function texteConflitsEnAttente(nombre: number): string {
+  return `${nombre} conflit${nombre > 1 ? "s" : ""} en attente`;
+}
+
+/**
+ * The words naming a record as its list does: the reference (the list's first column)
+ * and the first text column that has a value, such as the client's name.
+ */
+export function nomFiche(module: DefinitionModule | undefined, fiche: FicheEchangee): string {
+  if (!module) return "";
+  const [premiere, ...suite] = module.colonnes;
+  const reference = premiere ? texteValeur(fiche[premiere]).trim() : "";
+  const libelle = suite
+    .filter((cle) => champParCle(module, cle)?.type === "texte")
+    .map((cle) => texteValeur(fiche[cle]).trim())
+    .find((v) => v !== "" && v !== reference);
+  return [reference, libelle].filter(Boolean).join(" — ");
+}
+
+/** "Module : Projets & Devis · Fiche PRJ-2026-0042 — Clinique · ", the badge follows it. */
+export function situationConflit(conflit: Conflit): string {
+  const module = moduleParTable(conflit.table);
+  // A deleted side holds the identifier alone: the other names the record.
+  const fiche = conflit.supprime === "local" ? conflit.distant : conflit.local;
+  const nom = nomFiche(module, fiche) || "sans référence";
+  return `Module : ${module?.nomCourt ?? conflit.table} · Fiche ${nom} · `;
+}
+
+/** Where the other version comes from, when the source does not name the device. */
+const AUTRE_COTE: Record<SourceConflit, string> = {
+  wifi: "Poste principal",
+  paquet: "Fichier importé",
+  appareil: "Appareil du collaborateur",
+};
+
+const ICI = "Cet appareil";
+
+function entete(appareil: string, supprimee: boolean, fiche: FicheEchangee): string {
+  return `${appareil} (${supprimee ? "fiche supprimée" : `version ${versionDe(fiche)}`})`;
+}
+
+/** "Champ", this device's column, the other device's column. */
 export function entetesConflit(conflit: Conflit): [string, string, string] {
   return [
     "Champ",
-    conflit.supprime === "local" ? "Ma version locale (supprimée)" : `Ma version locale (v${versionDe(conflit.local)})`,
-    conflit.supprime === "distant"
-      ? "Version distante / Maître (supprimée)"
-      : `Version distante / Maître (v${versionDe(conflit.distant)})`,
+    entete(ICI, conflit.supprime === "local", conflit.local),
+    entete(conflit.origine || AUTRE_COTE[conflit.source], conflit.supprime === "distant", conflit.distant),
   ];
 }
 
@@ -52,9 +101,20 @@ export function libellesChoix(conflit: Conflit): { distant: string; local: strin
   return { distant: "Prendre la version distante", local: "Garder ma version locale" };
 }
 
-export function texteValeur(valeur: unknown): string {
-  if (valeur === undefined || valeur === null) return "—";
-  return typeof valeur === "object" ? JSON.stringify(valeur) : String(valeur);
+/** What a member holds, for comparison: an object from a damaged record as its JSON. */
+function brut(valeur: unknown): string {
+  if (valeur !== null && typeof valeur === "object") return JSON.stringify(valeur);
+  return texteValeur(valeur);
+}
+
+/** A field's value as the lists show it: amounts in the currency, dates JJ/MM/AAAA, nothing as "—". */
+function affiche(module: DefinitionModule | undefined, cle: string, valeur: unknown, devise: string): string {
+  const texte = brut(valeur);
+  if (texte.trim() === "") return "—";
+  const champ = module && champParCle(module, cle);
+  if (champ && estChampMontant(champ.cle, champ.type)) return formaterMontant(valeur, devise);
+  if (champ?.type === "date") return isoVersDate(texte);
+  return texte;
 }
 
 export interface LigneConflit {
@@ -65,16 +125,21 @@ export interface LigneConflit {
   differente: boolean;
 }
 
-/** One row per member of either record, the local record's first, metadata left out. */
-export function lignesConflit(conflit: Conflit): LigneConflit[] {
+/**
+ * One row per member of either record, metadata left out: the differing ones first,
+ * then the identical ones, each group in the local record's order then the other's.
+ */
+export function lignesConflit(conflit: Conflit, devise = "FCFA"): LigneConflit[] {
   const module = moduleParTable(conflit.table);
   const cles = new Set([...Object.keys(conflit.local), ...Object.keys(conflit.distant)]);
-  return [...cles]
+  const lignes = [...cles]
     .filter((cle) => !CACHES.has(cle))
-    .map((cle) => {
-      const local = texteValeur(conflit.local[cle]);
-      const distant = texteValeur(conflit.distant[cle]);
-      const libelle = (module && champParCle(module, cle)?.libelle) ?? cle;
-      return { cle, libelle, local, distant, differente: local !== distant };
-    });
+    .map((cle) => ({
+      cle,
+      libelle: (module && champParCle(module, cle)?.libelle) ?? cle,
+      local: affiche(module, cle, conflit.local[cle], devise),
+      distant: affiche(module, cle, conflit.distant[cle], devise),
+      differente: brut(conflit.local[cle]) !== brut(conflit.distant[cle]),
+    }));
+  return [...lignes.filter((l) => l.differente), ...lignes.filter((l) => !l.differente)];
 }

@@ -20,6 +20,8 @@ export interface Conflit {
   readonly source: SourceConflit;
   /** The side whose record is deleted: its record is then the identifier alone. */
   readonly supprime?: "local" | "distant";
+  /** The device the other version comes from, when its source knows it ("awa (iPhone / iPad)"). */
+  readonly origine?: string;
 }
 
 /** What one table's merge does: records to add, records that replace local ones, conflicts. */

@@ -1,5 +1,6 @@
 import type { RefObject } from "preact";
 import { useEffect, useRef } from "preact/hooks";
+import { focaliserTitre } from "./focus";
 
 const FOCALISABLES =
   'button:not([disabled]), [href], input:not([disabled]), select:not([disabled]), textarea:not([disabled]), [tabindex]:not([tabindex="-1"])';
@@ -8,7 +9,7 @@ const FOCALISABLES =
  * Focus for a modal layer: moves into it on opening (to the element `initial` selects,
  * else the first focusable one) and back on closing, to `retour` when given (a layer
  * opened after a system file chooser cannot rely on where focus was), else to where it
- * was; Tab stays inside;
+ * was, or to the screen's heading when that is gone; Tab stays inside;
  * Escape asks to close (onFermer) when the layer allows it. Returns the key handler to
  * put on the layer.
  */
@@ -29,7 +30,9 @@ export function usePiegeFocus(
     (premier ?? boite.current)?.focus();
     return () => {
       const cible = retour?.current ?? precedent;
-      if (cible && document.contains(cible)) cible.focus();
+      if (cible && cible !== document.body && document.contains(cible)) cible.focus();
+      // Its opener gone (a reminder that disappeared with the last conflict): the screen's heading.
+      else focaliserTitre(document.querySelector("main"));
     };
   }, []);
 

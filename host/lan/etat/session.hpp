@@ -23,6 +23,8 @@ class Session : public ObjetEtat {
   bool aJeton(std::string_view jeton) const;
   std::string jeton() const { return texte("token"); }
   nlohmann::json compteId() const { return membre("compte_id"); }
+  // The name the device gave itself when it signed in, as the owner's screens show it.
+  std::string appareil() const { return texte("device_label"); }
   bool revoquee() const { return vrai("revoquee"); }
   void revoquer() { fixer("revoquee", true); }
   // now − `derniere_activite_ms`, 0 when negative; a missing member counts as 0.

@@ -61,13 +61,23 @@ Reponse conflitFicheAbsente(const EtatWifi& etat) {
                            {"revision", etat.revision}});
 }
 
+// Who wrote: the account and the device, which the owner's conflict dialog names.
+struct Auteur {
+  std::string identifiant;
+  std::string appareil;
+};
+
 // The queued upsert carries the state the device wrote on: its base version and, when
 // this copy held exactly that version, that state's operation id. The principal checks
 // them against its own store, which this copy may lag behind.
 nlohmann::json upsertEnFile(const std::string& op, const std::string& table, const nlohmann::json& stampe,
-                            const std::string& auteur, std::optional<std::uint64_t> base, const std::string& opBase) {
-  nlohmann::json mutation = {
-      {"op_uuid", op}, {"type", "upsert"}, {"table", table}, {"record", stampe}, {"utilisateur", auteur}};
+                            const Auteur& auteur, std::optional<std::uint64_t> base, const std::string& opBase) {
+  nlohmann::json mutation = {{"op_uuid", op},
+                             {"type", "upsert"},
+                             {"table", table},
+                             {"record", stampe},
+                             {"utilisateur", auteur.identifiant},
+                             {"appareil", auteur.appareil}};
   if (base) mutation["base_version"] = *base;
   if (base && !opBase.empty()) mutation["base_op_uuid"] = opBase;
   return mutation;
@@ -80,7 +90,7 @@ void retenirOperation(EtatWifi& etat, std::uint64_t maintenant, std::string_view
 }
 
 Reponse ecrireEnregistrement(Contexte& ctx, const nlohmann::json& corps, const std::string& table,
-                             const std::string& op, std::string_view jeton, const std::string& auteur,
+                             const std::string& op, std::string_view jeton, const Auteur& auteur,
                              bool detecterConflits) {
   EtatWifi& etat = ctx.etat;
   auto record = corps.find("record");
@@ -138,17 +148,21 @@ Reponse ecrireEnregistrement(Contexte& ctx, const nlohmann::json& corps, const s
 }
 
 Reponse supprimerEnregistrement(Contexte& ctx, const nlohmann::json& corps, const std::string& table,
-                                const std::string& op, std::string_view jeton, const std::string& auteur) {
+                                const std::string& op, std::string_view jeton, const Auteur& auteur) {
   EtatWifi& etat = ctx.etat;
   const std::string id = texteMembre(corps, "id");
   if (id.empty()) return reponseErreur(400, "Identifiant à supprimer manquant.");
   if (auto it = etat.tables.find(table); it != etat.tables.end() && it->second.estListe()) it->second.supprimer(id);
   etat.tombstones.retirer(table, id);
   etat.tombstones.ajouter(
-      {{"table", table}, {"id", id}, {"deleted_at", isoUtc(ctx.maintenant)}, {"deleted_by", auteur}});
+      {{"table", table}, {"id", id}, {"deleted_at", isoUtc(ctx.maintenant)}, {"deleted_by", auteur.identifiant}});
   retenirOperation(etat, ctx.maintenant, jeton, op);
-  etat.mutations.push_back(
-      {{"op_uuid", op}, {"type", "delete"}, {"table", table}, {"id", id}, {"utilisateur", auteur}});
+  etat.mutations.push_back({{"op_uuid", op},
+                            {"type", "delete"},
+                            {"table", table},
+                            {"id", id},
+                            {"utilisateur", auteur.identifiant},
+                            {"appareil", auteur.appareil}});
   ++etat.revision;
   ctx.persister();
   return reponseJson(200, {{"ok", true}, {"revision", etat.revision}});
@@ -192,7 +206,8 @@ Reponse routeMutate(Contexte& ctx, std::string_view jeton, const nlohmann::json&
   if (!verif.session) return reponseErreur(401, verif.erreur);
 
   const DroitsRole droits = verif.compte.droits();
-  const std::string auteur = verif.compte.identifiantEstTexte() ? verif.compte.identifiant() : "collab";
+  const Auteur auteur{verif.compte.identifiantEstTexte() ? verif.compte.identifiant() : "collab",
+                      verif.session->appareil()};
   const std::string type = texteMembre(corps, "type");
   const std::string table = texteMembre(corps, "table");
   const std::string op = texteMembre(corps, "op_uuid");

@@ -136,6 +136,7 @@ TEST(MutationWifi, ConflitPuisForceEtVersions) {
                                                   {"table", "clients_pme_dev"},
                                                   {"record", premier["record"]},
                                                   {"utilisateur", "compta.sud"},
+                                                  {"appareil", "Appareil collaborateur"},
                                                   {"base_version", 3}}));
   EXPECT_EQ(tire["mutations"][1]["utilisateur"], "Patron");
   EXPECT_EQ(tire["revision"], 8);

@@ -250,9 +250,19 @@ export class ClientWifi {
     await this.rafraichirSnapshot();
   }
 
-  /** "Reporter": the write goes back to the head of the queue, unchanged, to meet its conflict again later. */
+  /**
+   * "Reporter": the write goes back to the head of the queue, unchanged. It waits there,
+   * skipped by the replays while its conflict is set aside, and meets its conflict again
+   * after a reload.
+   */
   reporterConflit(conflit: ConflitWifi): void {
     this.file.remettreEnTete(conflit.mutation);
+    this.changer({ enAttente: this.maFile().length });
+  }
+
+  /** The conflict reopened: its write leaves the queue, the dialog holds it until the user chooses. */
+  reprendreConflit(conflit: ConflitWifi): void {
+    this.file.retirer([conflit.mutation.op_uuid]);
     this.changer({ enAttente: this.maFile().length });
   }
 

@@ -1,5 +1,6 @@
 // LAN conflicts go to the conflict queue shown above every screen; the device's client
-// settles them and takes back, in their order, those the user postpones.
+// settles them, keeps in its offline queue, in their order, those the user postpones and
+// hands them over again when the user reopens them.
 import type { FileConflits } from "../../sync/fileConflits";
 import type { ClientWifi } from "./clientWifi";
 import { estConflitWifi, type FileConflits as FileConflitsClient } from "./contratClient";
@@ -8,7 +9,10 @@ import { estConflitWifi, type FileConflits as FileConflitsClient } from "./contr
 export function fileConflitsPourClient(file: FileConflits): FileConflitsClient {
   return {
     ajouter: (conflit) => file.ajouter([conflit]),
-    enAttente: (table, id) => file.lire().conflits.some((c) => c.source === "wifi" && c.table === table && c.id === id),
+    enAttente: (table, id) => {
+      const { conflits, reportes } = file.lire();
+      return [...conflits, ...reportes].some((c) => c.source === "wifi" && c.table === table && c.id === id);
+    },
   };
 }
 
@@ -24,6 +28,9 @@ export function brancherConflitsWifi(file: FileConflits, client: ClientWifi): ()
     reporter(conflits) {
       // Each goes back to the head of the queue: the last first keeps their order.
       for (const c of [...conflits].reverse()) if (estConflitWifi(c)) client.reporterConflit(c);
+    },
+    reprendre(conflits) {
+      for (const c of conflits) if (estConflitWifi(c)) client.reprendreConflit(c);
     },
   });
 }

@@ -10,6 +10,7 @@ import { ConflitEcriture, enregistrerFiche, supprimerFiches, type BaseEcriture }
 import { estObjet } from "../../core/stockage/types";
 import { verifierFiche } from "../../core/verificationFiche";
 import type { Conflit, FicheEchangee } from "../../sync/types";
+import { libelleAppareil } from "./presentation";
 
 export const UTILISATEUR_WIFI_PAR_DEFAUT = "collab_wifi";
 export const ACTION_MUTATION_REFUSEE = "MUTATION_WIFI_REFUSEE";
@@ -27,13 +28,13 @@ function baseDe(mutation: Record<string, unknown>): BaseEcriture | null {
   return typeof op === "string" && op !== "" ? { version, op_uuid: op } : { version };
 }
 
-/** The conflict a refused write makes, seen from this store. */
-function conflitDe(table: string, record: FicheEchangee, refus: ConflitEcriture): Conflit {
+/** The conflict a refused write makes, seen from this store; `origine` names the device that wrote. */
+function conflitDe(table: string, record: FicheEchangee, refus: ConflitEcriture, origine: string): Conflit {
   const id = record.id;
   if (refus.stockee === undefined) {
-    return { table, id, local: { id }, distant: record, source: "appareil", supprime: "local" };
+    return { table, id, local: { id }, distant: record, source: "appareil", supprime: "local", origine };
   }
-  return { table, id, local: refus.stockee, distant: record, source: "appareil" };
+  return { table, id, local: refus.stockee, distant: record, source: "appareil", origine };
 }
 
 export interface ApportTirage {
@@ -66,7 +67,8 @@ export async function appliquerMutationsTirees(mutations: readonly unknown[]): P
       apport.appliquees++;
     } catch (e) {
       if (e instanceof ConflitEcriture && record) {
-        apport.conflits.push(conflitDe(table, { ...record, id }, e));
+        const origine = libelleAppareil({ identifiant: utilisateur, device_label: texte(mutation.appareil) });
+        apport.conflits.push(conflitDe(table, { ...record, id }, e, origine));
         const locale = e.stockee ? `locale=${String(e.stockee.version_enregistrement)}` : "locale=supprimee";
         const details = `base=${String(mutation.base_version)};${locale}`;
         await ajouterJournal(utilisateur, ACTION_CONFLIT_DETECTE, `${table}:${id}`, details).catch(() => undefined);

@@ -195,6 +195,7 @@ describe("cycle", () => {
       op_uuid: op,
       record: { id, nom_client: `Téléphone ${op}`, op_uuid: op, version_enregistrement: 9 },
       utilisateur: "awa",
+      appareil: "iPhone / iPad",
       ...base,
     });
 
@@ -211,7 +212,12 @@ describe("cycle", () => {
         "p1",
         false,
       ],
-      ["d'un serveur ancien, sur une version dépassée", ecriture("p1", "t3", { base_version: 1 }), "p1", false],
+      [
+        "d'un serveur ancien, sur une version dépassée",
+        ecriture("p1", "t3", { base_version: 1, appareil: undefined }),
+        "p1",
+        false,
+      ],
       ["sur une fiche supprimée ici", ecriture("p2", "t4", { base_version: 1, base_op_uuid: "m3" }), "p2", true],
     ])("%s : rien n'est appliqué, un conflit et une ligne de journal l'attendent", async (_cas, m, id, supprimee) => {
       await maitreEnAvance();
@@ -223,6 +229,7 @@ describe("cycle", () => {
       expect((await lireTombstones()).map((t) => t.id)).toEqual(["p2"]);
       const [conflit] = conflits.lire().conflits;
       expect(conflit).toMatchObject({ table: P, id, source: "appareil", distant: { nom_client: m.record.nom_client } });
+      expect(conflit!.origine).toBe(m.appareil ? "awa (iPhone / iPad)" : "awa");
       expect(conflit!.supprime).toBe(supprimee ? "local" : undefined);
       const journal = (await lireJournal()).filter((e) => e.utilisateur === "awa").map((e) => `${e.action} ${e.cible}`);
       expect(journal).toEqual([`CONFLIT_WIFI_DETECTE ${P}:${id}`]);

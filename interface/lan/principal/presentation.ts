@@ -1,8 +1,9 @@
 import type { SessionWifi } from "../etatLan";
 
-/** The label a device goes by in the journal and the messages. */
-export function libelleAppareil(s: SessionWifi): string {
-  return `${s.identifiant ?? ""} (${s.device_label ?? ""})`;
+/** The label a device goes by in the journal, the messages and the conflict dialog. */
+export function libelleAppareil(s: Pick<SessionWifi, "identifiant" | "device_label">): string {
+  const identifiant = s.identifiant ?? "";
+  return s.device_label ? `${identifiant} (${s.device_label})` : identifiant;
 }
 
 /** Last activity as local time, two-digit hours, minutes and seconds. */

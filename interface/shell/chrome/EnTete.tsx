@@ -1,5 +1,6 @@
 import type { ComponentChildren } from "preact";
 import "../../assets/styles/coquille.css";
+import { texteConflitsEnAttente } from "../../sync/presentationConflit";
 import type { Theme } from "../../ui/affichage/theme";
 import { Marque } from "../../ui/BandeauEntete";
 import { Icone } from "../../ui/Icone";
@@ -51,6 +52,9 @@ export interface PropsEnTete {
   onBasculerTheme: () => void;
   onParametres: () => void;
   onVerrouiller: () => void;
+  /** Synchronisation conflicts waiting, shown or set aside; 0 hides the reminder. */
+  conflitsEnAttente: number;
+  onConflits: () => void;
 }
 
 export function EnTete(p: PropsEnTete) {
@@ -80,6 +84,11 @@ export function EnTete(p: PropsEnTete) {
         <Marque telephone={p.telephone} />
       </div>
       <div class="zivaro-entete-droite">
+        {p.conflitsEnAttente > 0 && (
+          <button type="button" class="zivaro-entete-conflits" id="bouton-conflits-en-attente" onClick={p.onConflits}>
+            {texteConflitsEnAttente(p.conflitsEnAttente)}
+          </button>
+        )}
         <BoutonEntete
           icone={p.theme === "clair" ? "mode-sombre" : "mode-clair"}
           libelle="Changer de thème"

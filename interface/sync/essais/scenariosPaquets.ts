@@ -465,31 +465,52 @@ export const SCENARIOS: Record<string, Scenario> = {
     },
   },
 
-  "Reporter avec trois conflits : rien n'est écrit, le conflit Wi-Fi retourne à sa file": {
-    async executer() {
-      const { paquet } = await deuxVersionsQuatre();
-      await ecrireLocales(CLIENTS, [fiche("c4", 4)]);
-      const file = nouvelleFileConflits();
-      const rendus: string[] = [];
-      file.enregistrerGestion("wifi", {
-        resoudre: () => Promise.reject(new Error("pas attendu")),
-        reporter: (conflits) => rendus.push(...conflits.map((c) => `${c.source}:${c.table}|${c.id}`)),
-      });
-      await importer(
-        { tables: { ...(paquet.tables as object), [CLIENTS]: [fiche("c4", 4, { statut: "Relance" })] } },
-        file,
-      );
-      const w = fiche("w1", 2);
-      file.ajouter([
-        { table: CLIENTS, id: "w1", local: w, distant: { ...w, version_enregistrement: 3 }, source: "wifi" },
-      ]);
-      const enFile = file.lire().conflits.length;
-      const avant = await instantane();
-      file.reporter();
-      return { enFile, restants: file.lire().conflits.length, inchange: (await instantane()) === avant, rendus };
+  "Reporter avec trois conflits : rien n'est écrit, ils attendent à part, le conflit Wi-Fi retourne à sa file puis en revient":
+    {
+      async executer() {
+        const { paquet } = await deuxVersionsQuatre();
+        await ecrireLocales(CLIENTS, [fiche("c4", 4)]);
+        const file = nouvelleFileConflits();
+        const rendus: string[] = [];
+        file.enregistrerGestion("wifi", {
+          resoudre: () => Promise.reject(new Error("pas attendu")),
+          reporter: (conflits) => rendus.push(...conflits.map((c) => `${c.source}:${c.table}|${c.id}`)),
+          reprendre: (conflits) => rendus.push(...conflits.map((c) => `reprise ${c.source}:${c.table}|${c.id}`)),
+        });
+        await importer(
+          { tables: { ...(paquet.tables as object), [CLIENTS]: [fiche("c4", 4, { statut: "Relance" })] } },
+          file,
+        );
+        const w = fiche("w1", 2);
+        file.ajouter([
+          { table: CLIENTS, id: "w1", local: w, distant: { ...w, version_enregistrement: 3 }, source: "wifi" },
+        ]);
+        const enFile = file.lire().conflits.length;
+        const avant = await instantane();
+        file.reporter();
+        const apres = { restants: file.lire().conflits.length, reportes: file.lire().reportes.length };
+        // Found again by a new import: that one is shown again, the others stay aside.
+        await importer({ tables: { [CLIENTS]: [fiche("c4", 4, { statut: "Relance" })] } }, file);
+        const retrouve = { montres: file.lire().conflits.map((c) => c.id), reportes: file.lire().reportes.length };
+        file.rouvrir();
+        return {
+          enFile,
+          apres,
+          retrouve,
+          rouverts: file.lire().conflits.map((c) => c.id),
+          inchange: (await instantane()) === avant,
+          rendus,
+        };
+      },
+      attendu: {
+        enFile: 3,
+        apres: { restants: 0, reportes: 3 },
+        retrouve: { montres: ["c4"], reportes: 2 },
+        rouverts: ["c4", "e2", "w1"],
+        inchange: true,
+        rendus: [`wifi:${CLIENTS}|w1`, `reprise wifi:${CLIENTS}|w1`],
+      },
     },
-    attendu: { enFile: 3, restants: 0, inchange: true, rendus: [`wifi:${CLIENTS}|w1`] },
-  },
 
   "un conflit Wi-Fi se règle par la gestion que le client LAN enregistre": {
     async executer() {
