@@ -85,6 +85,86 @@ test.describe("téléphone", () => {
   });
 });
 
+test.describe("téléphone, clavier à l'écran et barre inférieure", () => {
+  test.use(TAILLES.telephone);
+
+  /**
+   * A field at the top, a second one, and a button where the bottom bar comes back; each
+   * click and each change of the keyboard class is logged in order.
+   */
+  async function preparer(page: Page): Promise<void> {
+    await monter(page);
+    await page.evaluate(() => {
+      const journal: string[] = [];
+      (window as unknown as { journal: string[] }).journal = journal;
+      const principal = document.querySelector("main")!;
+      for (const id of ["champ-a", "champ-b"]) {
+        const champ = document.createElement("input");
+        champ.id = id;
+        champ.setAttribute("aria-label", id);
+        principal.prepend(champ);
+      }
+      const bouton = document.createElement("button");
+      bouton.id = "bouton-bas";
+      bouton.textContent = "Valider";
+      bouton.style.cssText = "position: fixed; bottom: 8px; left: 8px; right: 8px; height: 44px; z-index: 1";
+      bouton.addEventListener("click", () => journal.push("clic Valider"));
+      document.body.append(bouton);
+      const racine = document.documentElement;
+      let ouvert = racine.classList.contains("zivaro-kb-open");
+      new MutationObserver(() => {
+        const maintenant = racine.classList.contains("zivaro-kb-open");
+        if (maintenant !== ouvert) journal.push(maintenant ? "barre masquée" : "barre revenue");
+        ouvert = maintenant;
+      }).observe(racine, { attributes: true, attributeFilter: ["class"] });
+    });
+    await page.locator("#champ-a").tap();
+    await expect(page.locator("html")).toHaveClass(/zivaro-kb-open/);
+    await page.evaluate(() => ((window as unknown as { journal: string[] }).journal.length = 0));
+  }
+
+  const journal = (page: Page) => page.evaluate(() => (window as unknown as { journal: string[] }).journal);
+
+  const CAS: { nom: string; agir: (page: Page) => Promise<void>; attendu: string[] }[] = [
+    {
+      // The bar comes back as the click is delivered, its target already chosen.
+      nom: "un tap sur le bouton où la barre revient atteint le bouton",
+      agir: (page) => page.locator("#bouton-bas").tap(),
+      attendu: ["barre revenue", "clic Valider"],
+    },
+    {
+      nom: "d'un champ à l'autre par un tap, la barre ne revient pas entre les deux",
+      agir: (page) => page.locator("#champ-b").tap(),
+      attendu: [],
+    },
+    {
+      nom: "un tap sur le titre de l'écran ferme le clavier : la barre revient",
+      agir: (page) => page.getByRole("heading", { name: /Tableau de bord — / }).tap(),
+      attendu: ["barre revenue"],
+    },
+  ];
+  for (const { nom, agir, attendu } of CAS) {
+    test(nom, async ({ page }) => {
+      await preparer(page);
+      await agir(page);
+      await expect.poll(() => journal(page)).toEqual(attendu);
+      const barre = page.getByTestId("barre-inferieure");
+      if (attendu.includes("barre revenue")) await expect(barre).toBeVisible();
+      else await expect(barre).toBeHidden();
+    });
+  }
+
+  test("au clavier, quitter le champ pour un bouton rend la barre aussitôt", async ({ page }) => {
+    await preparer(page);
+    // Judged in the same turn as the focus change: no delay to wait for.
+    const ouvert = await page.evaluate(() => {
+      document.getElementById("bouton-bas")!.focus();
+      return document.documentElement.classList.contains("zivaro-kb-open");
+    });
+    expect(ouvert).toBe(false);
+  });
+});
+
 test.describe("tablette", () => {
   test.use(TAILLES.tablette);
 

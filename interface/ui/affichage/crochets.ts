@@ -40,12 +40,20 @@ export function useDispositionTelephone(relire: readonly unknown[]): boolean {
   return telephone;
 }
 
-/** Keeps `zivaro-kb-open` on the root while an on-screen keyboard is likely open. */
+/**
+ * Keeps `zivaro-kb-open` on the root while an on-screen keyboard is likely open. Focus
+ * moved by a tap or a click is judged once that gesture's click has been aimed: the
+ * bottom bar coming back or going never moves what the finger is on, and leaving a field
+ * for another one never shows it in between. Ordered by events, never by a delay.
+ */
 export function useClavierEcran(): void {
   useEffect(() => {
     const racine = document.documentElement;
-    let attente: ReturnType<typeof setTimeout> | undefined;
+    // A pointer went down and its click has not come yet; a field left meanwhile waits for it.
+    let geste = false;
+    let enAttente = false;
     const evaluer = () => {
+      enAttente = false;
       const actif = document.activeElement as HTMLInputElement | null;
       const focalise = actif && actif !== document.body ? { balise: actif.tagName, type: actif.type } : null;
       racine.classList.toggle(
@@ -58,24 +66,35 @@ export function useClavierEcran(): void {
         }),
       );
     };
-    // Focus may move straight to another field: wait before deciding the keyboard closed.
-    const apresSortie = () => {
-      clearTimeout(attente);
-      attente = setTimeout(evaluer, 40);
+    const juger = () => {
+      if (geste) enAttente = true;
+      else evaluer();
     };
-    const aEntree = () => {
-      clearTimeout(attente);
-      evaluer();
+    const aSortie = (e: FocusEvent) => {
+      // Focus moving to another element: its focusin follows in the same turn and judges.
+      if (!e.relatedTarget) juger();
     };
-    document.addEventListener("focusin", aEntree);
-    document.addEventListener("focusout", apresSortie);
+    const debutGeste = () => {
+      geste = true;
+    };
+    // Listened to in the capture phase on the window: the click's target is already hit-tested.
+    const finGeste = () => {
+      geste = false;
+      if (enAttente) evaluer();
+    };
+    const FINS_GESTE = ["click", "pointercancel", "contextmenu", "dragstart", "keydown"] as const;
+    document.addEventListener("focusin", juger);
+    document.addEventListener("focusout", aSortie);
+    window.addEventListener("pointerdown", debutGeste, true);
+    for (const type of FINS_GESTE) window.addEventListener(type, finGeste, true);
     window.addEventListener("resize", evaluer);
     window.visualViewport?.addEventListener("resize", evaluer);
     evaluer();
     return () => {
-      clearTimeout(attente);
-      document.removeEventListener("focusin", aEntree);
-      document.removeEventListener("focusout", apresSortie);
+      document.removeEventListener("focusin", juger);
+      document.removeEventListener("focusout", aSortie);
+      window.removeEventListener("pointerdown", debutGeste, true);
+      for (const type of FINS_GESTE) window.removeEventListener(type, finGeste, true);
       window.removeEventListener("resize", evaluer);
       window.visualViewport?.removeEventListener("resize", evaluer);
       racine.classList.remove(CLASSE_CLAVIER);
