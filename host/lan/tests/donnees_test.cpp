@@ -381,7 +381,9 @@ TEST(FichierEtatWifi, AllerRetourEtQueueApresRedemarrage) {
   ASSERT_EQ(banc.wifi->cheminEtat(), chemin);
   const std::string texte = lireFichier(chemin);
   EXPECT_TRUE(texte.starts_with(R"({"applied_op_uuids":["u1","d1"],"revision":4,"sessions":[{)")) << texte;
-  EXPECT_NE(texte.find(R"(,"mutations":[{"base_version":3,"op_uuid":"u1",)"), std::string::npos) << texte;
+  EXPECT_NE(texte.find(R"(,"mutations":[{"appareil":"Appareil collaborateur","base_version":3,"op_uuid":"u1",)"),
+            std::string::npos)
+      << texte;
   EXPECT_FALSE(std::filesystem::exists(chemin.string() + ".tmp"));
 
   // The host process ends before the principal pulled: a new process restores all of it.
