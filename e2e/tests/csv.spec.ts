@@ -106,3 +106,24 @@ test.describe("téléphone", () => {
     await expect(cartes(page)).toHaveCount(4);
   });
 });
+
+for (const largeur of [360, 390]) {
+  test(`à ${largeur} px, l'export CSV replie les outils et rend le focus à « Outils »`, async ({ browser }) => {
+    const contexte = await browser.newContext({
+      viewport: { width: largeur, height: 780 },
+      hasTouch: true,
+      isMobile: true,
+    });
+    const page = await contexte.newPage();
+    await projetsAvecExemples(page);
+    await page.getByRole("button", { name: "Outils ▾" }).click();
+    const [telechargement] = await Promise.all([
+      page.waitForEvent("download"),
+      page.getByRole("button", { name: "CSV", exact: true }).click(),
+    ]);
+    expect(telechargement.suggestedFilename()).toMatch(/\.csv$/);
+    await expect(page.getByRole("status").filter({ hasText: "3 ligne(s) CSV exportée(s). " })).toBeVisible();
+    await expect(page.getByRole("button", { name: "Outils ▾" })).toBeFocused();
+    await contexte.close();
+  });
+}

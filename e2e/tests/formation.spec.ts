@@ -147,3 +147,56 @@ test.describe("téléphone 360", () => {
     await page.screenshot({ path: "../build/captures/certificat-360.png" });
   });
 });
+
+/** The widths the screen is used at; the narrow ones are touch phones reached through the "Plus" drawer. */
+const ECRANS = [
+  { largeur: 360, tactile: true },
+  { largeur: 390, tactile: true },
+  { largeur: 820, tactile: true },
+  { largeur: 1280, tactile: false },
+  { largeur: 1920, tactile: false },
+];
+
+for (const { largeur, tactile } of ECRANS) {
+  test(`à ${largeur} px, le quiz fermé au clavier laisse le focus sur la note, ou sur son bouton s'il est annulé`, async ({
+    browser,
+  }) => {
+    const telephone = largeur < 640;
+    const contexte = await browser.newContext({
+      viewport: { width: largeur, height: telephone ? 780 : 900 },
+      hasTouch: tactile,
+      isMobile: telephone,
+    });
+    const page = await contexte.newPage();
+    await proprietaire(page);
+    await page.getByRole("button", { name: "Guide interactif" }).click();
+    await page.getByRole("button", { name: "Ouvrir la Formation" }).click();
+    await expect(page.getByTestId("ecran-formation")).toBeVisible();
+
+    // Submitted with Enter from the last answer: the mark just told takes the focus.
+    // The form opens with focus on its heading: the keys come after that.
+    const titreQuiz = page.getByTestId("quiz-formation").getByRole("heading");
+    await page.getByTestId("evaluer-module1").click();
+    await expect(titreQuiz).toBeFocused();
+    await repondre(page, BONNES);
+    const derniere = page
+      .getByTestId("quiz-formation")
+      .locator("fieldset")
+      .last()
+      .getByRole("radio", { checked: true });
+    await derniere.press("Enter");
+    await expect(page.getByTestId("quiz-formation")).toHaveCount(0);
+    const note = page.locator(".formation-message");
+    await expect(note).toContainText("20/20");
+    await expect(note).toBeFocused();
+    await expect(note).toBeInViewport();
+
+    // Cancelled from the keyboard: back on the module's own button.
+    await page.getByTestId("evaluer-module2").click();
+    await expect(titreQuiz).toBeFocused();
+    await page.getByTestId("quiz-formation").getByRole("button", { name: "Annuler" }).press("Enter");
+    await expect(page.getByTestId("quiz-formation")).toHaveCount(0);
+    await expect(page.getByTestId("evaluer-module2")).toBeFocused();
+    await contexte.close();
+  });
+}

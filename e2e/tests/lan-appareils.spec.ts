@@ -263,11 +263,15 @@ test("deux téléphones sur une fiche, un lecteur, une coupure réseau, un compt
     for (const client of ["Hors ligne 1", "Hors ligne 2", "Hors ligne 3"]) await creerProjet(moussa, client);
     await expect(moussa.locator("#statut-wifi-secondaire")).toContainText("Hors ligne (brouillons locaux actifs)");
     await expect(moussa.locator("#compteur-brouillons-wifi")).toHaveText("· 3 opération(s) en attente");
+    const horsLigne = moussa.getByRole("status").filter({ hasText: "Hors ligne : opération mise en brouillon local" });
+    await expect(horsLigne).toBeVisible();
     await moussa.unroute("**/api/wifi/**");
     await expect(moussa.locator("#statut-wifi-secondaire")).toContainText("Connecté au Wi-Fi équipe", {
       timeout: 10_000,
     });
     await expect(moussa.locator("#compteur-brouillons-wifi")).toHaveCount(0);
+    // Sent: the list's "offline" message no longer holds and goes.
+    await expect(horsLigne).toHaveCount(0);
     await expect
       .poll(() => clientsDuMaitre(maitre), { timeout: 5_000 })
       .toEqual(["Clinique Espoir (Moussa)", "Hors ligne 1", "Hors ligne 2", "Hors ligne 3"]);

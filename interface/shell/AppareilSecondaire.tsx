@@ -117,6 +117,7 @@ export function AppareilSecondaire({ info, etat, envoyer }: Props) {
         </>
       }
       lanConnecte={lan.enLigne}
+      ecrituresEnAttente={lan.enAttente}
       lireTable={(table) => lan.tables[table] ?? []}
       canal={canal}
       revisionDonnees={lan.revision}

@@ -46,6 +46,8 @@ export interface PropsCoquilleTravail {
   /** Secondary device: the LAN status banner, the link state, the snapshot's tables. */
   bandeauLan?: ComponentChildren;
   lanConnecte?: boolean;
+  /** Secondary device: its writes waiting to be sent to the principal. */
+  ecrituresEnAttente?: number;
   lireTable?: LecteurTable;
   formation?: boolean;
   onQuitterFormation?: () => void;

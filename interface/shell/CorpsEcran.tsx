@@ -29,6 +29,8 @@ export interface PropsCorpsEcran {
   formation?: boolean;
   onEntrainer?: () => void;
   lanConnecte?: boolean;
+  /** A collaborator's device: its writes waiting to be sent. */
+  ecrituresEnAttente?: number;
   /** Goes up each time records changed elsewhere: the open list reloads. */
   revisionDonnees: number;
   canal?: Canal;
@@ -72,6 +74,7 @@ export function CorpsEcran(p: PropsCorpsEcran) {
           onVue={(vue) => envoyer({ type: "vueModule", vue })}
           onEntrainer={p.onEntrainer}
           revisionDonnees={p.revisionDonnees}
+          ecrituresEnAttente={p.ecrituresEnAttente}
           canal={p.canal}
           suitesFiche={
             peutOuvrir("pieces", p.acces) && p.acces.droits.peutEcrire && !p.formation

@@ -27,6 +27,7 @@ import { useSuppression } from "./espace/useSuppression";
 import { useSignalerVue } from "./espace/useSignalerVue";
 import { FormulaireFiche } from "./formulaire/FormulaireFiche";
 import { canalPrincipal, type Canal } from "./liste/canal";
+import { useFileEnvoyee } from "./espace/useFileEnvoyee";
 import { lireContexte } from "./liste/contexteListe";
 import { DialogueSuppression } from "./liste/DialogueSuppression";
 import { MessageInfo } from "./liste/MessageInfo";
@@ -57,6 +58,8 @@ export interface PropsEspaceModule {
   onEntrainer?: () => void;
   /** Goes up when changes made elsewhere reach the store: the rows reload, the view stays. */
   revisionDonnees?: number;
+  /** A collaborator's device: how many of its writes wait to be sent to the principal. */
+  ecrituresEnAttente?: number;
   /** Steps offered on a record's sheet beyond the register's own actions. */
   suitesFiche?: (fiche: Fiche) => readonly SuiteFiche[];
 }
@@ -82,6 +85,7 @@ function VisiteModule(p: PropsEspaceModule & { canal: Canal }) {
   const setOutils = (ouverts: boolean) => envoyer({ type: "outils", ouverts });
   const setFeuille = (id: string | null) => envoyer({ type: "feuille", id });
 
+  useFileEnvoyee(p.ecrituresEnAttente, envoyer);
   const fiches = useFichesModule({
     canal,
     module,
@@ -164,8 +168,8 @@ function VisiteModule(p: PropsEspaceModule & { canal: Canal }) {
     restaurerDefilement(liste.contexte.scrollY);
   };
 
-  const apresEnregistrement = (enregistree: Fiche, texte: string) => {
-    informer(texte);
+  const apresEnregistrement = (enregistree: Fiche, texte: string, enAttente: boolean) => {
+    envoyer({ type: "informer", texte, erreur: false, enAttente });
     if (ouverte?.id === enregistree.id) setOuverte(enregistree);
     fermerVue(true);
     fiches.remplacer(enregistree);

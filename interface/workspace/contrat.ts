@@ -3,8 +3,9 @@ import type { DefinitionModule } from "../core/catalogue/types";
 import type { Fiche } from "../core/stockage";
 
 /** Outcome of the list view's single save path (local store or LAN mutation). */
+/** `enAttente`: kept on a collaborator's device until the principal can be reached. */
 export type ResultatEnregistrement =
-  { ok: true; fiche: Fiche; message?: string } | { ok: false; message: string; conflit?: boolean };
+  { ok: true; fiche: Fiche; message?: string; enAttente?: boolean } | { ok: false; message: string; conflit?: boolean };
 
 export interface PropsFormulaireFiche {
   module: DefinitionModule;
@@ -21,8 +22,8 @@ export interface PropsFormulaireFiche {
   onFermer: (force: boolean) => void;
   /** The save path, with the base version when editing. */
   enregistrer: (fiche: Fiche, versionBase: number | null) => Promise<ResultatEnregistrement>;
-  /** After a successful save: the stored record and the message to show in the list. */
-  onEnregistre: (fiche: Fiche, message: string) => void;
+  /** After a successful save: the stored record, the message to show in the list, and whether it waits to be sent. */
+  onEnregistre: (fiche: Fiche, message: string, enAttente: boolean) => void;
   /** After a failed save: the message for the list's status card; `conflit` abandons the form. */
   onEchec: (message: string, conflit: boolean) => void;
   /** New record outside training: asks the shell to turn training on for this module. */

@@ -45,6 +45,14 @@ describe("module workspace view state", () => {
     expect(ferme.message?.texte).toBe("Enregistré.");
   });
 
+  it.each([
+    ["a write kept offline", true, null],
+    ["a save sent at once", undefined, "Enregistré."],
+  ])("once the device's queue is sent, the message of %s goes, not another", (_cas, enAttente, reste) => {
+    const informe = suite(liste, { type: "informer", texte: "Enregistré.", erreur: false, enAttente });
+    expect(reduireEspace(informe, { type: "fileEnvoyee" }).message?.texte ?? null).toBe(reste);
+  });
+
   it("a record gone from the rows closes its sheet, not the form", () => {
     expect(suite(liste, { type: "ouvrirFiche" }, { type: "ficheDisparue" }).vue).toBe("liste");
     expect(reduireEspace(formulaireSale, { type: "ficheDisparue" })).toBe(formulaireSale);

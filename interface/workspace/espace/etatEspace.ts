@@ -5,7 +5,8 @@ export interface EtatEspace {
   readonly vue: VueEspace;
   /** The record open in the form; null outside the form. */
   readonly edition: Edition | null;
-  readonly message: { readonly texte: string; readonly erreur: boolean } | null;
+  /** `enAttente`: tells of a write kept on this device, true only until the device has sent it. */
+  readonly message: { readonly texte: string; readonly erreur: boolean; readonly enAttente?: boolean } | null;
   /** The open form holds input not yet saved. */
   readonly sale: boolean;
   /** The "unsaved changes" dialog is open. */
@@ -17,8 +18,10 @@ export interface EtatEspace {
 }
 
 export type ActionEspace =
-  | { readonly type: "informer"; readonly texte: string; readonly erreur: boolean }
+  | { readonly type: "informer"; readonly texte: string; readonly erreur: boolean; readonly enAttente?: boolean }
   | { readonly type: "effacerMessage" }
+  /** The device's queued writes all reached the principal. */
+  | { readonly type: "fileEnvoyee" }
   | { readonly type: "outils"; readonly ouverts: boolean }
   | { readonly type: "feuille"; readonly id: string | null }
   | { readonly type: "sale"; readonly sale: boolean }
@@ -46,9 +49,11 @@ export function fermetureRetenue(etat: EtatEspace, force: boolean): boolean {
 export function reduireEspace(etat: EtatEspace, action: ActionEspace): EtatEspace {
   switch (action.type) {
     case "informer":
-      return { ...etat, message: { texte: action.texte, erreur: action.erreur } };
+      return { ...etat, message: { texte: action.texte, erreur: action.erreur, enAttente: action.enAttente } };
     case "effacerMessage":
       return { ...etat, message: null };
+    case "fileEnvoyee":
+      return etat.message?.enAttente ? { ...etat, message: null } : etat;
     case "outils":
       return etat.outils === action.ouverts ? etat : { ...etat, outils: action.ouverts };
     case "feuille":

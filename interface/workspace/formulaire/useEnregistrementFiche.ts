@@ -86,6 +86,7 @@ export function useEnregistrementFiche(p: PropsFormulaireFiche, saisie: SaisieFi
     p.onEnregistre(
       resultat.fiche,
       resultat.message || (edition ? "Modifications enregistrées." : "Enregistrement créé avec succès."),
+      resultat.enAttente === true,
     );
   };
 

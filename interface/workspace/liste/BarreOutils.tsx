@@ -2,6 +2,7 @@
 import { useRef } from "preact/hooks";
 import type { Orientation } from "../../documents/description";
 import { SelecteurOrientation } from "../../documents/SelecteurOrientation";
+import { useFocusRepli } from "../../ui/useFocusRepli";
 
 export function BarreOutils(p: {
   telephone: boolean;
@@ -25,6 +26,8 @@ export function BarreOutils(p: {
   onFicheVierge: () => void;
 }) {
   const fichier = useRef<HTMLInputElement>(null);
+  const bascule = useRef<HTMLButtonElement>(null);
+  useFocusRepli(p.ouvert, bascule);
   const outils = (
     <div class="zivaro-liste-outils" data-testid="liste-outils">
       {p.peutEcrire && (
@@ -89,7 +92,7 @@ export function BarreOutils(p: {
   if (!p.telephone) return outils;
   return (
     <div>
-      <button type="button" class="zivaro-bouton" aria-expanded={p.ouvert} onClick={p.onBasculer}>
+      <button ref={bascule} type="button" class="zivaro-bouton" aria-expanded={p.ouvert} onClick={p.onBasculer}>
         {p.ouvert ? "Outils ▴" : "Outils ▾"}
       </button>
       {p.ouvert && outils}

@@ -85,7 +85,10 @@ export function canalSecondaire(envoi: EnvoiLan): Canal {
       },
       lot ? { rafraichir: false } : undefined,
     );
-    if (r.ok) return { ok: true, fiche: (r.record ?? record) as Fiche, message: r.horsLigne ? r.message : undefined };
+    if (r.ok) {
+      const fiche = (r.record ?? record) as Fiche;
+      return r.horsLigne ? { ok: true, fiche, message: r.message, enAttente: true } : { ok: true, fiche };
+    }
     // A refused row's numbers stay free for the next one.
     for (const [cle, reserve] of lot ?? []) reserve.rendre(texteValeur(numerotee[cle]));
     return { ok: false, message: r.message ?? "Action refusée par l'appareil maître.", conflit: r.conflit };

@@ -8,6 +8,7 @@ import { Icone } from "../../../ui/Icone";
 import { CarteModuleFormation } from "./CarteModuleFormation";
 import { DialogueTitre } from "./DialogueTitre";
 import { QuizFormation } from "./QuizFormation";
+import { useFocusApresQuiz } from "./useFocusApresQuiz";
 import { useFormation } from "./useFormation";
 
 /**
@@ -35,6 +36,7 @@ export function EcranFormation({
   useEffect(() => {
     if (etat.message) message.current?.scrollIntoView?.({ block: "nearest" });
   }, [etat.message]);
+  useFocusApresQuiz(etat.enEvaluation, etat.message, message);
 
   return (
     <div class="zivaro-ecran formation" data-testid="ecran-formation">
@@ -46,7 +48,7 @@ export function EcranFormation({
         </p>
       </div>
       {etat.message && (
-        <div ref={message} class="formation-message">
+        <div ref={message} class="formation-message" tabIndex={-1}>
           <CarteStatut message={etat.message} onFermer={() => envoyer({ type: "fermerMessage" })} />
         </div>
       )}
