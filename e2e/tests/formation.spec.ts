@@ -80,6 +80,8 @@ test.describe("bureau", () => {
     const texte = execFileSync("pdftotext", [await telechargement.path(), "-"], { encoding: "utf8" });
     expect(texte).toContain("CERTIFICAT OFFICIEL DE RÉUSSITE DE MODULE");
     expect(texte).toContain(reference);
+    // No placeholder assistance number on the printed title either.
+    expect(texte).not.toMatch(/Assistance|\+\d{3} ?\d/);
     await expect(dialogue).toBeVisible();
     await page.keyboard.press("Escape");
     await expect(dialogue).toHaveCount(0);
@@ -190,6 +192,13 @@ for (const { largeur, tactile } of ECRANS) {
     await expect(note).toContainText("20/20");
     await expect(note).toBeFocused();
     await expect(note).toBeInViewport();
+
+    // The certificate shows no assistance number while the maker has none: nothing that looks real and is not.
+    await page.getByTestId("certificat-module1").click();
+    const titreOfficiel = page.getByRole("dialog", { name: "Titre officiel ZIVARO" });
+    await expect(titreOfficiel).toContainText("Certificat de réussite ZIVARO");
+    await expect(titreOfficiel).not.toContainText(/Assistance|\+\d{3} ?\d/);
+    await titreOfficiel.getByRole("button", { name: "Fermer" }).click();
 
     // Cancelled from the keyboard: back on the module's own button.
     await page.getByTestId("evaluer-module2").click();

@@ -1,6 +1,5 @@
 import { readFileSync } from "node:fs";
 import { expect, it } from "vitest";
-import { NUMERO_WHATSAPP_EDITEUR } from "./configuration";
 import { lienWhatsApp } from "./ouvrirWhatsApp";
 
 // The desktop host's allow-list as its header spells it: the constants that
@@ -24,7 +23,7 @@ it("l'hôte n'autorise que des préfixes https, un hôte et une barre finale", (
 
 it.each([
   ["Bonjour Ama", "+242 06 111 22 33", /^\d{8,15}\?text=/],
-  ["Devis n°1 & acompte", NUMERO_WHATSAPP_EDITEUR, /^\d{8,15}\?text=/],
+  ["Devis n°1 & acompte", "+225 07 12 34 56 78", /^\d{8,15}\?text=/],
   ["a", "pas de numéro", /^\?text=/],
   ["a", "", /^\?text=/],
 ])(

@@ -2,6 +2,6 @@
 // allows (host/src/fichiers/configuration.hpp), or its links are refused.
 export const PREFIXE_WHATSAPP = "https://wa.me/";
 
-// The maker's contact, for "contact the publisher" only: a share passes it explicitly,
-// never by default, so a client's or a collaborator's details cannot land in its chat.
-export const NUMERO_WHATSAPP_EDITEUR = "+242 06 000 00 00";
+// The maker's WhatsApp assistance number, empty until the maker has one: screens and
+// titles then leave its line out rather than show a number nobody answers.
+export const NUMERO_WHATSAPP_EDITEUR = "";

@@ -11,7 +11,6 @@ export const EDITEUR = {
   ville: "Brazzaville",
   signature: "/medias/signature-zivaro.svg",
   cachet: "/medias/cachet-zivaro.svg",
-  assistance: NUMERO_WHATSAPP_EDITEUR,
   // The host's allowed links name the same site (host/src/fichiers/configuration.hpp).
   portail: "www.zivaro.africa",
   /** Raster copies for the titles: the PDF writer takes PNG, not SVG. */
@@ -21,3 +20,6 @@ export const EDITEUR = {
     cachet: "/medias/titres/cachet-zivaro.png",
   },
 } as const;
+
+/** "Assistance WhatsApp : …", or "" while the maker has no number: the line is then left out. */
+export const LIGNE_ASSISTANCE = NUMERO_WHATSAPP_EDITEUR ? `Assistance WhatsApp : ${NUMERO_WHATSAPP_EDITEUR}` : "";

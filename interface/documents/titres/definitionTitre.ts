@@ -1,6 +1,6 @@
 /** The PDF page of a certificate or the diploma: the house colours and writer, a layout of its own. */
 import type { DemandeTitre } from "../../core/formation/titres";
-import { EDITEUR } from "../../ui/editeur";
+import { EDITEUR, LIGNE_ASSISTANCE } from "../../ui/editeur";
 import { POLICE_DOCUMENTS } from "../definitionPdf";
 import { numeroPage } from "../formatPage";
 import { doubleFilet } from "../filets";
@@ -39,12 +39,16 @@ function entete(titre: DemandeTitre, logo: string): NoeudPdf {
         stack: [
           { text: EDITEUR.nom, fontSize: 16, bold: true, color: COULEURS.bleu },
           { text: EDITEUR.slogan, fontSize: 8.5, italics: true, color: COULEURS.secondaire },
-          {
-            text: `WhatsApp officiel : ${EDITEUR.assistance}`,
-            fontSize: 8.5,
-            color: COULEURS.mentions,
-            margin: [0, 3, 0, 0],
-          },
+          ...(LIGNE_ASSISTANCE
+            ? [
+                {
+                  text: LIGNE_ASSISTANCE,
+                  fontSize: 8.5,
+                  color: COULEURS.mentions,
+                  margin: [0, 3, 0, 0],
+                } satisfies NoeudPdf,
+              ]
+            : []),
         ],
       },
       { width: 130, image: logo, fit: [120, 60], alignment: "center" },
@@ -135,7 +139,7 @@ function pied(titre: DemandeTitre): DefinitionPdf["footer"] {
     fontSize: 7.5,
     color: COULEURS.attenue,
     columns: [
-      { width: "*", text: `${EDITEUR.nom} — ${EDITEUR.slogan} · ${EDITEUR.assistance}` },
+      { width: "*", text: [`${EDITEUR.nom} — ${EDITEUR.slogan}`, LIGNE_ASSISTANCE].filter(Boolean).join(" · ") },
       { width: "auto", text: `Réf. ${titre.reference} · ${numeroPage(page, pages)}`, alignment: "right" },
     ],
   });

@@ -1,7 +1,7 @@
 import { useState } from "preact/hooks";
 import { MODULES } from "../../../core/catalogue";
 import { APPLICATION } from "../../../core/identite";
-import { NUMERO_WHATSAPP_EDITEUR } from "../../../hote/configuration";
+import { LIGNE_ASSISTANCE } from "../../../ui/editeur";
 import { Icone } from "../../../ui/Icone";
 import { champsAExpliquer, documentAssocie } from "./contenu";
 
@@ -80,7 +80,7 @@ export function EcranAide({
         <div>
           <h2 class="zivaro-ecran-titre">Aide interactive hors ligne — {APPLICATION.nom}</h2>
           <p class="zivaro-sous-titre">
-            Guide pas-à-pas disponible sans Internet · Assistance WhatsApp : <strong>{NUMERO_WHATSAPP_EDITEUR}</strong>
+            Guide pas-à-pas disponible sans Internet{LIGNE_ASSISTANCE && ` · ${LIGNE_ASSISTANCE}`}
           </p>
         </div>
         {formationDisponible && (

@@ -1,5 +1,5 @@
 import { APPLICATION } from "../../../core/identite";
-import { EDITEUR } from "../../../ui/editeur";
+import { EDITEUR, LIGNE_ASSISTANCE } from "../../../ui/editeur";
 
 /** Identity of the application and its publisher; reads nothing from the database. */
 export function EcranAPropos() {
@@ -26,8 +26,12 @@ export function EcranAPropos() {
         <p>
           <strong>Version publique :</strong> {APPLICATION.version}
           <br />
-          <strong>Assistance officielle ZIVARO (WhatsApp) :</strong> {EDITEUR.assistance}
-          <br />
+          {LIGNE_ASSISTANCE && (
+            <>
+              {LIGNE_ASSISTANCE}
+              <br />
+            </>
+          )}
           <strong>Portail officiel :</strong> {EDITEUR.portail}
         </p>
         <hr class="zivaro-separateur" />

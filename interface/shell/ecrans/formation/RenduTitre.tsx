@@ -1,5 +1,5 @@
 import type { DemandeTitre } from "../../../core/formation/titres";
-import { EDITEUR } from "../../../ui/editeur";
+import { EDITEUR, LIGNE_ASSISTANCE } from "../../../ui/editeur";
 import { APPLICATION } from "../../../core/identite";
 import { intituleTitre } from "../../../documents/titres/contenuTitre";
 
@@ -18,7 +18,7 @@ export function RenduTitre({ titre }: { titre: DemandeTitre }) {
         <div class="formation-titre-emetteur">
           <strong>{EDITEUR.nom}</strong>
           <em>{EDITEUR.slogan}</em>
-          <span>{EDITEUR.assistance}</span>
+          {LIGNE_ASSISTANCE && <span>{LIGNE_ASSISTANCE}</span>}
         </div>
         <img class="formation-titre-logo" src={EDITEUR.titres.logo} alt="Logo officiel ZIVARO" />
         <div class="formation-titre-references">
