@@ -1,6 +1,7 @@
 // The real desktop window under Xvfb, driven through WebKitWebDriver.
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
+import { createRequire } from "node:module";
 import { existsSync, mkdirSync, mkdtempSync, readFileSync, statSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
@@ -11,6 +12,11 @@ import { PiloteBureau, attendre } from "../outils/webdriver.mjs";
 import { envoyerPremierAcces, SECRETS_INITIAUX } from "../outils/premierAcces.mjs";
 
 const binaire = new URL("../../build/bin/zivaro-orbelle", import.meta.url).pathname;
+// axe-core as the browser tests' AxeBuilder carries it, injected into the window by the driver.
+const sourceAxe = readFileSync(
+  createRequire(createRequire(import.meta.url).resolve("@axe-core/playwright")).resolve("axe-core/axe.min.js"),
+  "utf8",
+);
 const captures = new URL("../../build/captures/", import.meta.url).pathname;
 const accueil = "zivaro://orbelle/index.html";
 const maison = mkdtempSync(join(tmpdir(), "zivaro-bureau-"));
@@ -105,6 +111,16 @@ function debordements() {
       })
       .map((e) => e.id || e.className || e.tagName);
     return { vue, page: document.documentElement.scrollWidth, coupes };`);
+}
+
+// axe-core over the window's page as it stands: no violation, or each rule with its elements.
+async function sansViolationAxe(etat) {
+  const violations = await session.executer(
+    `${sourceAxe};
+     const { violations } = await axe.run(document);
+     return violations.map((v) => v.id + " : " + v.nodes.map((n) => n.target.join(" ")).join(", "));`,
+  );
+  assert.deepEqual(violations, [], `axe, ${etat} dans la fenêtre`);
 }
 
 /** A store of the window's IndexedDB, read whole. */
@@ -411,10 +427,12 @@ describe("fenêtre de bureau", () => {
     const ecran = await debordements();
     assert.ok(ecran.page <= ecran.vue && ecran.coupes.length === 0, JSON.stringify(ecran));
     await capturer("formation");
+    await sansViolationAxe("formation");
 
     await session.cliquer('[data-testid="certificat-module2"]');
     await attendreTexte("Certificat de réussite ZIVARO");
     await capturer("certificat");
+    await sansViolationAxe("certificat");
     await session.cliquer('[data-testid="telecharger-titre-pdf"]');
     await attendreTexte("Fichier enregistré dans : ");
     const chemin = await session.executer(
@@ -521,6 +539,7 @@ describe("fenêtre de bureau", () => {
     const equipe = await debordements();
     assert.ok(equipe.page <= equipe.vue && equipe.coupes.length === 0, JSON.stringify(equipe));
     await capturer("equipe-partage");
+    await sansViolationAxe("équipe");
     await session.executer(`document.querySelector("#titre-appareils-wifi").scrollIntoView({ block: "start" });`);
     await capturer("equipe-appareils");
 
@@ -533,8 +552,39 @@ describe("fenêtre de bureau", () => {
     const parametres = await debordements();
     assert.ok(parametres.page <= parametres.vue && parametres.coupes.length === 0, JSON.stringify(parametres));
     await capturer("parametres");
+    await sansViolationAxe("paramètres");
+    await cliquerTexte("button", "Exporter sauvegarde AES-256-GCM");
+    await attendre(
+      () => session.executer(`return !!document.querySelector("[role=dialog]");`),
+      10000,
+      "le dialogue de sauvegarde ne s'ouvre pas",
+    );
+    await capturer("sauvegarde");
+    await sansViolationAxe("sauvegarde");
+    await session.executer(
+      `document.querySelector("[role=dialog]").dispatchEvent(new KeyboardEvent("keydown", { key: "Escape", bubbles: true }));`,
+    );
     await cliquerTexte('nav[aria-label="Navigation latérale"] button', "Équipe");
     await attendreTexte("Appareils secondaires connectés (1)");
+
+    // A packet holding another version of the project: the conflict dialog, then its reminder.
+    const [projet] = await lireMagasin("projets_freelance");
+    const paquet = { version_format: 1, tables: { projets_freelance: [{ ...projet, intitule_projet: "Boutique" }] } };
+    await session.executer(
+      `const fichiers = new DataTransfer();
+       fichiers.items.add(new File([arguments[0]], "paquet.json", { type: "application/json" }));
+       const entree = document.querySelector("#input-importer-paquet-sync");
+       entree.files = fichiers.files;
+       entree.dispatchEvent(new Event("change", { bubbles: true }));`,
+      JSON.stringify(paquet),
+    );
+    await attendreTexte("Conflit de synchronisation (1 restant)");
+    await session.executer(`document.querySelector("details.zivaro-conflit-identiques").open = true;`);
+    await capturer("conflit");
+    await sansViolationAxe("conflit");
+    await cliquerTexte("#modal-conflits-sync button", "Reporter");
+    await attendreTexte("1 conflit en attente");
+    await sansViolationAxe("conflit reporté");
   });
 
   test("fermer la fenêtre pendant le partage tire d'abord l'écriture qu'un téléphone vient d'y faire accepter", async () => {
