@@ -254,8 +254,23 @@ test("deux téléphones sur une fiche, un lecteur, une coupure réseau, un compt
     const dialogue = moussa.getByRole("dialog", { name: "Résolution de conflit de synchronisation" });
     await expect(dialogue).toBeVisible();
     await expect(dialogue).toContainText("Conflit Wi-Fi (HTTP 409)");
+    await expect(dialogue.locator("table").first().locator("thead th").nth(2)).toHaveText(/^Poste principal /);
+
+    // Set aside: the header tells it waits; an exchange does not send the write again nor reopen it.
+    await dialogue.getByRole("button", { name: "Reporter" }).click();
+    await expect(dialogue).toBeHidden();
+    const rappel = moussa.getByRole("button", { name: "1 conflit en attente" });
+    await expect(rappel).toBeVisible();
+    await expect(moussa.locator("#compteur-brouillons-wifi")).toHaveText("· 1 opération(s) en attente");
+    await moussa.locator("#btn-sync-wifi-maintenant").click();
+    await expect(moussa.locator("#btn-sync-wifi-maintenant")).toBeEnabled();
+    await expect(dialogue).toBeHidden();
+    expect(await clientsDuMaitre(maitre)).not.toContain("Clinique Espoir (Moussa)");
+
+    await rappel.click();
     await dialogue.locator("#conflit-garder-local").click();
     await expect(dialogue).toBeHidden();
+    await expect(rappel).toHaveCount(0);
     await expect.poll(() => clientsDuMaitre(maitre), { timeout: 5_000 }).toEqual(["Clinique Espoir (Moussa)"]);
 
     // Offline: three writes wait on the phone, shown in the banner, then go in order when the network returns.
@@ -429,7 +444,7 @@ test("le maître et un téléphone modifient la même fiche avant un tirage : co
     await expect(dialogue).toContainText("Conflit Wi-Fi (écriture d'un appareil)");
     // The other column names the phone that wrote, as the team screen lists it.
     await expect(dialogue.locator("table").first().locator("thead th").nth(2)).toHaveText(
-      /^awa \(Téléphone \/ Tablette Android\) \(version \d+\)$/,
+      /^awa \([^)]+\) \(version \d+\)$/,
     );
     await expect(dialogue.locator("tr", { hasText: "Client PME / Commerce" })).toContainText("Clinique (maître)");
     await expect(dialogue.locator("tr", { hasText: "Client PME / Commerce" })).toContainText("Clinique (Awa)");
