@@ -154,9 +154,11 @@ test("import par le bouton fichier, dialogue des conflits, résolution, Échap e
 
   await expect(dialogue.locator("h2")).toHaveText("Conflit de synchronisation (1 restant)");
   await expect(dialogue.locator("[role=status]")).toHaveText(
-    "Conflit résolu sur e2-projet- (version locale conservée).",
+    "Conflit résolu sur la fiche Clinique Bon Secours (version locale conservée).",
   );
-  await expect(page.locator("#outils-paquets [role=status]")).toContainText("Conflit résolu sur e2-projet-");
+  await expect(page.locator("#outils-paquets [role=status]")).toContainText(
+    "Conflit résolu sur la fiche Clinique Bon Secours",
+  );
   await expect(page.locator("#conflit-garder-local")).toBeFocused();
   await expect(dialogue.locator(".zivaro-conflit-situation")).toContainText("Fiche Pharmacie du Port");
   await expect(dialogue.locator("tr.zivaro-conflit-differente th")).toHaveText([

@@ -33,24 +33,25 @@ export function messageImport(bilan: {
   );
 }
 
-export function messageResolu(id: string, choix: "local" | "distant"): string {
+/** `nom`: the record as the conflict dialog names it. */
+export function messageResolu(nom: string, choix: "local" | "distant"): string {
   const issue = choix === "local" ? "version locale conservée" : "version distante appliquée";
-  return `Conflit résolu sur ${id.slice(0, 10)} (${issue}).`;
+  return `Conflit résolu sur la fiche ${nom} (${issue}).`;
 }
 
 /** The record changed here after the conflict was found: nothing is written, the user compares again. */
-export function messageFicheChangee(id: string): string {
-  return `La fiche ${id.slice(0, 10)} a changé sur cet appareil entre-temps : comparez de nouveau les deux versions.`;
+export function messageFicheChangee(nom: string): string {
+  return `La fiche ${nom} a changé sur cet appareil entre-temps : comparez de nouveau les deux versions.`;
 }
 
 /** The record was deleted here after the conflict was found: the deletion stands. */
-export function messageFicheSupprimee(id: string): string {
-  return `La fiche ${id.slice(0, 10)} a été supprimée sur cet appareil entre-temps : conflit retiré.`;
+export function messageFicheSupprimee(nom: string): string {
+  return `La fiche ${nom} a été supprimée sur cet appareil entre-temps : conflit retiré.`;
 }
 
 /** The record deleted here came back meanwhile: the user compares again. */
-export function messageFicheRevenue(id: string): string {
-  return `La fiche ${id.slice(0, 10)} a été recréée sur cet appareil entre-temps : comparez de nouveau les deux versions.`;
+export function messageFicheRevenue(nom: string): string {
+  return `La fiche ${nom} a été recréée sur cet appareil entre-temps : comparez de nouveau les deux versions.`;
 }
 
 export function messageExportImpossible(raison: string): string {

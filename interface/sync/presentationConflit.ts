@@ -63,13 +63,17 @@ export function nomFiche(module: DefinitionModule | undefined, fiche: FicheEchan
   return [reference, libelle].filter(Boolean).join(" — ");
 }
 
+/** The record a conflict is about, as the dialog and its messages name it. */
+export function nomConflit(conflit: Conflit): string {
+  // A deleted side holds the identifier alone: the other names the record.
+  const fiche = conflit.supprime === "local" ? conflit.distant : conflit.local;
+  return nomFiche(moduleParTable(conflit.table), fiche) || "sans référence";
+}
+
 /** "Module : Projets & Devis · Fiche PRJ-2026-0042 — Clinique · ", the badge follows it. */
 export function situationConflit(conflit: Conflit): string {
   const module = moduleParTable(conflit.table);
-  // A deleted side holds the identifier alone: the other names the record.
-  const fiche = conflit.supprime === "local" ? conflit.distant : conflit.local;
-  const nom = nomFiche(module, fiche) || "sans référence";
-  return `Module : ${module?.nomCourt ?? conflit.table} · Fiche ${nom} · `;
+  return `Module : ${module?.nomCourt ?? conflit.table} · Fiche ${nomConflit(conflit)} · `;
 }
 
 /** Where the other version comes from, when the source does not name the device. */

@@ -12,6 +12,7 @@ import { horloge } from "../core/stockage/horloge";
 import { versionDe } from "./comparaison";
 import type { IssueResolution } from "./fileConflits";
 import { messageFicheChangee, messageFicheRevenue, messageFicheSupprimee, messageResolu } from "./messages";
+import { nomConflit } from "./presentationConflit";
 import type { ChoixConflit, Conflit, FicheEchangee } from "./types";
 
 const estFormation = (fiche: unknown) => (fiche as { est_formation?: unknown } | undefined)?.est_formation === true;
@@ -58,11 +59,14 @@ export function resoudreConflitPaquet(
     const magasin = tx.objectStore(table);
     const stockee = (await magasin.get(id)) as Record<string, unknown> | undefined;
     if (!toujoursLocale(conflit, stockee)) {
-      if (stockee === undefined) return { message: messageFicheSupprimee(id) };
+      if (stockee === undefined) return { message: messageFicheSupprimee(nomConflit(conflit)) };
       const { supprime: _ancien, ...sansSuppression } = conflit;
       const remplacant: Conflit = { ...sansSuppression, local: stockee as FicheEchangee };
       return {
-        message: conflit.supprime === "local" ? messageFicheRevenue(id) : messageFicheChangee(id),
+        message:
+          conflit.supprime === "local"
+            ? messageFicheRevenue(nomConflit(conflit))
+            : messageFicheChangee(nomConflit(conflit)),
         remplacant: conflit.supprime === "distant" ? { ...remplacant, supprime: "distant" } : remplacant,
       };
     }
@@ -74,7 +78,7 @@ export function resoudreConflitPaquet(
       }
       await poserTombstone(tx, conflit, utilisateur);
       await ajouterJournalDans(tx, utilisateur, action, `${table}:${id}`, "suppression");
-      return { message: messageResolu(id, choix) };
+      return { message: messageResolu(nomConflit(conflit), choix) };
     }
     const version = Math.max(versionDe(conflit.local), versionDe(conflit.distant)) + 1;
     const choisie = {
@@ -87,6 +91,6 @@ export function resoudreConflitPaquet(
     await ajusterFormationDans(tx, table, Number(estFormation(choisie)) - Number(estFormation(stockee)));
     if (stockee === undefined) await poserTombstone(tx, conflit, null);
     await ajouterJournalDans(tx, utilisateur, action, `${table}:${id}`, `version=${version}`);
-    return { message: messageResolu(id, choix) };
+    return { message: messageResolu(nomConflit(conflit), choix) };
   });
 }

@@ -2,6 +2,8 @@
 // settles them, keeps in its offline queue, in their order, those the user postpones and
 // hands them over again when the user reopens them.
 import type { FileConflits } from "../../sync/fileConflits";
+import { messageResolu } from "../../sync/messages";
+import { nomConflit } from "../../sync/presentationConflit";
 import type { ClientWifi } from "./clientWifi";
 import { estConflitWifi, type FileConflits as FileConflitsClient } from "./contratClient";
 
@@ -22,8 +24,7 @@ export function brancherConflitsWifi(file: FileConflits, client: ClientWifi): ()
     async resoudre(conflit, choix) {
       if (!estConflitWifi(conflit)) throw new Error("conflit Wi-Fi sans son écriture d'origine.");
       await client.resoudreConflit(conflit, choix);
-      const issue = choix === "local" ? "version locale conservée" : "version distante appliquée";
-      return { message: `Conflit résolu sur ${conflit.id.slice(0, 10)} (${issue}).` };
+      return { message: messageResolu(nomConflit(conflit), choix) };
     },
     reporter(conflits) {
       // Each goes back to the head of the queue: the last first keeps their order.

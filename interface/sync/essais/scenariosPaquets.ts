@@ -215,7 +215,7 @@ export const SCENARIOS: Record<string, Scenario> = {
       modifieMaintenant: true,
       journal: `${UTILISATEUR} CONFLIT_RESOLU_LOCAL ${PROJETS}:e2 version=5`,
       chaine: { intact: true, total: 1 },
-      message: messageResolu("e2", "local"),
+      message: messageResolu("Clinique Bon Secours", "local"),
       restants: 0,
     },
   },
@@ -229,7 +229,7 @@ export const SCENARIOS: Record<string, Scenario> = {
       modifieMaintenant: true,
       journal: `${UTILISATEUR} CONFLIT_RESOLU_DISTANT ${PROJETS}:e2 version=5`,
       chaine: { intact: true, total: 1 },
-      message: messageResolu("e2", "distant"),
+      message: messageResolu("Clinique Bon Secours", "distant"),
       restants: 0,
     },
   },
@@ -431,7 +431,7 @@ export const SCENARIOS: Record<string, Scenario> = {
     },
     attendu: {
       reconstruit: {
-        message: messageFicheChangee("e2"),
+        message: messageFicheChangee("Clinique Bon Secours"),
         file: [
           { table: PROJETS, id: "e2", source: "paquet", local: "v5 Maintenance active", distant: "v4 Livré & Soldé" },
         ],
@@ -458,7 +458,7 @@ export const SCENARIOS: Record<string, Scenario> = {
       };
     },
     attendu: {
-      message: messageFicheSupprimee("e2"),
+      message: messageFicheSupprimee("Clinique Bon Secours"),
       restants: 0,
       projets: ["e1"],
       journal: `telephone SUPPRESSION_GROUPEE ${PROJETS} nb=1`,
