@@ -444,7 +444,7 @@ test("le maître et un téléphone modifient la même fiche avant un tirage : co
     await expect(dialogue).toContainText("Conflit Wi-Fi (écriture d'un appareil)");
     // The other column names the phone that wrote, as the team screen lists it.
     await expect(dialogue.locator("table").first().locator("thead th").nth(2)).toHaveText(
-      /^awa \([^)]+\) \(version \d+\)$/,
+      /^awa \([^)]+\) — version \d+$/,
     );
     await expect(dialogue.locator("tr", { hasText: "Client PME / Commerce" })).toContainText("Clinique (maître)");
     await expect(dialogue.locator("tr", { hasText: "Client PME / Commerce" })).toContainText("Clinique (Awa)");
@@ -510,8 +510,8 @@ test("une fiche supprimée par le maître ne revient pas par l'écriture d'un t�
     await expect(dialogue).toBeVisible();
     await expect(dialogue.locator("table").first().locator("thead th")).toHaveText([
       "Champ",
-      /^Cet appareil \(version \d+\)$/,
-      "Poste principal (fiche supprimée)",
+      /^Cet appareil — version \d+$/,
+      "Poste principal — fiche supprimée",
     ]);
     await expect.poll(() => clientsDuMaitre(maitre), { timeout: 5_000 }).toEqual([]);
     expect((await lireMagasin(maitre, "meta")).find((m) => m.cle === "tombstones_sync")?.valeur).toHaveLength(1);

@@ -123,8 +123,8 @@ test("import par le bouton fichier, dialogue des conflits, résolution, Échap e
   );
   await expect(dialogue.locator("table").first().locator("thead th")).toHaveText([
     "Champ",
-    "Cet appareil (version 4)",
-    "Fichier importé (version 4)",
+    "Cet appareil — version 4",
+    "Fichier importé — version 4",
   ]);
   await expect(page.locator("#conflit-garder-local")).toBeFocused();
   // The differing field first; the identical ones folded under a disclosure.
@@ -222,8 +222,8 @@ test("« Reporter » met les conflits de côté sans rien écrire ; le rappel de
   await expect(dialogue.locator(".zivaro-conflit-situation")).toContainText("Fiche CLI-0007 — Garage Central");
   await expect(dialogue.locator("table").first().locator("thead th")).toHaveText([
     "Champ",
-    "Cet appareil (version 2)",
-    "Poste principal (version 3)",
+    "Cet appareil — version 2",
+    "Poste principal — version 3",
   ]);
   await dialogue.getByRole("button", { name: "Reporter" }).click();
   await expect(dialogue).toHaveCount(0);
@@ -311,8 +311,8 @@ for (const { largeur, tactile } of ECRANS) {
     );
     await expect(dialogue.locator("table").first().locator("thead th")).toHaveText([
       "Champ",
-      "Cet appareil (version 4)",
-      "awa (iPhone / iPad) (version 4)",
+      "Cet appareil — version 4",
+      "awa (iPhone / iPad) — version 4",
     ]);
     const differentes = dialogue.locator("tr.zivaro-conflit-differente");
     await expect(differentes).toHaveCount(2);

@@ -63,13 +63,13 @@ describe("the conflict dialog's texts", () => {
   });
 
   it.each([
-    ["wifi", {}, "Poste principal (version 1)"],
-    ["paquet", {}, "Fichier importé (version 1)"],
-    ["appareil", { origine: "awa (iPhone / iPad)" }, "awa (iPhone / iPad) (version 1)"],
-    ["appareil", { supprime: "distant" as const, origine: "awa" }, "awa (fiche supprimée)"],
+    ["wifi", {}, "Poste principal — version 1"],
+    ["paquet", {}, "Fichier importé — version 1"],
+    ["appareil", { origine: "awa (iPhone / iPad)" }, "awa (iPhone / iPad) — version 1"],
+    ["appareil", { supprime: "distant" as const, origine: "awa" }, "awa — fiche supprimée"],
   ] as const)("heads a %s conflict's columns with each device", (source, autre, distant) => {
     const c = conflit("projets_freelance", { version_enregistrement: 4 }, {}, { source, ...autre });
-    expect(entetesConflit(c)).toEqual(["Champ", "Cet appareil (version 4)", distant]);
+    expect(entetesConflit(c)).toEqual(["Champ", "Cet appareil — version 4", distant]);
   });
 });
 

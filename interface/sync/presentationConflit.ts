@@ -86,7 +86,7 @@ const AUTRE_COTE: Record<SourceConflit, string> = {
 const ICI = "Cet appareil";
 
 function entete(appareil: string, supprimee: boolean, fiche: FicheEchangee): string {
-  return `${appareil} (${supprimee ? "fiche supprimée" : `version ${versionDe(fiche)}`})`;
+  return `${appareil} — ${supprimee ? "fiche supprimée" : `version ${versionDe(fiche)}`}`;
 }
 
 /** "Champ", this device's column, the other device's column. */
