@@ -118,15 +118,25 @@ export interface FiltresPieces {
   statut: StatutPiece | "";
   annee: string;
   enRetard: boolean;
+  /** Issued invoices with a balance still due. */
+  aEncaisser: boolean;
 }
 
-export const FILTRES_VIDES: FiltresPieces = { texte: "", type: "", statut: "", annee: "", enRetard: false };
+export const FILTRES_VIDES: FiltresPieces = {
+  texte: "",
+  type: "",
+  statut: "",
+  annee: "",
+  enRetard: false,
+  aEncaisser: false,
+};
 
 /** Rows kept by the filters, newest first (drafts by their last change). */
 export function filtrerPieces(lignes: readonly LignePieceSuivie[], filtres: FiltresPieces): LignePieceSuivie[] {
   const cherche = replier(filtres.texte.trim());
-  const gardees = lignes.filter(({ piece, statut, recherche }) => {
+  const gardees = lignes.filter(({ piece, statut, recherche, solde }) => {
     if (filtres.type && piece.contenu.type !== filtres.type) return false;
+    if (filtres.aEncaisser && solde <= 0) return false;
     if (filtres.statut && statut !== filtres.statut) return false;
     if (filtres.enRetard && statut !== "en_retard") return false;
     const date = piece.contenu.dateEmission || piece.modifie_le.slice(0, 10);
