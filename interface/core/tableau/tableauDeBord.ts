@@ -70,7 +70,7 @@ export interface TableauDeBord {
   serie: MoisTableau[];
 }
 
-const reelle = (f: { est_formation?: unknown }) => f.est_formation !== true;
+const reelle = (f: Readonly<Record<string, unknown>> | Piece) => f.est_formation !== true;
 
 function figuresPieces(
   pieces: readonly Piece[],
