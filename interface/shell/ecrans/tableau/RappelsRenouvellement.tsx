@@ -1,9 +1,12 @@
-/** The week's renewals listed on unlocking, each with its reminder and its invoice. */
+/**
+ * The week's renewals listed on unlocking, each with its reminder and its invoice: a panel
+ * at the top of the dashboard rather than a modal, so that it never stands in the way.
+ */
 import { formaterMontant } from "../../../core/nombres";
 import { dateLisible } from "../../../core/pieces/format";
 import type { Renouvellement } from "../../../core/tableau/tableauDeBord";
 import { CarteStatut } from "../../../ui/CarteStatut";
-import { Dialogue } from "../../../ui/Dialogue";
+import { useId } from "preact/hooks";
 import type { ActionsRappel } from "./useActionsRappel";
 
 const quand = (jours: number) => (jours === 0 ? "aujourd'hui" : jours === 1 ? "demain" : `dans ${jours} jours`);
@@ -19,13 +22,12 @@ export function RappelsRenouvellement({
   actions: ActionsRappel;
   onFermer: () => void;
 }) {
+  const titre = useId();
   return (
-    <Dialogue
-      titre="Renouvellements dans les 7 jours"
-      onFermer={onFermer}
-      testId="rappels-renouvellement"
-      classe="rappels"
-    >
+    <section class="rappels" aria-labelledby={titre} data-testid="rappels-renouvellement">
+      <h3 id={titre} class="rappels-entete">
+        Renouvellements dans les 7 jours
+      </h3>
       <ul class="rappels-liste">
         {rappels.map((r) => {
           const brouillon = actions.factures.has(r.fiche.id);
@@ -70,11 +72,11 @@ export function RappelsRenouvellement({
       {actions.message && (
         <CarteStatut message={actions.message.texte} erreur={actions.message.erreur} onFermer={actions.effacer} />
       )}
-      <div class="zivaro-dialogue-actions">
+      <div class="rappels-fin">
         <button type="button" class="zivaro-bouton" onClick={onFermer}>
-          Fermer
+          Masquer jusqu'à demain
         </button>
       </div>
-    </Dialogue>
+    </section>
   );
 }

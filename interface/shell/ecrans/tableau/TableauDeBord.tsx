@@ -46,15 +46,15 @@ export function TableauDeBord(p: PropsTableauDeBord) {
     );
   return (
     <section class="tableau" aria-label="Situation financière" data-testid="tableau-de-bord">
+      {rappels.rappels.length > 0 && (
+        <RappelsRenouvellement rappels={rappels.rappels} devise={devise} actions={actions} onFermer={rappels.fermer} />
+      )}
       <CartesTableau
         tableau={tableau}
         devise={devise}
         onOuvrir={(carte) => ouvrirCarte(carte, tableau, p.navigation)}
       />
       <GraphiqueMois serie={tableau.serie} devise={devise} />
-      {rappels.rappels.length > 0 && (
-        <RappelsRenouvellement rappels={rappels.rappels} devise={devise} actions={actions} onFermer={rappels.fermer} />
-      )}
     </section>
   );
 }
