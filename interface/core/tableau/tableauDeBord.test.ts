@@ -80,6 +80,17 @@ describe("les quinze exemples", () => {
   });
 });
 
+describe("sur l'appareil d'un collaborateur", () => {
+  it("les registres de l'instantané suffisent : pas de carte de pièces, tout reste à facturer compte", async () => {
+    await genererExemples("awa");
+    const { projets: p, hebergements: h, caisse: c } = await lireDonneesTableau();
+    const t = calculerTableau({ projets: p, hebergements: h, caisse: c }, "2026-11-30");
+    expect(t.pieces).toBeNull();
+    expect(t.nonFacture.montant).toBe(215000);
+    expect(t.mois).toMatchObject({ entrees: 410000, sorties: 28000, net: 382000 });
+  });
+});
+
 describe("bornes des mois", () => {
   it.each([
     ["dernier jour du mois", "31/01/2026", "2026-01"],
