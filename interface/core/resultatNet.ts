@@ -38,7 +38,7 @@ export interface Bilan {
   net: number;
 }
 
-export const BILAN_VIDE: Bilan = { entrees: 0, sorties: 0, net: 0 };
+const BILAN_VIDE: Bilan = { entrees: 0, sorties: 0, net: 0 };
 
 /** What one movement adds: nothing when cancelled or of an unknown nature. */
 export function apportMouvement(fiche: Readonly<Record<string, unknown>>): Bilan {

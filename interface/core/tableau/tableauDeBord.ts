@@ -22,8 +22,8 @@ export interface DonneesTableau {
   reglements?: readonly PaiementPiece[];
 }
 
-export const JOURS_RENOUVELLEMENT = 30;
-export const JOURS_RAPPEL = 7;
+const JOURS_RENOUVELLEMENT = 30;
+const JOURS_RAPPEL = 7;
 /** A service in this state is not renewed; one already invoiced needs no reminder. */
 const ETAT_SUSPENDU = "Suspendu";
 const ETAT_FACTURE = "Facturé — En attente";

@@ -6,7 +6,7 @@ import { useEffect, useState } from "preact/hooks";
 import { rappelsRenouvellement, type Renouvellement, type TableauDeBord } from "../../../core/tableau/tableauDeBord";
 import { lire, magasinParDefaut } from "../../../ui/affichage/preferences";
 
-export const CLE_RAPPELS = "zivaro-rappels-renouvellement-v1";
+const CLE_RAPPELS = "zivaro-rappels-renouvellement-v1";
 
 export function useRappelsDuJour(compteId: string, tableau: TableauDeBord | null, aujourdhui: string) {
   const [rappels, setRappels] = useState<Renouvellement[]>([]);
