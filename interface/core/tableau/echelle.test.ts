@@ -3,7 +3,7 @@ import { echelle, montantCourt } from "./echelle";
 
 describe("échelle du graphique", () => {
   it.each([
-    [[0, 0], { min: 0, max: 1, graduations: [0, 1] }],
+    [[0, 0], { min: 0, max: 1, graduations: [0] }],
     [[410000, 28000, 382000], { min: 0, max: 600000, graduations: [0, 200000, 400000, 600000] }],
     [[30000, 60000, -30000], { min: -50000, max: 75000, graduations: [-50000, -25000, 0, 25000, 50000, 75000] }],
     [[-700], { min: -800, max: 0, graduations: [-800, -600, -400, -200, 0] }],

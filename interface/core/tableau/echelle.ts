@@ -14,11 +14,12 @@ export interface Echelle {
   graduations: number[];
 }
 
-/** About four steps; an all-zero series still gets a scale. */
+/** About four steps. */
 export function echelle(valeurs: readonly number[]): Echelle {
   const haut = Math.max(0, ...valeurs);
   const bas = Math.min(0, ...valeurs);
-  if (haut === bas) return { min: 0, max: 1, graduations: [0, 1] };
+  // Nothing to show: the zero line alone, with room above it.
+  if (haut === bas) return { min: 0, max: 1, graduations: [0] };
   const pas = pasRond((haut - bas) / 4);
   const min = Math.floor(bas / pas) * pas;
   const max = Math.ceil(haut / pas) * pas;
