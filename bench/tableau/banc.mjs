@@ -1,5 +1,5 @@
 // The dashboard's first paint (read, figures, cards and chart drawn) against the bare read
-// of the five tables it needs, at 2 000 and 10 000 records per table: medians of five.
+// of the five tables it needs, at 2 000 and 10 000 records per table: medians of ten, taken in turns.
 import { loadavg } from "node:os";
 import { lancerChromium } from "../outils/chromium.mjs";
 import { ouvrirHarnais } from "../outils/harnais.mjs";
@@ -22,9 +22,11 @@ try {
     await banc("premierAffichage");
     const lectures = [];
     const affichages = [];
-    for (let i = 0; i < 5; i++) {
-      lectures.push(await banc("lectureNue"));
+    // Each goes first in turn: whichever follows the other finds the store's pages warm.
+    for (let i = 0; i < 10; i++) {
+      if (i % 2 === 0) lectures.push(await banc("lectureNue"));
       affichages.push(await banc("premierAffichage"));
+      if (i % 2 === 1) lectures.push(await banc("lectureNue"));
     }
     const [lecture, affichage] = [mediane(lectures), mediane(affichages)];
     console.log(
