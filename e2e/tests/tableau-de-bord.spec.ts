@@ -106,6 +106,13 @@ for (const taille of TAILLES) {
       await expect(page.getByText("SRV-ORB-001").first()).toBeVisible();
       await page.getByTestId("liste-restriction").getByRole("button", { name: "Tout afficher" }).click();
       await expect(page.getByText("SRV-ORB-003").first()).toBeVisible();
+
+      // The billing register's own cards stay, with the net result beside them.
+      await deverrouiller(page);
+      await page.locator(".zivaro-acces-module", { hasText: /Facturation/ }).click();
+      const indicateurs = page.getByTestId("liste-indicateurs");
+      await expect(indicateurs).toContainText(montant("Volume des mouvements \\(entrées \\+ sorties\\)438 000 FCFA"));
+      await expect(indicateurs).toContainText(montant("Résultat net382 000 FCFA"));
     });
   });
 }
