@@ -37,7 +37,10 @@ for (const taille of TAILLES) {
       await installerProprietaire(page);
       const tableau = page.getByTestId("tableau-de-bord");
       await expect(tableau.locator('[data-carte="nonFacture"]')).toContainText(montant("0 FCFA"));
-      await page.getByRole("button", { name: "Charger des exemples (5 modules)" }).click();
+      const exemples = page.getByRole("button", { name: "Charger des exemples (5 modules)" });
+      await exemples.click();
+      // Once written, the samples' button goes and focus moves to the counts.
+      await expect(exemples).toHaveCount(0);
 
       // The cards follow the samples' write without a visit elsewhere.
       const carte = (nom: string) => tableau.locator(`[data-carte="${nom}"]`);
@@ -52,6 +55,8 @@ for (const taille of TAILLES) {
 
       // The chart says each month on focus; the table says them all to screen readers.
       const lecture = page.getByTestId("graphique-lecture");
+      // The pointer left where the samples' button was would read whichever month slid under it.
+      await page.mouse.move(0, 0);
       await tableau.locator('[data-mois="2026-11"]').focus();
       await expect(lecture).toContainText("nov. 2026");
       await expect(lecture).toContainText(montant("Recettes 410 000 FCFA"));
