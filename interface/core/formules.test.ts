@@ -69,6 +69,7 @@ describe("indicateurs sur les exemples", () => {
         "Volume des mouvements (entrées + sorties)": 438000,
         "Facturation & Caisse (Encaissée)": 1,
         "Nombre de mouvements": 3,
+        "Résultat net": 382000,
       },
     ],
   ])("%s", (id, attendu) => {

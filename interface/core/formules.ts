@@ -3,9 +3,7 @@
 import type { DefinitionChamp, FormuleChamp, FormuleIndicateur, RegleAuto, ValeursFiche } from "./catalogue/types";
 import { dateDuJour } from "./dates";
 import { valeurNumerique } from "./nombres";
-
-/** Status whose amounts the amount KPIs leave out (it can only come from outside, e.g. a CSV import). */
-const STATUT_ANNULE = "Annulée";
+import { STATUT_ANNULE, bilanCaisse } from "./resultatNet";
 
 /** `montant_total` = max(0, `quantite` × `prix_unitaire`). */
 export const formuleTotal: FormuleChamp = (valeurs) =>
@@ -23,6 +21,9 @@ export function sommeMontants(cle: string): FormuleIndicateur {
       0,
     );
 }
+
+/** Receipts less expenses of the billing register's movements. */
+export const resultatNet: FormuleIndicateur = (fiches) => bilanCaisse(fiches).net;
 
 /** Number of records whose status is exactly the given option. */
 export function compterStatut(statut: string): FormuleIndicateur {

@@ -16,7 +16,7 @@ import { suitesFiche } from "./ecrans/pieces/suitesFiches";
 import type { MajStructure } from "./ecrans/parametres/useProfilEnCours";
 import type { ActionCoquille, EtatCoquille } from "./navigation/etatCoquille";
 import { peutOuvrir, type Acces } from "./navigation/routes";
-import type { Comptes } from "./recompterFiches";
+import type { Comptes, LecteurTable } from "./recompterFiches";
 import type { CompteCoquille } from "./types";
 
 export interface PropsCorpsEcran {
@@ -31,6 +31,7 @@ export interface PropsCorpsEcran {
   lanConnecte?: boolean;
   /** A collaborator's device: its writes waiting to be sent. */
   ecrituresEnAttente?: number;
+  lireTable?: LecteurTable;
   /** Goes up each time records changed elsewhere: the open list reloads. */
   revisionDonnees: number;
   canal?: Canal;
@@ -55,7 +56,13 @@ export function CorpsEcran(p: PropsCorpsEcran) {
           telephone={p.telephone}
           peutChargerExemples={!p.acces.estSecondaire && p.acces.droits.peutEcrire}
           lanConnecte={p.acces.estSecondaire ? (p.lanConnecte ?? false) : undefined}
+          lireTable={p.lireTable}
+          revisionDonnees={p.revisionDonnees}
           onOuvrirModule={ouvrirModule}
+          onOuvrirPieces={
+            peutOuvrir("pieces", p.acces) ? () => envoyer({ type: "naviguer", ecran: "pieces" }) : undefined
+          }
+          peutFacturer={peutOuvrir("pieces", p.acces) && p.acces.droits.peutEcrire && !p.formation}
           onAide={() => envoyer({ type: "naviguer", ecran: "aide" })}
           onDonneesChangees={p.recompter}
         />

@@ -1,4 +1,4 @@
-import { compterFiches, compterStatut, dateAujourdhui, numerotation, sommeMontants } from "../formules";
+import { compterFiches, compterStatut, dateAujourdhui, numerotation, resultatNet, sommeMontants } from "../formules";
 import type { DefinitionModule } from "./types";
 
 /** Invoicing and cash book. */
@@ -74,6 +74,7 @@ export const caisse: DefinitionModule = {
     { libelle: "Volume des mouvements (entrées + sorties)", estMontant: true, formule: sommeMontants("montant") },
     { libelle: "Facturation & Caisse (Encaissée)", formule: compterStatut("Encaissée") },
     { libelle: "Nombre de mouvements", formule: compterFiches },
+    { libelle: "Résultat net", estMontant: true, formule: resultatNet },
   ],
   documents: [
     {

@@ -68,7 +68,7 @@ describe("following pieces", () => {
     });
   });
 
-  it("filters by accent-free text, kind, lateness and year", () => {
+  it("filters by accent-free text, kind, lateness, balance due and year", () => {
     const numeros = (f: Partial<typeof FILTRES_VIDES>) =>
       filtrerPieces(lignes, { ...FILTRES_VIDES, ...f }).map((l) => l.piece.numero);
     // The credit note names the invoice it corrects in its subject.
@@ -76,6 +76,7 @@ describe("following pieces", () => {
     expect(numeros({ texte: "fac-2026", type: "facture" })).toEqual(["FAC-2026-0002", "FAC-2026-0001"]);
     expect(numeros({ texte: "PHARMACIE", type: "avoir" })).toEqual(["AVO-2026-0001"]);
     expect(numeros({ enRetard: true })).toEqual(["FAC-2025-0009"]);
+    expect(numeros({ aEncaisser: true })).toEqual(["FAC-2026-0001", "FAC-2025-0009"]);
     expect(numeros({ annee: "2025" })).toEqual(["FAC-2025-0009"]);
   });
 });

@@ -25,16 +25,8 @@ export interface LignePieceSuivie {
 
 const replier = (t: string) => t.normalize("NFD").replace(/\p{M}/gu, "").toLowerCase();
 
-function jours(debut: string, fin: string): number {
-  return Math.round((Date.parse(fin + "T00:00:00Z") - Date.parse(debut + "T00:00:00Z")) / 86_400_000);
-}
-
-export function suivrePieces(
-  pieces: readonly Piece[],
-  paiements: readonly PaiementPiece[],
-  aujourdhui: string,
-  totalBrouillon: (piece: Piece) => number,
-): LignePieceSuivie[] {
+/** Paid and credited so far, by invoice id: an invoice absent from the map has neither. */
+export function encoursParPiece(pieces: readonly Piece[], paiements: readonly PaiementPiece[]): Map<string, Encours> {
   const encours = new Map<string, Encours>();
   const de = (id: string) => {
     let e = encours.get(id);
@@ -44,7 +36,21 @@ export function suivrePieces(
   for (const p of paiements) de(p.pieceId).paye += p.montant;
   for (const p of pieces)
     if (p.figee && p.contenu.type === "avoir" && p.pieceLiee) de(p.pieceLiee).credite += p.figee.netAPayer;
+  return encours;
+}
 
+/** Days from one AAAA-MM-JJ date to another. */
+export function joursEntre(debut: string, fin: string): number {
+  return Math.round((Date.parse(fin + "T00:00:00Z") - Date.parse(debut + "T00:00:00Z")) / 86_400_000);
+}
+
+export function suivrePieces(
+  pieces: readonly Piece[],
+  paiements: readonly PaiementPiece[],
+  aujourdhui: string,
+  totalBrouillon: (piece: Piece) => number,
+): LignePieceSuivie[] {
+  const encours = encoursParPiece(pieces, paiements);
   return pieces.map((piece) => {
     const e = encours.get(piece.id) ?? { paye: 0, credite: 0 };
     const statut = statutPiece(piece, e, aujourdhui);
@@ -56,7 +62,7 @@ export function suivrePieces(
       montant: piece.figee ? piece.figee.netAPayer : totalBrouillon(piece),
       paye: e.paye,
       solde,
-      joursRetard: statut === "en_retard" ? jours(piece.contenu.echeance, aujourdhui) : 0,
+      joursRetard: statut === "en_retard" ? joursEntre(piece.contenu.echeance, aujourdhui) : 0,
       recherche: replier(`${piece.numero} ${piece.contenu.client.nom} ${piece.contenu.objet}`),
     };
   });
@@ -112,15 +118,25 @@ export interface FiltresPieces {
   statut: StatutPiece | "";
   annee: string;
   enRetard: boolean;
+  /** Issued invoices with a balance still due. */
+  aEncaisser: boolean;
 }
 
-export const FILTRES_VIDES: FiltresPieces = { texte: "", type: "", statut: "", annee: "", enRetard: false };
+export const FILTRES_VIDES: FiltresPieces = {
+  texte: "",
+  type: "",
+  statut: "",
+  annee: "",
+  enRetard: false,
+  aEncaisser: false,
+};
 
 /** Rows kept by the filters, newest first (drafts by their last change). */
 export function filtrerPieces(lignes: readonly LignePieceSuivie[], filtres: FiltresPieces): LignePieceSuivie[] {
   const cherche = replier(filtres.texte.trim());
-  const gardees = lignes.filter(({ piece, statut, recherche }) => {
+  const gardees = lignes.filter(({ piece, statut, recherche, solde }) => {
     if (filtres.type && piece.contenu.type !== filtres.type) return false;
+    if (filtres.aEncaisser && solde <= 0) return false;
     if (filtres.statut && statut !== filtres.statut) return false;
     if (filtres.enRetard && statut !== "en_retard") return false;
     const date = piece.contenu.dateEmission || piece.modifie_le.slice(0, 10);

@@ -3,13 +3,15 @@ import { MODULES } from "../../core/catalogue";
 import { paysParCode } from "../../core/pays";
 import { genererExemples } from "../../core/stockage";
 import { libelleRole } from "../../security/roles";
-import { totalFiches, type Comptes } from "../recompterFiches";
+import type { Structure } from "../../profil/structure";
+import { totalFiches, type Comptes, type LecteurTable } from "../recompterFiches";
 import { CarteStatut } from "../../ui/CarteStatut";
 import { Icone } from "../../ui/Icone";
-import type { CompteCoquille, StructureCoquille } from "../types";
+import type { CompteCoquille } from "../types";
+import { TableauDiffere } from "./tableau/TableauDiffere";
 
 export interface PropsAccueil {
-  structure: StructureCoquille;
+  structure: Structure;
   compte: CompteCoquille;
   comptes: Comptes;
   telephone: boolean;
@@ -17,7 +19,14 @@ export interface PropsAccueil {
   peutChargerExemples: boolean;
   /** On a secondary device: whether the LAN link is up; absent on the principal. */
   lanConnecte?: boolean;
+  /** On a secondary device: the tables of the last snapshot. */
+  lireTable?: LecteurTable;
+  revisionDonnees: number;
   onOuvrirModule: (moduleId: string) => void;
+  /** Absent where the pieces screen does not open. */
+  onOuvrirPieces?: () => void;
+  /** Whether a renewal reminder may make a draft invoice. */
+  peutFacturer: boolean;
   onAide: () => void;
   /** Called after the samples are written, to recount. */
   onDonneesChangees: () => void;
@@ -92,6 +101,15 @@ export function Accueil(p: PropsAccueil) {
         </button>
       </div>
       {erreur && <CarteStatut message={erreur} erreur onFermer={() => setErreur("")} />}
+      <TableauDiffere
+        compteId={p.compte.id}
+        utilisateur={p.compte.identifiant}
+        structure={p.structure}
+        lireTable={p.lireTable}
+        revisionDonnees={p.revisionDonnees}
+        navigation={{ ouvrirModule: p.onOuvrirModule, ouvrirPieces: p.onOuvrirPieces }}
+        peutFacturer={p.peutFacturer}
+      />
       <div
         ref={indicateurs}
         class="zivaro-indicateurs"

@@ -1,4 +1,5 @@
 import { describe, expect, it } from "vitest";
+import { caisse } from "../../core/catalogue/caisse";
 import { projets } from "../../core/catalogue/projets";
 import type { DefinitionModule } from "../../core/catalogue/types";
 import type { Fiche } from "../../core/stockage";
@@ -126,6 +127,27 @@ describe("liste d'enregistrements", () => {
     expect(d.lignes[1]).toEqual(["ES-2", "Kiosque", "0 FCFA", `12${NBSP}501 FCFA`]);
     expect(d.ligneTotaux).toEqual(["TOTAL (2)", "", `15${NBSP}000 FCFA`, `42${NBSP}501 FCFA`]);
     expect(d.reference).toBeUndefined();
+  });
+
+  it("journal de caisse : le résultat net sous les montants, entrées et sorties sous la nature", () => {
+    const fiches = caisse.exemples.map((e, i) => ({ ...f1, ...e, id: `c${i}` }) as Fiche);
+    const d = descriptionListe(contexte(caisse), fiches, "portrait", "Journal", preferencesParDefaut());
+    expect(d.entetes).toEqual([
+      "N° facture / pièce",
+      "Date opération",
+      "Nature",
+      "Motif & référence",
+      "Montant",
+      "Canal",
+    ]);
+    expect(d.ligneTotaux).toEqual([
+      "RÉSULTAT NET (3)",
+      "",
+      `Entrées 410${NBSP}000 FCFA − Sorties 28${NBSP}000 FCFA`,
+      "",
+      `382${NBSP}000 FCFA`,
+      "",
+    ]);
   });
 
   it("sans colonne de montant, pas de totaux", () => {

@@ -5,6 +5,7 @@ import type { Fiche } from "../../core/stockage";
 import type { DescriptionDocument, Orientation, StructureDocument } from "../../documents/description";
 import { LIGNE_ENTETE, reglageCellule, type PreferencesTableau } from "../../documents/preferencesTableau";
 import { texteValeur } from "../../core/texteValeur";
+import { CLE_NATURE, bilanCaisse } from "../../core/resultatNet";
 
 const COLONNES_MAX: Readonly<Record<Orientation, number>> = { portrait: 6, landscape: 9 };
 
@@ -109,9 +110,14 @@ export function descriptionListe(
   };
   const montants = colonnes.map(estMontant);
   if (fiches.length > 1 && montants.some(Boolean)) {
+    // Movements of money in and out: their total is the net result, not the sum of both ways.
+    const bilan = c.module.champs.some((champ) => champ.cle === CLE_NATURE) ? bilanCaisse(fiches) : null;
     description.ligneTotaux = colonnes.map((champ, i) => {
-      if (i === 0) return `TOTAL (${fiches.length})`;
+      if (i === 0) return bilan ? `RÉSULTAT NET (${fiches.length})` : `TOTAL (${fiches.length})`;
+      if (bilan && champ.cle === CLE_NATURE)
+        return `Entrées ${formaterMontant(bilan.entrees, c.devise)} − Sorties ${formaterMontant(bilan.sorties, c.devise)}`;
       if (!montants[i]) return "";
+      if (bilan && champ.cle === "montant") return formaterMontant(bilan.net, c.devise);
       return formaterMontant(
         fiches.reduce((somme, fiche) => somme + valeurNumerique(fiche[champ.cle]), 0),
         c.devise,

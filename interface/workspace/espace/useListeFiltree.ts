@@ -25,9 +25,13 @@ export function useListeFiltree(module: DefinitionModule, fiches: readonly Fiche
     () => trierLignes(lignes, module, contexte.triColonne, contexte.triSens),
     [lignes, module, contexte.triColonne, contexte.triSens],
   );
+  const restriction = useMemo(
+    () => (contexte.restriction ? new Set(contexte.restriction.ids) : null),
+    [contexte.restriction],
+  );
   const filtrees = useMemo(
-    () => filtrerLignes(triees, module, contexte.recherche, contexte.filtreStatut),
-    [triees, module, contexte.recherche, contexte.filtreStatut],
+    () => filtrerLignes(triees, module, contexte.recherche, contexte.filtreStatut, restriction),
+    [triees, module, contexte.recherche, contexte.filtreStatut, restriction],
   );
   const fichesFiltrees = useMemo(() => filtrees.map((l) => l.fiche), [filtrees]);
   const idsMontres = useMemo(() => fichesFiltrees.map((f) => f.id), [fichesFiltrees]);

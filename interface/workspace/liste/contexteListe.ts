@@ -2,12 +2,19 @@
 import type { DefinitionModule, SensTri } from "../../core/catalogue/types";
 import { TOUS } from "./vueFiltree";
 
+/** Rows picked elsewhere (a home card): only they show until the user lifts it. */
+export interface Restriction {
+  readonly libelle: string;
+  readonly ids: readonly string[];
+}
+
 export interface ContexteListe {
   readonly recherche: string;
   readonly filtreStatut: string;
   readonly triColonne: string | null;
   readonly triSens: SensTri;
   readonly scrollY: number;
+  readonly restriction: Restriction | null;
 }
 
 const contextes = new Map<string, ContexteListe>();
@@ -19,6 +26,7 @@ export function contexteInitial(module: DefinitionModule): ContexteListe {
     triColonne: module.triDefaut?.colonne || null,
     triSens: module.triDefaut?.sens ?? "desc",
     scrollY: 0,
+    restriction: null,
   };
 }
 
@@ -28,4 +36,9 @@ export function lireContexte(module: DefinitionModule): ContexteListe {
 
 export function ecrireContexte(moduleId: string, contexte: ContexteListe): void {
   contextes.set(moduleId, contexte);
+}
+
+/** The module's list as it opens next: default search, filter and sort, showing only `restriction`'s rows. */
+export function restreindreListe(module: DefinitionModule, restriction: Restriction): void {
+  contextes.set(module.id, { ...contexteInitial(module), restriction });
 }

@@ -2,6 +2,7 @@ import { describe, expect, it } from "vitest";
 import { moduleParId } from "../../core/catalogue";
 import type { Fiche } from "../../core/stockage";
 import {
+  filtrerLignes,
   normaliserRecherche,
   ordreChargement,
   preparerLignes,
@@ -62,6 +63,24 @@ describe("filtre de statut", () => {
     { filtreStatut: "Livré & Soldé", attendu: [] },
   ])("$filtreStatut", ({ filtreStatut, attendu }) => {
     expect(ids(projets, fiches, { filtreStatut })).toEqual(attendu);
+  });
+});
+
+describe("restriction venue du tableau de bord", () => {
+  const fiches = [
+    fiche("a", { statut: "Devis envoyé", nom_client: "Mairie" }),
+    fiche("b", { statut: "Recette client", nom_client: "Mairie" }),
+    fiche("c", { statut: "Recette client", nom_client: "École" }),
+  ];
+  it.each([
+    { restriction: ["b", "c"], recherche: "", filtreStatut: "TOUS", attendu: ["b", "c"] },
+    { restriction: ["b", "c"], recherche: "mairie", filtreStatut: "TOUS", attendu: ["b"] },
+    { restriction: ["a", "c"], recherche: "", filtreStatut: "Recette client", attendu: ["c"] },
+    { restriction: [], recherche: "", filtreStatut: "TOUS", attendu: [] },
+    { restriction: ["disparue"], recherche: "", filtreStatut: "TOUS", attendu: [] },
+  ])("$restriction, « $recherche », $filtreStatut", ({ restriction, recherche, filtreStatut, attendu }) => {
+    const lignes = filtrerLignes(preparerLignes(fiches), projets, recherche, filtreStatut, new Set(restriction));
+    expect(lignes.map((l) => l.fiche.id)).toEqual(attendu);
   });
 });
 

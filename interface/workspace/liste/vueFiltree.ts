@@ -104,13 +104,17 @@ export function filtrerLignes(
   module: DefinitionModule,
   recherche: string,
   filtreStatut: string,
+  restriction: ReadonlySet<string> | null = null,
 ): readonly Ligne[] {
   const texte = normaliserRecherche(recherche);
   const statut = champStatut(module);
   const filtrer = statut !== undefined && filtreStatut !== TOUS;
-  if (!texte && !filtrer) return lignes;
+  if (!texte && !filtrer && !restriction) return lignes;
   return lignes.filter(
-    (l) => (!filtrer || texteValeur(l.fiche[statut.cle]) === filtreStatut) && (!texte || l.texte.includes(texte)),
+    (l) =>
+      (!restriction || restriction.has(l.fiche.id)) &&
+      (!filtrer || texteValeur(l.fiche[statut.cle]) === filtreStatut) &&
+      (!texte || l.texte.includes(texte)),
   );
 }
 

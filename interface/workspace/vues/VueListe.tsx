@@ -126,6 +126,16 @@ export function VueListe(p: PropsVueListe) {
         onFiltre={(filtreStatut) => liste.changerContexte({ filtreStatut })}
         onNouveau={p.onNouveau}
       />
+      {contexte.restriction && (
+        <p class="zivaro-liste-restriction" data-testid="liste-restriction">
+          <span>
+            Filtre du tableau de bord : <strong>{contexte.restriction.libelle}</strong>
+          </span>
+          <button type="button" class="zivaro-bouton" onClick={() => liste.changerContexte({ restriction: null })}>
+            Tout afficher
+          </button>
+        </p>
+      )}
       {selection.ids.size > 0 && (
         <div class="zivaro-liste-selection">
           {droits.peutSupprimer && (
@@ -167,7 +177,7 @@ export function VueListe(p: PropsVueListe) {
           <button
             type="button"
             class="zivaro-bouton"
-            onClick={() => liste.changerContexte({ recherche: "", filtreStatut: TOUS })}
+            onClick={() => liste.changerContexte({ recherche: "", filtreStatut: TOUS, restriction: null })}
           >
             Effacer les filtres
           </button>

@@ -20,6 +20,7 @@ import { FichePiece } from "./FichePiece";
 import { FiltresPieces } from "./FiltresPieces";
 import { ListePieces } from "./ListePieces";
 import { prendreBrouillon } from "./brouillonEnAttente";
+import { prendreFiltres } from "./filtresEnAttente";
 import { aujourdhuiIso, reglagesDepuisProfil } from "./reglagesPiece";
 import type { Issue } from "./useActionBusy";
 import { useClientsRegistre } from "./useClientsRegistre";
@@ -41,7 +42,7 @@ export function EcranPieces({
 }) {
   const { donnees, erreur } = usePieces();
   const clients = useClientsRegistre(formation);
-  const [filtres, setFiltres] = useState<Filtres>(FILTRES_VIDES);
+  const [filtres, setFiltres] = useState<Filtres>(() => prendreFiltres() ?? FILTRES_VIDES);
   const [ouverte, setOuverte] = useState<Ouverte>(() => {
     const prepare = prendreBrouillon();
     return prepare ? { nouveau: prepare } : null;

@@ -81,6 +81,14 @@ export function FiltresPieces({
         />
         En retard seulement
       </label>
+      <label class="pieces-case">
+        <input
+          type="checkbox"
+          checked={filtres.aEncaisser}
+          onChange={(e) => onFiltres({ aEncaisser: e.currentTarget.checked })}
+        />
+        À encaisser seulement
+      </label>
     </div>
   );
 }
