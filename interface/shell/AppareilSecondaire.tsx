@@ -11,6 +11,8 @@ import { completerStructure } from "../profil/structure";
 import { SEUIL_APPAREIL_SECONDAIRE_MS, SurveillanceInactivite } from "../security/surveillance";
 import { fileConflits } from "../sync/conflits";
 import { canalSecondaire } from "../workspace/liste/canalSecondaire";
+import { sourcePiecesWifi } from "../lan/appareil/sourcePiecesWifi";
+import { ContexteSourcePieces } from "./ecrans/pieces/contexteSource";
 import { CoquilleTravail } from "./CoquilleTravail";
 import type { ActionCoquille, EtatCoquille } from "./navigation/etatCoquille";
 
@@ -68,6 +70,7 @@ export function AppareilSecondaire({ info, etat, envoyer }: Props) {
       }),
     [client],
   );
+  const pieces = useMemo(() => sourcePiecesWifi(client), [client]);
 
   if (!connecte) {
     return (
@@ -94,33 +97,35 @@ export function AppareilSecondaire({ info, etat, envoyer }: Props) {
     }
   };
   return (
-    <CoquilleTravail
-      etat={etat}
-      envoyer={envoyer}
-      compte={{
-        id: String(compte.id ?? identifiant),
-        identifiant,
-        nom_complet: String(compte.nom_complet ?? identifiant),
-        role: String(compte.role ?? ""),
-      }}
-      structure={completerStructure(lan.structure)}
-      estSecondaire
-      bandeauLan={
-        <>
-          <BanniereWifi
-            etat={lan}
-            synchronisation={synchronisation}
-            onSynchroniser={() => void synchroniser()}
-            onDeconnecter={deconnexion.demander}
-          />
-          <DialogueDeconnexionWifi deconnexion={deconnexion} />
-        </>
-      }
-      lanConnecte={lan.enLigne}
-      lireTable={(table) => lan.tables[table] ?? []}
-      canal={canal}
-      revisionDonnees={lan.revision}
-      onVerrouiller={deconnexion.demander}
-    />
+    <ContexteSourcePieces.Provider value={pieces}>
+      <CoquilleTravail
+        etat={etat}
+        envoyer={envoyer}
+        compte={{
+          id: String(compte.id ?? identifiant),
+          identifiant,
+          nom_complet: String(compte.nom_complet ?? identifiant),
+          role: String(compte.role ?? ""),
+        }}
+        structure={completerStructure(lan.structure)}
+        estSecondaire
+        bandeauLan={
+          <>
+            <BanniereWifi
+              etat={lan}
+              synchronisation={synchronisation}
+              onSynchroniser={() => void synchroniser()}
+              onDeconnecter={deconnexion.demander}
+            />
+            <DialogueDeconnexionWifi deconnexion={deconnexion} />
+          </>
+        }
+        lanConnecte={lan.enLigne}
+        lireTable={(table) => lan.tables[table] ?? []}
+        canal={canal}
+        revisionDonnees={lan.revision}
+        onVerrouiller={deconnexion.demander}
+      />
+    </ContexteSourcePieces.Provider>
   );
 }

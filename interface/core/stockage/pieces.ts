@@ -182,6 +182,19 @@ export function emettrePiece(demande: DemandeEmission, utilisateur: string): Pro
   return dansTransaction(TABLES_EMISSION, (tx) => emettrePieceDans(tx, demande, utilisateur));
 }
 
+/**
+ * Notes on a draft why the principal did not issue it at the version a device asked for,
+ * so that the device shows the reason instead of waiting; a draft changed since or
+ * issued meanwhile is left alone.
+ */
+export async function noterRefusEmission(id: string, version: number, raison: string): Promise<void> {
+  await dansTransaction(["pieces"], async (tx) => {
+    const piece = (await tx.objectStore("pieces").get(id)) as Piece | undefined;
+    if (!piece || piece.etat !== "brouillon" || piece.version !== version) return;
+    await tx.objectStore("pieces").put({ ...piece, refusEmission: { version, raison } });
+  });
+}
+
 /** A client's answer to an issued quote. */
 export async function repondreDevis(id: string, reponse: "acceptee" | "refusee", utilisateur: string): Promise<Piece> {
   return dansTransaction(["pieces", "journal"], async (tx) => {

@@ -9,6 +9,7 @@ import {
   suivrePieces,
   type FiltresPieces as Filtres,
 } from "../../../core/pieces/suivi";
+import type { Piece } from "../../../core/pieces/piece";
 import type { TypePiece } from "../../../core/pieces/types";
 import type { Structure } from "../../../profil/structure";
 import { vendeurDepuisProfil } from "../../../profil/vendeur";
@@ -20,12 +21,20 @@ import { FichePiece } from "./FichePiece";
 import { FiltresPieces } from "./FiltresPieces";
 import { ListePieces } from "./ListePieces";
 import { prendreBrouillon } from "./brouillonEnAttente";
-import { aujourdhuiIso, reglagesDepuisProfil } from "./reglagesPiece";
+import { aujourdhuiIso } from "../../../core/pieces/format";
+import { reglagesDepuisProfil } from "./reglagesPiece";
 import type { Issue } from "./useActionBusy";
 import { useClientsRegistre } from "./useClientsRegistre";
+import { useSourcePieces } from "./contexteSource";
 import { usePieces } from "./usePieces";
 
 type Ouverte = { piece: string; message: Issue | null } | { nouveau: NouveauBrouillon } | null;
+
+/** After "Émettre": the issued piece with its message; a draft waiting for its number shows that itself. */
+const ouverture = (piece: Piece, texte: string): Ouverte => ({
+  piece: piece.id,
+  message: piece.figee ? { message: texte, erreur: false } : null,
+});
 
 /** Quotes, invoices, deposit invoices and credit notes: the list with its cards, and the open piece. */
 export function EcranPieces({
@@ -39,6 +48,7 @@ export function EcranPieces({
   droits: Droits;
   formation: boolean;
 }) {
+  const source = useSourcePieces();
   const { donnees, erreur } = usePieces();
   const clients = useClientsRegistre(formation);
   const [filtres, setFiltres] = useState<Filtres>(FILTRES_VIDES);
@@ -77,6 +87,7 @@ export function EcranPieces({
   );
 
   const contexte: ContexteEditeur = {
+    source,
     reglages,
     vendeur: vendeurDepuisProfil(structure),
     prefixes: structure.identiteLegale.prefixes,
@@ -111,7 +122,7 @@ export function EcranPieces({
           stockee={null}
           contexte={contexte}
           onFermer={fermer}
-          onEmise={(piece, texte) => setOuverte({ piece: piece.id, message: { message: texte, erreur: false } })}
+          onEmise={(piece, texte) => setOuverte(ouverture(piece, texte))}
         />
       </div>
     );
@@ -139,7 +150,7 @@ export function EcranPieces({
             stockee={piece}
             contexte={contexte}
             onFermer={fermer}
-            onEmise={(emise, texte) => setOuverte({ piece: emise.id, message: { message: texte, erreur: false } })}
+            onEmise={(emise, texte) => setOuverte(ouverture(emise, texte))}
           />
         )}
       </div>

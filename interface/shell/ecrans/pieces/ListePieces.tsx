@@ -1,3 +1,5 @@
+import { emissionEnAttente } from "../../../core/pieces/piece";
+import { MESSAGE_NUMERO_EN_ATTENTE } from "./messagesPieces";
 import { useState } from "preact/hooks";
 import { dateLisible, formaterMontantPiece } from "../../../core/pieces/format";
 import { LIBELLES_STATUT } from "../../../core/pieces/statut";
@@ -23,6 +25,7 @@ export function ListePieces({ lignes, onOuvrir }: { lignes: LignePieceSuivie[]; 
               <button type="button" class="pieces-ligne" data-testid="piece-ligne" onClick={() => onOuvrir(piece.id)}>
                 <span class="pieces-ligne-tete">
                   <strong>{piece.numero || `${LIBELLES_TYPE[piece.contenu.type]} (brouillon)`}</strong>
+                  {emissionEnAttente(piece) && <span class="pieces-attente">{MESSAGE_NUMERO_EN_ATTENTE}</span>}
                   <span class={`pieces-statut pieces-statut-${statut}`}>
                     {LIBELLES_STATUT[statut]}
                     {joursRetard > 0 && ` · ${joursRetard} j`}
