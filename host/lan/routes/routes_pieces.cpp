@@ -164,8 +164,8 @@ Reponse enregistrerPaiement(Contexte& ctx, const nlohmann::json& corps, const st
   paiement["cree_le"] = isoUtc(ctx.maintenant);
   paiement["utilisateur"] = e.auteur;
   reglements.remplacerOuAjouter(paiement, id);
-  return accepter(ctx, op, e, {{"type", "paiement"}, {"table", tableReglements}, {"record", paiement}},
-                  {{"record", std::move(paiement)}});
+  nlohmann::json mutation = {{"type", "paiement"}, {"table", tableReglements}, {"record", paiement}};
+  return accepter(ctx, op, e, std::move(mutation), {{"record", std::move(paiement)}});
 }
 
 }  // namespace

@@ -254,6 +254,8 @@ TEST(PiecesWifi, PaiementSurFactureEmise) {
   auto tirage = banc.tirer();
   ASSERT_EQ(tirage["mutations"].size(), 1u);
   EXPECT_EQ(tirage["mutations"][0]["type"], "paiement");
+  EXPECT_EQ(tirage["mutations"][0]["record"]["pieceId"], "f1");
+  EXPECT_EQ(tirage["mutations"][0]["record"]["montant"], 50000);
   // Other devices see it until the principal's next snapshot carries it.
   EXPECT_EQ(banc.get("/api/wifi/snapshot", jeton).json()["tables"]["reglements"].size(), 1u);
 }

@@ -43,35 +43,33 @@ export function sourcePiecesWifi(client: ClientWifi): SourcePieces {
     lireClients: async () => (client.etat.tables[clients.table] ?? []) as Fiche[],
     async enregistrerBrouillon(brouillon, _utilisateur, _formation, versionBase) {
       const id = brouillon.id || nouvelUuid();
-      const record = {
-        id,
-        contenu: brouillon.contenu,
-        pieceLiee: brouillon.pieceLiee ?? "",
-        origine: brouillon.origine ?? null,
-      };
-      const r = verifier(
-        await client.envoyerOperation({
-          type: "upsert",
-          table: "pieces",
-          record,
-          ...(versionBase === null ? {} : { base_version: versionBase }),
-        }),
-      );
-      if (r.record && !r.horsLigne) return r.record as unknown as Piece;
-      // Queued while out of reach: the draft as it will be once the principal has it.
       const maintenant = horloge.maintenantIso();
       const avant = pieces().find((p) => p.id === id);
-      return {
-        ...record,
+      // Whole, so that a write queued while out of reach shows as the draft it will be;
+      // the server keeps the content and stamps the rest itself.
+      const record: Piece = {
+        id,
         etat: "brouillon",
         numero: "",
         version: (versionBase ?? 0) + 1,
         cree_le: avant?.cree_le ?? maintenant,
         modifie_le: maintenant,
+        contenu: brouillon.contenu,
         figee: null,
         versionEmission: 0,
+        pieceLiee: brouillon.pieceLiee ?? "",
+        origine: brouillon.origine ?? null,
         est_formation: false,
       };
+      const r = verifier(
+        await client.envoyerOperation({
+          type: "upsert",
+          table: "pieces",
+          record: record as unknown as Record<string, unknown>,
+          ...(versionBase === null ? {} : { base_version: versionBase }),
+        }),
+      );
+      return r.record && !r.horsLigne ? (r.record as unknown as Piece) : record;
     },
     async supprimerBrouillon(id) {
       verifier(await client.envoyerOperation({ type: "delete", table: "pieces", id }));

@@ -1,0 +1,113 @@
+// Quotes and invoices from collaborators' phones, end to end through a real host: drafts,
+// payments and issue requests travel as LAN writes, the principal hands out every number,
+// and a phone shows that it waits for it, online or back from a drop-off.
+import { expect, test, type Page } from "@playwright/test";
+import { avecHote, lireMagasin, maitreEnPartage, rejoindre } from "../outils/equipeLan";
+
+test.describe.configure({ timeout: 240_000 });
+
+const CAPTURES = new URL("../../build/captures/", import.meta.url).pathname;
+
+/** Through the side navigation where it shows, else through the main menu's drawer. */
+export async function ouvrirPieces(page: Page): Promise<void> {
+  const laterale = page
+    .getByRole("navigation", { name: "Navigation latérale" })
+    .getByRole("button", { name: "Devis & Factures" });
+  if (await laterale.isVisible()) await laterale.click();
+  else {
+    await page
+      .getByRole("button", { name: /menu principal/i })
+      .first()
+      .click();
+    await page.getByRole("dialog").getByRole("button", { name: "Devis & Factures" }).click();
+  }
+  await expect(page.getByRole("heading", { name: "Devis & Factures" })).toBeVisible();
+}
+
+/** A new invoice typed on the phone, then "Émettre". */
+export async function emettreFacture(page: Page, client: string, prix: string): Promise<void> {
+  await page.getByRole("button", { name: "Nouvelle facture" }).click();
+  await page.locator("#client-nom").fill(client);
+  await page.locator("#ligne-0-designation").fill("Site vitrine");
+  await page.locator("#ligne-0-prixUnitaire").fill(prix);
+  // As a person closes the keyboard before tapping: the bars come back first.
+  await page.locator("#ligne-0-prixUnitaire").blur();
+  await expect(page.locator("html")).not.toHaveClass(/zivaro-kb-open/);
+  await page.locator(".pieces-editeur").getByRole("button", { name: "Émettre" }).click();
+}
+
+async function pasDeDebordement(page: Page): Promise<void> {
+  const largeurs = await page.evaluate(() => [document.documentElement.scrollWidth, window.innerWidth]);
+  expect(largeurs[0]).toBeLessThanOrEqual(largeurs[1]!);
+}
+
+const annee = String(new Date().getFullYear());
+
+test("devis et factures depuis les téléphones : numéro du poste principal, attente, coupure, paiement, lecteur", async ({
+  browser,
+}) => {
+  await avecHote(async (hote) => {
+    const { maitre, port } = await maitreEnPartage(browser, hote);
+    const awa = await rejoindre(browser, maitre, port, "Awa Koné", "awa", "operateur", 390);
+    const jean = await rejoindre(browser, maitre, port, "Jean Mavoungou", "jean", "lecteur", 360);
+
+    // Issued from the phone: it waits for the principal, then shows the number the principal gave.
+    await ouvrirPieces(awa);
+    await emettreFacture(awa, "Pharmacie de la Paix", "150000");
+    const attente = awa.getByTestId("numero-en-attente");
+    await expect(attente).toHaveText("Numéro en attente du poste principal");
+    await pasDeDebordement(awa);
+    await awa.screenshot({ path: `${CAPTURES}pieces-telephone-attente-390.png`, fullPage: true });
+    const fiche = awa.locator(".pieces-fiche");
+    await expect(fiche.getByRole("heading", { name: `Facture FAC-${annee}-0001` })).toBeVisible({ timeout: 20_000 });
+
+    await expect
+      .poll(async () => (await lireMagasin(maitre, "pieces")).map((p) => [p.numero, p.etat]))
+      .toEqual([[`FAC-${annee}-0001`, "emise"]]);
+    const journal = await lireMagasin(maitre, "journal");
+    expect(journal.filter((l) => l.action === "EMISSION_PIECE").map((l) => l.utilisateur)).toEqual(["awa"]);
+
+    // A payment recorded on the phone is recorded once by the principal, in its cash book too.
+    await fiche.getByRole("button", { name: "Enregistrer un paiement" }).click();
+    const paiement = awa.getByRole("dialog", { name: /Paiement sur FAC-/ });
+    await paiement.getByLabel("Moyen de paiement").selectOption("Wave");
+    await paiement.getByLabel(/Référence de la transaction/).fill("WV-2231");
+    await paiement.getByRole("button", { name: "Enregistrer le paiement" }).click();
+    await expect
+      .poll(async () => (await lireMagasin(maitre, "reglements")).map((r) => [r.reference, r.utilisateur]))
+      .toEqual([["WV-2231", "awa"]]);
+    expect((await lireMagasin(maitre, "caisse_freelance_dev")).map((f) => f.observations)).toEqual(["WV-2231"]);
+    await expect(awa.getByTestId("piece-statut")).toHaveText("Payée", { timeout: 20_000 });
+    await pasDeDebordement(awa);
+    await awa.screenshot({ path: `${CAPTURES}pieces-telephone-facture-390.png`, fullPage: true });
+
+    // Off the Wi-Fi: the draft and its request wait on the phone, and go once it is back.
+    await awa.locator(".pieces-fiche").getByRole("button", { name: "Retour à la liste" }).click();
+    await awa.context().setOffline(true);
+    await emettreFacture(awa, "Clinique Espoir", "90000");
+    await expect(attente).toBeVisible();
+    await awa.getByRole("button", { name: "Retour à la liste" }).click();
+    await expect(awa.getByTestId("piece-ligne").filter({ hasText: "Clinique Espoir" })).toContainText(
+      "Numéro en attente du poste principal",
+    );
+    await awa.context().setOffline(false);
+    await expect(awa.getByTestId("piece-ligne").filter({ hasText: "Clinique Espoir" })).toContainText(
+      `FAC-${annee}-0002`,
+      { timeout: 30_000 },
+    );
+
+    // A reader sees and opens the pieces, and may write none.
+    await ouvrirPieces(jean);
+    await expect(jean.getByTestId("piece-ligne")).toHaveCount(2, { timeout: 20_000 });
+    await expect(jean.getByRole("button", { name: "Nouvelle facture" })).toHaveCount(0);
+    await pasDeDebordement(jean);
+    await jean.screenshot({ path: `${CAPTURES}pieces-telephone-liste-360.png`, fullPage: true });
+    await jean.getByTestId("piece-ligne").filter({ hasText: "Pharmacie de la Paix" }).click();
+    await expect(jean.locator(".pieces-fiche").getByRole("button", { name: "Enregistrer un paiement" })).toHaveCount(0);
+    await expect(jean.locator(".pieces-fiche").getByRole("button", { name: "Télécharger le PDF" })).toBeVisible();
+    await pasDeDebordement(jean);
+    await jean.screenshot({ path: `${CAPTURES}pieces-telephone-facture-360.png`, fullPage: true });
+
+    expect((await lireMagasin(maitre, "numerotation")).map((s) => s.dernier)).toEqual([2]);
+  });
+});
