@@ -90,6 +90,8 @@ test("devis et factures depuis les téléphones : numéro du poste principal, at
     await expect(awa.getByTestId("piece-ligne").filter({ hasText: "Clinique Espoir" })).toContainText(
       "Numéro en attente du poste principal",
     );
+    await pasDeDebordement(awa);
+    await awa.screenshot({ path: `${CAPTURES}pieces-telephone-liste-attente-390.png`, fullPage: true });
     await awa.context().setOffline(false);
     await expect(awa.getByTestId("piece-ligne").filter({ hasText: "Clinique Espoir" })).toContainText(
       `FAC-${annee}-0002`,

@@ -25,12 +25,12 @@ export function ListePieces({ lignes, onOuvrir }: { lignes: LignePieceSuivie[]; 
               <button type="button" class="pieces-ligne" data-testid="piece-ligne" onClick={() => onOuvrir(piece.id)}>
                 <span class="pieces-ligne-tete">
                   <strong>{piece.numero || `${LIBELLES_TYPE[piece.contenu.type]} (brouillon)`}</strong>
-                  {emissionEnAttente(piece) && <span class="pieces-attente">{MESSAGE_NUMERO_EN_ATTENTE}</span>}
                   <span class={`pieces-statut pieces-statut-${statut}`}>
                     {LIBELLES_STATUT[statut]}
                     {joursRetard > 0 && ` · ${joursRetard} j`}
                   </span>
                 </span>
+                {emissionEnAttente(piece) && <span class="pieces-ligne-attente">{MESSAGE_NUMERO_EN_ATTENTE}</span>}
                 <span class="pieces-ligne-client">{piece.contenu.client.nom || "Client à indiquer"}</span>
                 <span class="pieces-ligne-pied">
                   <span>
