@@ -113,3 +113,59 @@ test("devis et factures depuis les téléphones : numéro du poste principal, at
     expect((await lireMagasin(maitre, "numerotation")).map((s) => s.dernier)).toEqual([2]);
   });
 });
+
+/** `n` invoices issued one after the other on a page; on a phone with `coupures`, three in ten off the Wi-Fi. */
+async function emettreEnSerie(page: Page, nom: string, n: number, coupures: boolean): Promise<void> {
+  for (let i = 1; i <= n; i++) {
+    if (coupures) await page.context().setOffline(i % 10 >= 7);
+    await emettreFacture(page, `${nom} ${i}`, String(1000 * i));
+    // The number, or on a phone the wait for it; either way the next piece follows at once.
+    await expect(page.getByTestId("numero-en-attente").or(page.locator(".pieces-fiche"))).toBeVisible();
+    await page.getByRole("button", { name: "Retour à la liste" }).click();
+  }
+  if (coupures) await page.context().setOffline(false);
+}
+
+test("numérotation sous charge : le poste principal et trois téléphones émettent en même temps, avec des coupures, et les numéros se suivent de 1 à N", async ({
+  browser,
+}) => {
+  const parAppareil = Number(process.env.PIECES_PAR_APPAREIL ?? 100);
+  test.setTimeout(Math.max(240_000, parAppareil * 12_000));
+  await avecHote(async (hote) => {
+    const { maitre, port } = await maitreEnPartage(browser, hote);
+    const telephones = [
+      await rejoindre(browser, maitre, port, "Awa Koné", "awa", "operateur", 390),
+      await rejoindre(browser, maitre, port, "Moussa Diop", "moussa", "gestionnaire", 360),
+      await rejoindre(browser, maitre, port, "Grace Nkounkou", "grace", "operateur", 390),
+    ];
+    for (const page of [maitre, ...telephones]) await ouvrirPieces(page);
+
+    await Promise.all([
+      emettreEnSerie(maitre, "Poste principal", parAppareil, false),
+      ...telephones.map((tel, i) => emettreEnSerie(tel, `Téléphone ${i + 1}`, parAppareil, true)),
+    ]);
+
+    const total = 4 * parAppareil;
+    await expect
+      .poll(async () => (await lireMagasin(maitre, "pieces")).filter((p) => p.etat === "emise").length, {
+        timeout: 120_000,
+      })
+      .toBe(total);
+    const pieces = await lireMagasin(maitre, "pieces");
+    expect(pieces).toHaveLength(total);
+    const attendus = Array.from({ length: total }, (_, i) => `FAC-${annee}-${String(i + 1).padStart(4, "0")}`);
+    expect(pieces.map((p) => String(p.numero)).sort()).toEqual(attendus);
+    // Every client once: no draft issued twice, none lost on the way.
+    expect(new Set(pieces.map((p) => (p.contenu as { client: { nom: string } }).client.nom)).size).toBe(total);
+    const journal = await lireMagasin(maitre, "journal");
+    expect(journal.filter((l) => l.action === "EMISSION_PIECE")).toHaveLength(total);
+    expect(journal.filter((l) => l.action === "MUTATION_WIFI_REFUSEE")).toEqual([]);
+
+    // Each phone ends with every number shown, none left waiting.
+    for (const tel of telephones) {
+      await expect(tel.getByTestId("piece-ligne").filter({ hasText: "Numéro en attente" })).toHaveCount(0, {
+        timeout: 30_000,
+      });
+    }
+  });
+});
