@@ -14,20 +14,23 @@ export type ResultatIntegrite = ResultatVerification & {
   piecesAlterees: string[];
 };
 
-const EMISSION = new Set(["EMISSION_PIECE", "EMISSION_AVOIR"]);
+/** Lines that seal a piece: its issue here, or its arrival from the machine that issued it. */
+const SCELLEMENT = new Set(["EMISSION_PIECE", "EMISSION_AVOIR", "RECEPTION_PIECE"]);
 const EMPREINTE = /(?:^|;)empreinte=([0-9a-f]{64})(?:;|$)/;
 
 export async function verifierIntegrite(auProgres?: ProgresVerification): Promise<ResultatIntegrite> {
-  const scellees = new Map<string, string>();
+  // By number, every digest sealed under it: two machines may have issued the same number.
+  const scellees = new Map<string, Set<string>>();
   const chaine = await verifierJournal(undefined, auProgres, (entree) => {
-    if (!EMISSION.has(entree.action)) return;
+    if (!SCELLEMENT.has(entree.action)) return;
     const empreinte = EMPREINTE.exec(entree.details)?.[1];
-    if (empreinte) scellees.set(entree.cible.slice("pieces:".length), empreinte);
+    const numero = entree.cible.slice("pieces:".length);
+    if (empreinte) scellees.set(numero, (scellees.get(numero) ?? new Set()).add(empreinte));
   });
   const pieces = (await (await ouvrirBase()).getAll("pieces")) as Piece[];
   const piecesAlterees = pieces
     .filter((p) => p.etat !== "brouillon" || p.figee !== null)
-    .filter((p) => !p.figee || scellees.get(p.numero) !== empreintePiece(p.figee) || p.figee.numero !== p.numero)
+    .filter((p) => !p.figee || !scellees.get(p.numero)?.has(empreintePiece(p.figee)) || p.figee.numero !== p.numero)
     .map((p) => p.numero || p.id)
     .sort();
   return { ...chaine, piecesAlterees };

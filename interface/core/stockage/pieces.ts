@@ -17,6 +17,8 @@ import { ajouterJournalDans } from "./journal";
 export const MESSAGE_PIECE_INTROUVABLE = "Cette pièce n'existe plus.";
 export const MESSAGE_PIECE_EMISE = "Une pièce émise ne se modifie plus : établissez un avoir pour la corriger.";
 export const MESSAGE_PIECE_MODIFIEE = "Cette pièce a été modifiée entre-temps : rouvrez-la avant de continuer.";
+export const MESSAGE_MACHINE_NON_EMETTRICE =
+  "Cette machine n'émet pas les numéros : la pièce reste un brouillon jusqu'à ce qu'un paquet de synchronisation l'apporte à la machine qui les émet.";
 export const MESSAGE_PIECE_FORMATION =
   "En mode formation, les pièces restent des brouillons d'entraînement : aucun numéro n'est attribué.";
 

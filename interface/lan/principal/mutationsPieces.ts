@@ -11,6 +11,7 @@ import { enregistrerPaiement } from "../../core/stockage/paiementsPieces";
 import {
   emettrePiece,
   enregistrerBrouillon,
+  MESSAGE_MACHINE_NON_EMETTRICE,
   MESSAGE_PIECE_INTROUVABLE,
   noterRefusEmission,
   supprimerBrouillon,
@@ -26,7 +27,9 @@ export interface Emetteur {
   aujourdhui: string;
 }
 
+/** What issuing takes from the profile; refused on a machine the settings say does not issue. */
 export function emetteurDepuisProfil(structure: Structure, maintenant = new Date()): Emetteur {
+  if (!structure.identiteLegale.emetNumeros) throw new Error(MESSAGE_MACHINE_NON_EMETTRICE);
   return {
     vendeur: vendeurDepuisProfil(structure),
     prefixes: structure.identiteLegale.prefixes,

@@ -91,6 +91,7 @@ export function EcranPieces({
     reglages,
     vendeur: vendeurDepuisProfil(structure),
     prefixes: structure.identiteLegale.prefixes,
+    emetNumeros: structure.identiteLegale.emetNumeros,
     utilisateur,
     formation,
     peutEcrire: droits.peutEcrire,

@@ -4,7 +4,7 @@ import { totauxContenu } from "../../../core/pieces/figer";
 import { emissionEnAttente, type Piece, type Vendeur } from "../../../core/pieces/piece";
 import { PREFIXES_PAR_DEFAUT } from "../../../core/pieces/numerotation";
 import { LIBELLES_TYPE } from "../../../core/pieces/types";
-import type { Brouillon } from "../../../core/stockage/pieces";
+import { MESSAGE_MACHINE_NON_EMETTRICE, type Brouillon } from "../../../core/stockage/pieces";
 import type { SourcePieces } from "../../../core/stockage/sourcePieces";
 import { exporterPiecePdf } from "../../../documents/pieces/exporterPiece";
 import { CarteStatut } from "../../../ui/CarteStatut";
@@ -26,6 +26,8 @@ export interface ContexteEditeur {
   reglages: ReglagesPiece;
   vendeur: Vendeur;
   prefixes: typeof PREFIXES_PAR_DEFAUT;
+  /** The principal hands out numbers (settings): else drafts wait for the machine that does. */
+  emetNumeros: boolean;
   utilisateur: string;
   formation: boolean;
   peutEcrire: boolean;
@@ -111,6 +113,9 @@ export function EditeurPiece({
         </p>
       )}
       {refus && <CarteStatut message={messageRefusEmission(refus)} erreur />}
+      {!contexte.emetNumeros && !contexte.formation && !lectureSeule && (
+        <p class="zivaro-info">{MESSAGE_MACHINE_NON_EMETTRICE}</p>
+      )}
       {contexte.formation && (
         <p class="zivaro-info">Mode formation : ce brouillon d'entraînement ne recevra pas de numéro.</p>
       )}
@@ -188,7 +193,7 @@ export function EditeurPiece({
               <button type="submit" class="zivaro-bouton" disabled={occupe !== ""} aria-busy={occupe === "enregistrer"}>
                 Enregistrer le brouillon
               </button>
-              {!contexte.formation && (
+              {!contexte.formation && contexte.emetNumeros && (
                 <button
                   type="button"
                   class="zivaro-bouton zivaro-bouton-primaire"
