@@ -2,6 +2,7 @@
 // payments and issue requests travel as LAN writes, the principal hands out every number,
 // and a phone shows that it waits for it, online or back from a drop-off.
 import { expect, test, type Page } from "@playwright/test";
+import { readFileSync } from "node:fs";
 import { avecHote, lireMagasin, maitreEnPartage, rejoindre } from "../outils/equipeLan";
 
 test.describe.configure({ timeout: 240_000 });
@@ -110,7 +111,27 @@ test("devis et factures depuis les téléphones : numéro du poste principal, at
     await pasDeDebordement(jean);
     await jean.screenshot({ path: `${CAPTURES}pieces-telephone-facture-360.png`, fullPage: true });
 
+    // The ledger for the accountant, downloaded on the reader's phone.
+    await jean.locator(".pieces-fiche").getByRole("button", { name: "Retour à la liste" }).click();
+    const telechargement = jean.waitForEvent("download");
+    await jean.getByRole("button", { name: "Registre des factures (CSV)" }).click();
+    const registre = readFileSync(await (await telechargement).path(), "utf8").split("\r\n");
+    expect(registre).toEqual([
+      "\uFEFFNuméro;Date;Client;Total HT;TVA;Total TTC;Payé;Solde;Statut",
+      expect.stringMatching(
+        new RegExp(`^FAC-${annee}-0001;[\\d/]+;Pharmacie de la Paix;150000;0;150000;150000;0;Payée$`),
+      ),
+      expect.stringMatching(new RegExp(`^FAC-${annee}-0002;[\\d/]+;Clinique Espoir;90000;0;90000;0;90000;Émise$`)),
+    ]);
+
     expect((await lireMagasin(maitre, "numerotation")).map((s) => s.dernier)).toEqual([2]);
+    // The principal's journal check holds the pieces issued for the phones to their issue lines.
+    await maitre
+      .getByRole("navigation", { name: "Navigation latérale" })
+      .getByRole("button", { name: "Journal" })
+      .click();
+    await maitre.locator("#btn-verifier-journal").click();
+    await expect(maitre.locator("#resultat-journal")).toHaveText(/^Chaîne SHA-256 intacte \(\d+ entrées\)\.$/);
   });
 });
 

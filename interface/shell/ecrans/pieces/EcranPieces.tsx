@@ -26,6 +26,7 @@ import { reglagesDepuisProfil } from "./reglagesPiece";
 import type { Issue } from "./useActionBusy";
 import { useClientsRegistre } from "./useClientsRegistre";
 import { useSourcePieces } from "./contexteSource";
+import { exporterRegistreFactures } from "./registreFactures";
 import { usePieces } from "./usePieces";
 
 type Ouverte = { piece: string; message: Issue | null } | { nouveau: NouveauBrouillon } | null;
@@ -162,6 +163,15 @@ export function EcranPieces({
     <div class="zivaro-ecran" id="ecran-pieces">
       <div class="zivaro-ecran-entete">
         <h2 class="zivaro-ecran-titre">Devis & Factures</h2>
+        <div class="pieces-nouveaux">
+          <button
+            type="button"
+            class="zivaro-bouton"
+            onClick={() => void exporterRegistreFactures(lignes, aujourdhui).then((r) => setMessage(r.message))}
+          >
+            Registre des factures (CSV)
+          </button>
+        </div>
         {droits.peutEcrire && (
           <div class="pieces-nouveaux">
             <button type="button" class="zivaro-bouton zivaro-bouton-primaire" onClick={() => nouveau("devis")}>
