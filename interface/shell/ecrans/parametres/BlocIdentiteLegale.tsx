@@ -96,7 +96,7 @@ export function BlocIdentiteLegale({ structure, profil }: { structure: Structure
           />
           Cette machine émet les numéros
         </label>
-        <p id="legal-emet-numeros-aide" class="zivaro-info parametres-pleine">
+        <p id="legal-emet-numeros-aide" class="parametres-indication parametres-pleine">
           Une seule machine de l'équipe émet les numéros. Sur les autres, les pièces restent des brouillons jusqu'à ce
           qu'un paquet de synchronisation les apporte à celle qui émet.
         </p>
