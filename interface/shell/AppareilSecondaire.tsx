@@ -6,7 +6,7 @@ import { ClientWifi } from "../lan/appareil/clientWifi";
 import { brancherConflitsWifi, fileConflitsPourClient } from "../lan/appareil/conflitsWifi";
 import type { InformationLan } from "../lan/appareil/detection";
 import { EcranRejoindreEquipe } from "../lan/appareil/rejoindre/EcranRejoindreEquipe";
-import { useEchangePeriodique, useEtatClient } from "../lan/appareil/useClientWifi";
+import { useAttenteNumero, useEchangePeriodique, useEtatClient } from "../lan/appareil/useClientWifi";
 import { completerStructure } from "../profil/structure";
 import { SEUIL_APPAREIL_SECONDAIRE_MS, SurveillanceInactivite } from "../security/surveillance";
 import { fileConflits } from "../sync/conflits";
@@ -58,6 +58,7 @@ export function AppareilSecondaire({ info, etat, envoyer }: Props) {
   const lan = useEtatClient(client);
   const connecte = lan.token !== null && lan.compte !== null;
   useEchangePeriodique(client, connecte);
+  useAttenteNumero(client, lan);
   useInactivite(client, connecte);
   const [synchronisation, setSynchronisation] = useState(false);
   const deconnexion = useDeconnexion(client);

@@ -12,12 +12,11 @@ import { pieceIntacte } from "../pieces/empreintePiece";
 import type { Piece } from "../pieces/piece";
 import { TYPES_PIECE, type TypePiece } from "../pieces/types";
 import type { TransactionEcriture } from "./base";
-import { ajouterJournalDans } from "./journal";
+import { scellerReceptionDans } from "./scellement";
 import type { Reglement } from "./paiementsPieces";
 import { estObjet } from "./types";
 
 export const TABLES_PIECES_RECUES = ["pieces", "reglements", "numerotation", "journal"];
-export const ACTION_RECEPTION_PIECE = "RECEPTION_PIECE";
 
 const ETATS = new Set(["brouillon", "emise", "acceptee", "refusee"]);
 const texte = (v: unknown): v is string => typeof v === "string";
@@ -102,13 +101,7 @@ export async function recevoirPiecesDans(
     if (locale) bilan.remplacees++;
     else bilan.ajoutees++;
     // Sealed here as received: the integrity check holds it to this digest from now on.
-    await ajouterJournalDans(
-      tx,
-      utilisateur,
-      ACTION_RECEPTION_PIECE,
-      `pieces:${recue.numero}`,
-      `type=${recue.contenu.type};ttc=${figee.totaux.totalTtc};empreinte=${figee.empreinte}`,
-    );
+    await scellerReceptionDans(tx, utilisateur, { ...recue, figee }, "paquet");
     const type = recue.contenu.type;
     const annee = lireNumero(recue.numero)!.annee;
     const suivante = seriePasseeA((await series.get(cleSerie(type, annee))) as Serie | undefined, type, recue.numero);

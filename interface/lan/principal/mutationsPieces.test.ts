@@ -109,6 +109,17 @@ describe("écritures des appareils sur les pièces", () => {
     );
   });
 
+  it("un brouillon modifié ici entre-temps : la version de l'appareil est gardée à côté, rien n'est perdu", async () => {
+    await appliquer(brouillon("p1"));
+    const ici = { ...contenuExemple("facture", 1), objet: "Ici" };
+    await enregistrerBrouillon({ id: "p1", contenu: ici }, "proprietaire", false, 1);
+    await appliquer(brouillon("p1", 1, "Sur le téléphone"));
+    const objets = (await lirePieces()).map((p) => p.contenu.objet).sort();
+    expect(objets).toEqual(["Ici", "Sur le téléphone"]);
+    const conflit = (await lireJournal()).find((l) => l.action === "CONFLIT_WIFI_DETECTE");
+    expect(conflit).toMatchObject({ utilisateur: "awa", cible: "pieces:p1" });
+  });
+
   it("un brouillon supprimé par l'appareil disparaît ; une pièce émise reste", async () => {
     await appliquer(brouillon("b1"), brouillon("f1"), emission("f1", 1));
     const suppression = (id: string) => ({ op_uuid: `op-${++op}`, type: "delete", table: "pieces", id });

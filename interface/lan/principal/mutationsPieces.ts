@@ -1,24 +1,32 @@
 // The devices' writes to the pieces, applied on the principal: drafts and payments
 // through the store like the owner's, and issue requests through the one numbering
-// function, in its transaction. A request for a draft version that is no longer the
-// draft's is refused and the reason noted on the draft, so that the device stops waiting;
-// a request already answered (sent twice) returns the piece issued the first time.
+// function, in its transaction. A draft edited on a device from a version this store has
+// moved past (changed or issued here meanwhile) is kept as a new draft beside it. A
+// request for a draft version that is no longer the draft's is refused and the reason
+// noted on the draft, so that the device stops waiting; a request already answered (sent
+// twice) returns the piece issued the first time.
 import { aujourdhuiIso } from "../../core/pieces/format";
 import type { Vendeur } from "../../core/pieces/piece";
 import { TYPES_PIECE, type TypePiece } from "../../core/pieces/types";
 import { texteErreur } from "../../core/erreurs";
+import { ajouterJournal } from "../../core/journal";
 import { enregistrerPaiement } from "../../core/stockage/paiementsPieces";
 import {
   emettrePiece,
   enregistrerBrouillon,
   MESSAGE_MACHINE_NON_EMETTRICE,
+  MESSAGE_PIECE_EMISE,
   MESSAGE_PIECE_INTROUVABLE,
+  MESSAGE_PIECE_MODIFIEE,
   noterRefusEmission,
   supprimerBrouillon,
 } from "../../core/stockage/pieces";
 import { estObjet } from "../../core/stockage/types";
 import type { Structure } from "../../profil/structure";
 import { vendeurDepuisProfil } from "../../profil/vendeur";
+
+/** Journalled when a device's draft met a newer one here and was kept as a copy. */
+export const ACTION_CONFLIT_PIECE = "CONFLIT_WIFI_DETECTE";
 
 /** What issuing takes from the principal at the time of the request's arrival. */
 export interface Emetteur {
@@ -66,17 +74,21 @@ export async function appliquerMutationPiece(
     const contenu = record.contenu;
     if (!estObjet(contenu) || !TYPES_PIECE.includes(contenu.type as TypePiece))
       throw new Error("contenu de pièce invalide");
-    await enregistrerBrouillon(
-      {
-        id: texte(record.id),
-        contenu: contenu as never,
-        pieceLiee: texte(record.pieceLiee),
-        origine: estObjet(record.origine) ? (record.origine as never) : null,
-      },
-      utilisateur,
-      false,
-      entier(mutation.base_version),
-    );
+    const brouillon = {
+      contenu: contenu as never,
+      pieceLiee: texte(record.pieceLiee),
+      origine: estObjet(record.origine) ? (record.origine as never) : null,
+    };
+    const id = texte(record.id);
+    try {
+      await enregistrerBrouillon({ ...brouillon, id }, utilisateur, false, entier(mutation.base_version));
+    } catch (e) {
+      if (!(e instanceof Error) || (e.message !== MESSAGE_PIECE_MODIFIEE && e.message !== MESSAGE_PIECE_EMISE)) throw e;
+      // Changed or issued here since the device read it: the device's version is kept
+      // beside it as a draft of its own, so that neither is lost.
+      const copie = await enregistrerBrouillon(brouillon, utilisateur);
+      await ajouterJournal(utilisateur, ACTION_CONFLIT_PIECE, `pieces:${id}`, `copie=${copie.id}`);
+    }
   } else if (mutation.type === "delete") {
     await supprimerBrouillon(texte(mutation.id), utilisateur).catch((e: unknown) => {
       // Already gone here: the delete has nothing left to do.
