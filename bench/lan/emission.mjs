@@ -4,7 +4,8 @@
 // without crypto.subtle. On the phone, an invoice is typed and "Émettre" tapped; the
 // bench prints the time from the tap to "Numéro en attente du poste principal" and to
 // the number on screen, alone and while a second phone issues too. The principal pulls
-// every 2 s, the phone reads every 4 s: the number comes within one of each. Asserts nothing.
+// every 2 s; a phone that waits for a number reads every second (else every 4 s): the
+// number comes within about one of each. Asserts nothing.
 import { lancerChromium } from "../outils/chromium.mjs";
 import { demarrerHote } from "../outils/hote.mjs";
 import { servirInterface } from "../outils/interface.mjs";

@@ -163,3 +163,51 @@ test("numérotation sous charge : le poste principal et trois téléphones émet
     }
   });
 });
+
+test("un brouillon modifié sur le téléphone et sur le poste principal : le conflit se règle dans le dialogue", async ({
+  browser,
+}) => {
+  await avecHote(async (hote) => {
+    const { maitre, port } = await maitreEnPartage(browser, hote);
+    const awa = await rejoindre(browser, maitre, port, "Awa Koné", "awa", "operateur", 390);
+    const objet = (page: Page) => page.locator("#piece-objet");
+
+    await ouvrirPieces(maitre);
+    await maitre.getByRole("button", { name: "Nouvelle facture" }).click();
+    await maitre.locator("#client-nom").fill("Clinique Espoir");
+    await maitre.getByRole("button", { name: "Enregistrer le brouillon" }).click();
+    await expect(maitre.getByRole("status").filter({ hasText: "Brouillon enregistré." })).toBeVisible();
+
+    await ouvrirPieces(awa);
+    await awa.getByTestId("piece-ligne").filter({ hasText: "Clinique Espoir" }).click({ timeout: 20_000 });
+    await objet(awa).fill("Version du téléphone");
+
+    await objet(maitre).fill("Version du poste principal");
+    await maitre.getByRole("button", { name: "Enregistrer le brouillon" }).click();
+    // The principal's change reaches the server's copy before the phone saves.
+    const versionServeur = () =>
+      awa.evaluate(async () => {
+        const jeton = sessionStorage.getItem("zivaro-wifi-secondary-token");
+        const r = await fetch("/api/wifi/snapshot", { headers: { Authorization: `Bearer ${jeton}` } });
+        return ((await r.json()).tables.pieces as { version: number }[])[0]?.version;
+      });
+    await expect.poll(versionServeur, { timeout: 20_000 }).toBe(2);
+
+    await objet(awa).blur();
+    await expect(awa.locator("html")).not.toHaveClass(/zivaro-kb-open/);
+    await awa.getByRole("button", { name: "Enregistrer le brouillon" }).click();
+    await expect(awa.getByRole("button", { name: "Garder ma version locale" })).toBeVisible();
+    await pasDeDebordement(awa);
+    await awa.screenshot({ path: `${CAPTURES}pieces-telephone-conflit-390.png` });
+    await awa.getByRole("button", { name: "Garder ma version locale" }).click();
+    await expect
+      .poll(
+        async () =>
+          (await lireMagasin(maitre, "pieces")).map((p) => [(p.contenu as { objet: string }).objet, p.version]),
+        {
+          timeout: 20_000,
+        },
+      )
+      .toEqual([["Version du téléphone", 3]]);
+  });
+});

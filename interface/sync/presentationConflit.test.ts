@@ -21,6 +21,7 @@ describe("the conflict dialog's texts", () => {
       "Module : Portefeuille clients PME, commerces, associations et prospects digitaux · Fiche 3f2b8c1e-9d4 · ",
     );
     expect(situationConflit(conflit("inconnue", {}, {}))).toBe("Module : inconnue · Fiche 3f2b8c1e-9d4 · ");
+    expect(situationConflit(conflit("pieces", {}, {}))).toBe("Module : Devis & Factures · Fiche 3f2b8c1e-9d4 · ");
   });
 
   it("heads the columns with each side's version, 1 when missing", () => {
@@ -28,6 +29,11 @@ describe("the conflict dialog's texts", () => {
       "Champ",
       "Ma version locale (v4)",
       "Version distante / Maître (v1)",
+    ]);
+    // A piece counts its versions in `version`.
+    expect(entetesConflit(conflit("pieces", { version: 3 }, { version: 4 })).slice(1)).toEqual([
+      "Ma version locale (v3)",
+      "Version distante / Maître (v4)",
     ]);
   });
 });
@@ -56,6 +62,30 @@ describe("lignesConflit", () => {
       ["Client PME / Commerce", "Clinique", "Clinique", false],
       ["Nb jalons / packs", "2", "—", true],
       ["champ_libre", "—", '{"a":1}', true],
+    ]);
+  });
+});
+
+describe("a piece in conflict", () => {
+  it("compares client, subject, due date and lines rather than the stored members", () => {
+    const piece = (objet: string, prix: number) => ({
+      etat: "brouillon",
+      version: 2,
+      contenu: {
+        type: "facture",
+        client: { nom: "Clinique Espoir" },
+        objet,
+        echeance: "2027-01-14",
+        lignes: [{ designation: "Site vitrine", quantite: 1, prixUnitaire: prix }],
+      },
+    });
+    const lignes = lignesConflit(conflit("pieces", piece("Téléphone", 90_000), piece("Poste", 90_000)));
+    expect(lignes.map((l) => [l.libelle, l.local, l.distant, l.differente])).toEqual([
+      ["Type", "Facture", "Facture", false],
+      ["Client", "Clinique Espoir", "Clinique Espoir", false],
+      ["Objet", "Téléphone", "Poste", true],
+      ["Échéance", "14/01/2027", "14/01/2027", false],
+      ["Lignes", "Site vitrine : 1 × 90000", "Site vitrine : 1 × 90000", false],
     ]);
   });
 });

@@ -1,5 +1,8 @@
 // What the conflict dialog shows of a conflict: its heading, its badge and one row per field.
 import { champParCle, moduleParTable } from "../core/catalogue";
+import { dateLisible } from "../core/pieces/format";
+import type { ContenuPiece } from "../core/pieces/piece";
+import { LIBELLES_TYPE, type TypePiece } from "../core/pieces/types";
 import { versionDe } from "./comparaison";
 import type { Conflit, SourceConflit } from "./types";
 
@@ -29,19 +32,28 @@ export function titreConflits(restants: number): string {
   return `Conflit de synchronisation (${restants} restant${restants > 1 ? "s" : ""})`;
 }
 
+/** A piece (a phone's draft met a newer one) reads as the quotes and invoices' screen. */
+const NOMS_HORS_MODULES: Readonly<Record<string, string>> = { pieces: "Devis & Factures" };
+
+/** A record's version; a piece counts its own in `version`. */
+const versionAffichee = (fiche: Readonly<Record<string, unknown>>) =>
+  fiche.version_enregistrement === undefined && typeof fiche.version === "number" ? fiche.version : versionDe(fiche);
+
 /** "Module : … · Fiche …", the badge follows it. */
 export function situationConflit(conflit: Conflit): string {
-  const nom = moduleParTable(conflit.table)?.nom ?? conflit.table;
+  const nom = moduleParTable(conflit.table)?.nom ?? NOMS_HORS_MODULES[conflit.table] ?? conflit.table;
   return `Module : ${nom} · Fiche ${conflit.id.slice(0, 12)} · `;
 }
 
 export function entetesConflit(conflit: Conflit): [string, string, string] {
   return [
     "Champ",
-    conflit.supprime === "local" ? "Ma version locale (supprimée)" : `Ma version locale (v${versionDe(conflit.local)})`,
+    conflit.supprime === "local"
+      ? "Ma version locale (supprimée)"
+      : `Ma version locale (v${versionAffichee(conflit.local)})`,
     conflit.supprime === "distant"
       ? "Version distante / Maître (supprimée)"
-      : `Version distante / Maître (v${versionDe(conflit.distant)})`,
+      : `Version distante / Maître (v${versionAffichee(conflit.distant)})`,
   ];
 }
 
@@ -65,15 +77,32 @@ export interface LigneConflit {
   differente: boolean;
 }
 
+/** What a person compares of a draft piece: its client, subject, due date and lines. */
+function resumePiece(fiche: Readonly<Record<string, unknown>>): Record<string, unknown> {
+  const contenu = (fiche.contenu ?? {}) as Partial<ContenuPiece>;
+  if (fiche.contenu === undefined) return {};
+  return {
+    Type: LIBELLES_TYPE[contenu.type as TypePiece] ?? contenu.type,
+    Client: contenu.client?.nom,
+    Objet: contenu.objet,
+    Échéance: dateLisible(contenu.echeance ?? ""),
+    Lignes: (contenu.lignes ?? []).map((l) => `${l.designation} : ${l.quantite} × ${l.prixUnitaire}`).join(" ; "),
+  };
+}
+
 /** One row per member of either record, the local record's first, metadata left out. */
 export function lignesConflit(conflit: Conflit): LigneConflit[] {
   const module = moduleParTable(conflit.table);
-  const cles = new Set([...Object.keys(conflit.local), ...Object.keys(conflit.distant)]);
+  const [gauche, droite] =
+    conflit.table === "pieces"
+      ? [resumePiece(conflit.local), resumePiece(conflit.distant)]
+      : [conflit.local, conflit.distant];
+  const cles = new Set([...Object.keys(gauche), ...Object.keys(droite)]);
   return [...cles]
     .filter((cle) => !CACHES.has(cle))
     .map((cle) => {
-      const local = texteValeur(conflit.local[cle]);
-      const distant = texteValeur(conflit.distant[cle]);
+      const local = texteValeur(gauche[cle]);
+      const distant = texteValeur(droite[cle]);
       const libelle = (module && champParCle(module, cle)?.libelle) ?? cle;
       return { cle, libelle, local, distant, differente: local !== distant };
     });
