@@ -80,7 +80,9 @@ test("devis et factures depuis les téléphones : numéro du poste principal, at
     await jean.screenshot({ path: `${CAPTURES}pieces-telephone-liste-360.png`, fullPage: true });
     await jean.getByTestId("piece-ligne").filter({ hasText: "Pharmacie de la Paix" }).click();
     await expect(jean.locator(".pieces-fiche").getByRole("button", { name: "Enregistrer un paiement" })).toHaveCount(0);
-    await expect(jean.locator(".pieces-fiche").getByRole("button", { name: "Télécharger le PDF" })).toBeVisible();
+    const pdf = jean.waitForEvent("download");
+    await jean.locator(".pieces-fiche").getByRole("button", { name: "Télécharger le PDF" }).click();
+    expect((await pdf).suggestedFilename()).toMatch(/\.pdf$/);
     await pasDeDebordement(jean);
     await jean.screenshot({ path: `${CAPTURES}pieces-telephone-facture-360.png`, fullPage: true });
 
