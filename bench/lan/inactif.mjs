@@ -1,5 +1,5 @@
 // Idle sharing on the real host (zivaro-orbelle --pont-stdio) with five tables of N
-// records: the snapshot's size raw and gzip-compressed on the wire, the bytes an idle
+// records and P issued pieces with a payment each: the snapshot's size raw and gzip-compressed on the wire, the bytes an idle
 // device moves each minute reading every 4 s with If-None-Match (counted at its socket,
 // both ways, TCP/IP headers not included), and the host's CPU while the principal pulls
 // every 2 s and publishes nothing. Prints figures beside their goals; asserts nothing.
@@ -10,6 +10,7 @@ import { demarrerHote } from "../outils/hote.mjs";
 
 const racine = new URL("../..", import.meta.url).pathname;
 const parTable = Number(process.env.ENREGISTREMENTS ?? 2000);
+const nombrePieces = Number(process.env.PIECES ?? 2000);
 const dureeMs = Number(process.env.DUREE_INACTIF_S ?? 60) * 1000;
 const appareils = Number(process.env.APPAREILS ?? 3);
 const port = Number(process.env.PORT_LAN ?? 47395);
@@ -40,6 +41,73 @@ function snapshot() {
       modifie_le: "2026-12-13T01:45:10.123Z",
     }));
   }
+  // Issued invoices as the principal publishes them: content, frozen copy and totals.
+  const contenu = (i) => ({
+    type: "facture",
+    client: {
+      ficheId: `clients_pme_dev-${i % 97}`,
+      nom: `Client numéro ${i % 97}`,
+      contact: "",
+      telephone: "+242 06 612 34 56",
+      adresse: "Avenue de la Paix",
+      identifiantFiscal: "",
+    },
+    lignes: [
+      {
+        designation: "Site vitrine",
+        detail: "Maquettes et mise en ligne",
+        quantite: 1,
+        unite: "forfait",
+        prixUnitaire: 150000 + i,
+        remise: 0,
+        tauxTva: 18,
+      },
+    ],
+    devise: "FCFA",
+    avecTva: true,
+    dateEmission: "2026-12-13",
+    echeance: "2026-12-28",
+    mentions: { tva: "TVA 18 %", conditions: "Paiement à 15 jours.", retard: "Intérêts de retard au taux légal." },
+    objet: "Site vitrine",
+    acomptesDeduits: [],
+  });
+  tables.pieces = Array.from({ length: nombrePieces }, (_, i) => {
+    const numero = `FAC-2026-${String(i + 1).padStart(4, "0")}`;
+    const ttc = Math.round((150000 + i) * 1.18);
+    return {
+      id: `piece-${i}`,
+      etat: "emise",
+      numero,
+      version: 2,
+      versionEmission: 1,
+      cree_le: "2026-12-13T01:45:10.123Z",
+      modifie_le: "2026-12-13T01:45:10.123Z",
+      contenu: contenu(i),
+      figee: {
+        numero,
+        vendeur: { nom: "Atelier Sud", ville: "Brazzaville", telephone: "+242 06 612 34 56", mobileMoney: [] },
+        contenu: contenu(i),
+        totaux: { totalHt: 150000 + i, totalTva: ttc - 150000 - i, totalTtc: ttc },
+        netAPayer: ttc,
+        empreinte: "a".repeat(64),
+      },
+      pieceLiee: "",
+      origine: null,
+      est_formation: false,
+    };
+  });
+  tables.reglements = tables.pieces.map((p, i) => ({
+    id: `reglement-${i}`,
+    pieceId: p.id,
+    numeroPiece: p.numero,
+    date: "2026-12-14",
+    montant: 50000,
+    moyen: "MTN Mobile Money",
+    reference: `MP${i}`,
+    ficheCaisseId: `caisse-${i}`,
+    cree_le: "2026-12-14T09:00:00.000Z",
+    utilisateur: "awa",
+  }));
   const compte = (id, identifiant) => ({
     id,
     identifiant,
@@ -143,7 +211,9 @@ try {
     jetons.push(JSON.parse(r.corps).token);
   }
 
-  console.log(`== Partage au repos, hôte réel (--pont-stdio), 5 tables de ${parTable} enregistrements ==`);
+  console.log(
+    `== Partage au repos, hôte réel (--pont-stdio), 5 tables de ${parTable} enregistrements, ${nombrePieces} pièces émises et leurs paiements ==`,
+  );
   const t0 = performance.now();
   const brut = await lireSnapshot(jetons[0]);
   const t1 = performance.now();

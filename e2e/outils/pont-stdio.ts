@@ -40,6 +40,8 @@ export class HoteStdio {
     if (cmd === "tirer_mutations_wifi" && this.tiragesRetenus) {
       return this.tiragesRetenus.then(() => this.appeler(cmd, args));
     }
+    // A page's cycle may still call once the test has closed the host: it is told so.
+    if (this.processus.stdin.writableEnded) return Promise.resolve({ ok: false, erreur: "Hôte arrêté." } as Reponse);
     const id = this.suivant++;
     return new Promise((resoudre) => {
       this.attente.set(id, resoudre);

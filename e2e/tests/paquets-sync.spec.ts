@@ -69,7 +69,15 @@ test("l'export télécharge le paquet sans les fiches d'entraînement et le dit"
   const texte = await readFile(await telechargement.path(), "utf8");
   expect(texte.startsWith('{\n  "version_format": 1,\n  "appareil_emetteur": ')).toBe(true);
   const paquet = JSON.parse(texte);
-  expect(Object.keys(paquet)).toEqual(["version_format", "appareil_emetteur", "genere_le", "tables", "tombstones"]);
+  expect(Object.keys(paquet)).toEqual([
+    "version_format",
+    "appareil_emetteur",
+    "genere_le",
+    "tables",
+    "tombstones",
+    "pieces",
+    "reglements",
+  ]);
   expect(paquet.tables[PROJETS]).toEqual([fiche("reelle", 2)]);
   await expect(page.locator("#outils-paquets [role=status]")).toContainText(
     `Paquet de synchronisation exporté (incluant 0 suppression(s)). Fichier « ${nom} » téléchargé.`,

@@ -32,6 +32,11 @@ export interface IdentiteLegale {
   mentionTva: string;
   mentionRetard: string;
   prefixes: Record<TypePiece, string>;
+  /**
+   * Whether this machine hands out numbers. Only one machine of a team should: the others
+   * keep their pieces as drafts until a packet takes them to it.
+   */
+  emetNumeros: boolean;
 }
 
 /** Tax identifier's name by country; elsewhere "NIF". */
@@ -73,6 +78,7 @@ export function identiteLegaleParDefaut(paysCode: string): IdentiteLegale {
     mentionTva: "TVA non applicable",
     mentionRetard: "Intérêts de retard au taux légal.",
     prefixes: { ...PREFIXES_PAR_DEFAUT },
+    emetNumeros: true,
   };
 }
 

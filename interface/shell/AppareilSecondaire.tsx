@@ -6,11 +6,13 @@ import { ClientWifi } from "../lan/appareil/clientWifi";
 import { brancherConflitsWifi, fileConflitsPourClient } from "../lan/appareil/conflitsWifi";
 import type { InformationLan } from "../lan/appareil/detection";
 import { EcranRejoindreEquipe } from "../lan/appareil/rejoindre/EcranRejoindreEquipe";
-import { useEchangePeriodique, useEtatClient } from "../lan/appareil/useClientWifi";
+import { useAttenteNumero, useEchangePeriodique, useEtatClient } from "../lan/appareil/useClientWifi";
 import { completerStructure } from "../profil/structure";
 import { SEUIL_APPAREIL_SECONDAIRE_MS, SurveillanceInactivite } from "../security/surveillance";
 import { fileConflits } from "../sync/conflits";
 import { canalSecondaire } from "../workspace/liste/canalSecondaire";
+import { sourcePiecesWifi } from "../lan/appareil/sourcePiecesWifi";
+import { ContexteSourcePieces } from "./ecrans/pieces/contexteSource";
 import { CoquilleTravail } from "./CoquilleTravail";
 import type { ActionCoquille, EtatCoquille } from "./navigation/etatCoquille";
 
@@ -56,6 +58,7 @@ export function AppareilSecondaire({ info, etat, envoyer }: Props) {
   const lan = useEtatClient(client);
   const connecte = lan.token !== null && lan.compte !== null;
   useEchangePeriodique(client, connecte);
+  useAttenteNumero(client, lan);
   useInactivite(client, connecte);
   const [synchronisation, setSynchronisation] = useState(false);
   const deconnexion = useDeconnexion(client);
@@ -68,6 +71,7 @@ export function AppareilSecondaire({ info, etat, envoyer }: Props) {
       }),
     [client],
   );
+  const pieces = useMemo(() => sourcePiecesWifi(client), [client]);
 
   if (!connecte) {
     return (
@@ -94,34 +98,36 @@ export function AppareilSecondaire({ info, etat, envoyer }: Props) {
     }
   };
   return (
-    <CoquilleTravail
-      etat={etat}
-      envoyer={envoyer}
-      compte={{
-        id: String(compte.id ?? identifiant),
-        identifiant,
-        nom_complet: String(compte.nom_complet ?? identifiant),
-        role: String(compte.role ?? ""),
-      }}
-      structure={completerStructure(lan.structure)}
-      estSecondaire
-      bandeauLan={
-        <>
-          <BanniereWifi
-            etat={lan}
-            synchronisation={synchronisation}
-            onSynchroniser={() => void synchroniser()}
-            onDeconnecter={deconnexion.demander}
-          />
-          <DialogueDeconnexionWifi deconnexion={deconnexion} />
-        </>
-      }
-      lanConnecte={lan.enLigne}
-      ecrituresEnAttente={lan.enAttente}
-      lireTable={(table) => lan.tables[table] ?? []}
-      canal={canal}
-      revisionDonnees={lan.revision}
-      onVerrouiller={deconnexion.demander}
-    />
+    <ContexteSourcePieces.Provider value={pieces}>
+      <CoquilleTravail
+        etat={etat}
+        envoyer={envoyer}
+        compte={{
+          id: String(compte.id ?? identifiant),
+          identifiant,
+          nom_complet: String(compte.nom_complet ?? identifiant),
+          role: String(compte.role ?? ""),
+        }}
+        structure={completerStructure(lan.structure)}
+        estSecondaire
+        bandeauLan={
+          <>
+            <BanniereWifi
+              etat={lan}
+              synchronisation={synchronisation}
+              onSynchroniser={() => void synchroniser()}
+              onDeconnecter={deconnexion.demander}
+            />
+            <DialogueDeconnexionWifi deconnexion={deconnexion} />
+          </>
+        }
+        lanConnecte={lan.enLigne}
+        ecrituresEnAttente={lan.enAttente}
+        lireTable={(table) => lan.tables[table] ?? []}
+        canal={canal}
+        revisionDonnees={lan.revision}
+        onVerrouiller={deconnexion.demander}
+      />
+    </ContexteSourcePieces.Provider>
   );
 }

@@ -8,11 +8,12 @@ import {
   type TransactionEcriture,
 } from "../core/stockage";
 import { journaliserFichesRefusees } from "../core/fichesRefusees";
+import { recevoirPiecesDans, TABLES_PIECES_RECUES } from "../core/stockage/piecesRecues";
 import { messageFichesRefusees } from "../core/verificationFiche";
 import { comparerPaquet } from "./comparaison";
 import { fileConflits } from "./conflits";
 import type { FileConflits } from "./fileConflits";
-import { MESSAGE_IMPORT_ANNULE, MESSAGE_PAQUET_INVALIDE, messageImport } from "./messages";
+import { MESSAGE_IMPORT_ANNULE, MESSAGE_PAQUET_INVALIDE, messageImport, messageNumerosEnDouble } from "./messages";
 import { lirePaquet, type PaquetRecu } from "./paquet";
 import type { Conflit, FicheEchangee } from "./types";
 
@@ -21,6 +22,8 @@ export interface BilanImport {
   remplaces: number;
   supprimes: number;
   conflits: Conflit[];
+  /** Numbers the two machines both issued, with different content: both pieces kept. */
+  numerosEnDouble: string[];
 }
 
 const estFormation = (fiche: unknown) => (fiche as { est_formation?: unknown } | undefined)?.est_formation === true;
@@ -49,7 +52,7 @@ async function ecrireRecues(
  * nothing: it is a conflict, the record kept or deleted by the user's choice.
  */
 async function appliquerDans(tx: TransactionEcriture, paquet: PaquetRecu, utilisateur: string): Promise<BilanImport> {
-  const bilan: BilanImport = { ajoutes: 0, remplaces: 0, supprimes: 0, conflits: [] };
+  const bilan: BilanImport = { ajoutes: 0, remplaces: 0, supprimes: 0, conflits: [], numerosEnDouble: [] };
   const tombstones = await appliquerTombstonesDans(tx, paquet.tombstones, utilisateur);
   bilan.supprimes = tombstones.supprimees;
   for (const { tombstone, fiche } of tombstones.plusAnciennes) {
@@ -71,14 +74,19 @@ async function appliquerDans(tx: TransactionEcriture, paquet: PaquetRecu, utilis
     bilan.remplaces += fusion.remplaces.length;
     bilan.conflits.push(...fusion.conflits);
   }
+  const pieces = await recevoirPiecesDans(tx, paquet.pieces, paquet.reglements, utilisateur);
+  bilan.ajoutes += pieces.ajoutees;
+  bilan.remplaces += pieces.remplacees;
+  bilan.numerosEnDouble = pieces.numerosEnDouble;
   return bilan;
 }
 
 const TABLES = MODULES.map((m) => m.table);
+const TABLES_IMPORT = [...new Set([...TABLES, "meta", "journal", ...TABLES_PIECES_RECUES])];
 
 /** Applies a checked packet in one transaction: a failure anywhere leaves the base as it was. */
 export function appliquerPaquet(paquet: PaquetRecu, utilisateur: string): Promise<BilanImport> {
-  return dansTransaction([...TABLES, "meta", "journal"], (tx) => appliquerDans(tx, paquet, utilisateur));
+  return dansTransaction(TABLES_IMPORT, (tx) => appliquerDans(tx, paquet, utilisateur));
 }
 
 /** Carries a trial's counts out of the transaction it aborts. */
@@ -91,7 +99,7 @@ class Essai extends Error {
 /** What the import would do, worked out by the import itself in a transaction then undone. */
 export async function essayerPaquet(paquet: PaquetRecu, utilisateur: string): Promise<BilanImport> {
   try {
-    await dansTransaction([...TABLES, "meta", "journal"], async (tx) => {
+    await dansTransaction(TABLES_IMPORT, async (tx) => {
       throw new Essai(await appliquerDans(tx, paquet, utilisateur));
     });
   } catch (e) {
@@ -139,7 +147,10 @@ export async function importerPaquet(
   file.ajouter(bilan.conflits);
   await journaliserFichesRefusees(utilisateur, "paquet", paquet.refusees);
   return {
-    message: messageImport({ ...bilan, conflits: bilan.conflits.length }) + messageFichesRefusees(paquet.refusees),
+    message:
+      messageImport({ ...bilan, conflits: bilan.conflits.length }) +
+      messageNumerosEnDouble(bilan.numerosEnDouble) +
+      messageFichesRefusees(paquet.refusees),
     bilan,
   };
 }

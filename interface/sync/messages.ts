@@ -57,3 +57,14 @@ export function messageFicheRevenue(nom: string): string {
 export function messageExportImpossible(raison: string): string {
   return `Export du paquet impossible : ${raison}`;
 }
+
+/** Said after the import's counts when both machines issued the same numbers: "" otherwise. */
+export function messageNumerosEnDouble(numeros: readonly string[]): string {
+  if (numeros.length === 0) return "";
+  const liste =
+    numeros.length === 1 ? `Le numéro ${numeros[0]} a été émis` : `Les numéros ${numeros.join(", ")} ont été émis`;
+  return (
+    ` ${liste} sur les deux machines avec des contenus différents : les deux pièces sont gardées telles quelles,` +
+    " et une seule machine doit émettre les numéros (Paramètres)."
+  );
+}

@@ -4,6 +4,9 @@ import { MODULES } from "../core/catalogue";
 import { horodatageFichier } from "../core/horodatageFichier";
 import { APPLICATION } from "../core/identite";
 import type { Tombstone } from "../core/stockage";
+import type { Piece } from "../core/pieces/piece";
+import type { Reglement } from "../core/stockage/paiementsPieces";
+import { estPieceRecue, estReglementRecu } from "../core/stockage/piecesRecues";
 import { trierFiches, type FicheRefusee } from "../core/verificationFiche";
 import type { FicheEchangee } from "./types";
 
@@ -19,6 +22,9 @@ export interface Paquet {
   /** One list per module table, in catalogue order. */
   tables: Record<string, FicheEchangee[]>;
   tombstones: Tombstone[];
+  /** Quotes, invoices and credit notes, drafts included, and their payments. */
+  pieces: Piece[];
+  reglements: Reglement[];
 }
 
 /**
@@ -29,6 +35,8 @@ export interface PaquetRecu {
   tables: ReadonlyMap<string, readonly FicheEchangee[]>;
   tombstones: readonly unknown[];
   refusees: readonly FicheRefusee[];
+  pieces: readonly Piece[];
+  reglements: readonly Reglement[];
 }
 
 export function nomFichierPaquet(instantMs: number): string {
@@ -57,10 +65,18 @@ export function lirePaquet(texte: string): PaquetRecu | null {
   } catch {
     return null;
   }
-  if (!estObjet(donnees) || (donnees.tables == null && donnees.tombstones == null)) return null;
+  if (!estObjet(donnees) || (donnees.tables == null && donnees.tombstones == null && donnees.pieces == null))
+    return null;
   const tables = donnees.tables ?? {};
   const tombstones = donnees.tombstones ?? [];
   if (!estObjet(tables) || !Array.isArray(tombstones)) return null;
+
+  // Pieces are checked whole, an issued one against its seal: a packet with one that
+  // does not hold is refused, as one with a record without identifier.
+  const pieces = donnees.pieces ?? [];
+  const reglements = donnees.reglements ?? [];
+  if (!Array.isArray(pieces) || !pieces.every(estPieceRecue)) return null;
+  if (!Array.isArray(reglements) || !reglements.every(estReglementRecu)) return null;
 
   const listes = new Map<string, readonly FicheEchangee[]>();
   const refusees: FicheRefusee[] = [];
@@ -72,5 +88,5 @@ export function lirePaquet(texte: string): PaquetRecu | null {
     listes.set(module.table, tri.retenues as FicheEchangee[]);
     refusees.push(...tri.refusees);
   }
-  return { tables: listes, tombstones, refusees };
+  return { tables: listes, tombstones, refusees, pieces, reglements };
 }

@@ -113,3 +113,36 @@ describe("lignesConflit", () => {
     ]);
   });
 });
+
+describe("a piece in conflict", () => {
+  const piece = (objet: string, version: number) => ({
+    etat: "brouillon",
+    version,
+    contenu: {
+      type: "facture",
+      client: { nom: "Clinique Espoir" },
+      objet,
+      echeance: "2027-01-14",
+      lignes: [{ designation: "Site vitrine", quantite: 1, prixUnitaire: 90_000 }],
+    },
+  });
+
+  it("is named by the screen, its number once issued and its client, its versions counted in `version`", () => {
+    const brouillon = conflit("pieces", piece("Téléphone", 3), piece("Poste", 4));
+    expect(situationConflit(brouillon)).toBe("Module : Devis & Factures · Fiche Clinique Espoir · ");
+    expect(entetesConflit(brouillon).slice(1)).toEqual(["Cet appareil — version 3", "Fichier importé — version 4"]);
+    const emise = conflit("pieces", { ...piece("Poste", 5), numero: "FAC-2026-0007" }, {});
+    expect(situationConflit(emise)).toBe("Module : Devis & Factures · Fiche FAC-2026-0007 — Clinique Espoir · ");
+  });
+
+  it("compares client, subject, due date and lines rather than the stored members, differing first", () => {
+    const lignes = lignesConflit(conflit("pieces", piece("Téléphone", 2), piece("Poste", 2)));
+    expect(lignes.map((l) => [l.libelle, l.local, l.distant, l.differente])).toEqual([
+      ["Objet", "Téléphone", "Poste", true],
+      ["Type", "Facture", "Facture", false],
+      ["Client", "Clinique Espoir", "Clinique Espoir", false],
+      ["Échéance", "14/01/2027", "14/01/2027", false],
+      ["Lignes", "Site vitrine : 1 × 90000", "Site vitrine : 1 × 90000", false],
+    ]);
+  });
+});

@@ -4,6 +4,9 @@ import { champParCle, moduleParTable } from "../core/catalogue";
 import type { DefinitionModule } from "../core/catalogue/types";
 import { isoVersDate } from "../core/dates";
 import { estChampMontant, formaterMontant } from "../core/nombres";
+import { dateLisible } from "../core/pieces/format";
+import type { ContenuPiece } from "../core/pieces/piece";
+import { LIBELLES_TYPE, type TypePiece } from "../core/pieces/types";
 import { texteValeur } from "../core/texteValeur";
 import { versionDe } from "./comparaison";
 import type { Conflit, FicheEchangee, SourceConflit } from "./types";
@@ -63,17 +66,28 @@ export function nomFiche(module: DefinitionModule | undefined, fiche: FicheEchan
   return [reference, libelle].filter(Boolean).join(" — ");
 }
 
+/** A piece (a phone's draft met a newer one) reads as the quotes and invoices' screen. */
+const NOMS_HORS_MODULES: Readonly<Record<string, string>> = { pieces: "Devis & Factures" };
+
+const contenuPiece = (fiche: FicheEchangee) => (fiche.contenu ?? {}) as Partial<ContenuPiece>;
+
+/** A piece is named by its number once issued, and its client. */
+function nomPiece(fiche: FicheEchangee): string {
+  return [texteValeur(fiche.numero).trim(), (contenuPiece(fiche).client?.nom ?? "").trim()].filter(Boolean).join(" — ");
+}
+
 /** The record a conflict is about, as the dialog and its messages name it. */
 export function nomConflit(conflit: Conflit): string {
   // A deleted side holds the identifier alone: the other names the record.
   const fiche = conflit.supprime === "local" ? conflit.distant : conflit.local;
-  return nomFiche(moduleParTable(conflit.table), fiche) || "sans référence";
+  const nom = conflit.table === "pieces" ? nomPiece(fiche) : nomFiche(moduleParTable(conflit.table), fiche);
+  return nom || "sans référence";
 }
 
 /** "Module : Projets & Devis · Fiche PRJ-2026-0042 — Clinique · ", the badge follows it. */
 export function situationConflit(conflit: Conflit): string {
-  const module = moduleParTable(conflit.table);
-  return `Module : ${module?.nomCourt ?? conflit.table} · Fiche ${nomConflit(conflit)} · `;
+  const nom = moduleParTable(conflit.table)?.nomCourt ?? NOMS_HORS_MODULES[conflit.table] ?? conflit.table;
+  return `Module : ${nom} · Fiche ${nomConflit(conflit)} · `;
 }
 
 /** Where the other version comes from, when the source does not name the device. */
@@ -85,8 +99,12 @@ const AUTRE_COTE: Record<SourceConflit, string> = {
 
 const ICI = "Cet appareil";
 
+/** A record's version; a piece counts its own in `version`. */
+const versionAffichee = (fiche: FicheEchangee) =>
+  fiche.version_enregistrement === undefined && typeof fiche.version === "number" ? fiche.version : versionDe(fiche);
+
 function entete(appareil: string, supprimee: boolean, fiche: FicheEchangee): string {
-  return `${appareil} — ${supprimee ? "fiche supprimée" : `version ${versionDe(fiche)}`}`;
+  return `${appareil} — ${supprimee ? "fiche supprimée" : `version ${versionAffichee(fiche)}`}`;
 }
 
 /** "Champ", this device's column, the other device's column. */
@@ -129,21 +147,38 @@ export interface LigneConflit {
   differente: boolean;
 }
 
+/** What a person compares of a draft piece: its client, subject, due date and lines. */
+function resumePiece(fiche: FicheEchangee): Readonly<Record<string, unknown>> {
+  if (fiche.contenu === undefined) return {};
+  const contenu = contenuPiece(fiche);
+  return {
+    Type: LIBELLES_TYPE[contenu.type as TypePiece] ?? contenu.type,
+    Client: contenu.client?.nom,
+    Objet: contenu.objet,
+    Échéance: dateLisible(contenu.echeance ?? ""),
+    Lignes: (contenu.lignes ?? []).map((l) => `${l.designation} : ${l.quantite} × ${l.prixUnitaire}`).join(" ; "),
+  };
+}
+
 /**
  * One row per member of either record, metadata left out: the differing ones first,
  * then the identical ones, each group in the local record's order then the other's.
  */
 export function lignesConflit(conflit: Conflit, devise = "FCFA"): LigneConflit[] {
   const module = moduleParTable(conflit.table);
-  const cles = new Set([...Object.keys(conflit.local), ...Object.keys(conflit.distant)]);
+  const [gauche, droite] =
+    conflit.table === "pieces"
+      ? [resumePiece(conflit.local), resumePiece(conflit.distant)]
+      : [conflit.local, conflit.distant];
+  const cles = new Set([...Object.keys(gauche), ...Object.keys(droite)]);
   const lignes = [...cles]
     .filter((cle) => !CACHES.has(cle))
     .map((cle) => ({
       cle,
       libelle: (module && champParCle(module, cle)?.libelle) ?? cle,
-      local: affiche(module, cle, conflit.local[cle], devise),
-      distant: affiche(module, cle, conflit.distant[cle], devise),
-      differente: brut(conflit.local[cle]) !== brut(conflit.distant[cle]),
+      local: affiche(module, cle, gauche[cle], devise),
+      distant: affiche(module, cle, droite[cle], devise),
+      differente: brut(gauche[cle]) !== brut(droite[cle]),
     }));
   return [...lignes.filter((l) => l.differente), ...lignes.filter((l) => !l.differente)];
 }

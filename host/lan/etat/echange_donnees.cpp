@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "etat/champs_registres.hpp"
+#include "etat/controle_piece.hpp"
 #include "etat/sessions.hpp"
 #include "http/reponse_http.hpp"
 
@@ -29,6 +30,22 @@ void rejouerMutation(EtatWifi& etat, const nlohmann::json& mutation) {
     if (record == mutation.end()) return;
     const std::string id = texteMembre(*record, "id");
     etat.tables[table].remplacerOuAjouter(*record, id);
+  } else if (type == "paiement") {
+    auto record = mutation.find("record");
+    if (record != mutation.end()) etat.tables[table].remplacerOuAjouter(*record, texteMembre(*record, "id"));
+  } else if (type == "emettre") {
+    // Still waiting in the new copy, unless the principal has moved past that version.
+    TableEnregistrements& pieces = etat.tables[table];
+    const std::string id = texteMembre(mutation, "id");
+    const nlohmann::json* piece = pieces.trouver(id);
+    std::uint64_t demandee = 0;
+    std::uint64_t actuelle = 0;
+    if (piece && texteMembre(*piece, "etat") == "brouillon" && entierPositif(mutation, "version", demandee) &&
+        entierPositif(*piece, "version", actuelle) && demandee == actuelle) {
+      nlohmann::json marquee = *piece;
+      marquee["emissionDemandee"] = demandee;
+      pieces.remplacerOuAjouter(std::move(marquee), id);
+    }
   } else if (type == "delete") {
     auto it = etat.tables.find(table);
     if (it == etat.tables.end()) it = etat.tables.emplace(table, TableEnregistrements(nlohmann::json::array())).first;
@@ -42,7 +59,7 @@ SnapshotPrepare preparerSnapshot(nlohmann::json snapshot) {
     if (auto it = snapshot.find("tables"); it != snapshot.end() && it->is_object()) {
       prepare.tables.emplace();
       for (auto& [nom, valeur] : it->items()) {
-        if (!estTableRegistre(nom)) continue;  // never relayed, so never kept
+        if (!estTableRelayee(nom)) continue;  // never relayed, so never kept
         // Serialised here, outside the lock, so that the next snapshot answer only concatenates.
         auto [table, ajoutee] = prepare.tables->emplace(nom, TableEnregistrements(std::move(valeur)));
         table->second.texte();
@@ -95,7 +112,7 @@ nlohmann::json tirerMutations(EtatWifi& etat, std::uint64_t maintenant) {
 std::size_t tailleTexteTables(EtatWifi& etat) {
   std::size_t taille = 2;
   for (auto& [nom, table] : etat.tables) {
-    if (estTableRegistre(nom)) taille += nom.size() + table.texte().size() + 8;
+    if (estTableRelayee(nom)) taille += nom.size() + table.texte().size() + 8;
   }
   return taille;
 }
@@ -104,7 +121,7 @@ void ajouterTexteTables(std::string& sortie, EtatWifi& etat) {
   sortie += '{';
   bool premier = true;
   for (auto& [nom, table] : etat.tables) {
-    if (!estTableRegistre(nom)) continue;
+    if (!estTableRelayee(nom)) continue;
     if (!premier) sortie += ',';
     sortie += texteJson(nom);
     sortie += ':';

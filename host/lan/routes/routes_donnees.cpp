@@ -7,12 +7,14 @@
 
 #include "etat/champs_registres.hpp"
 #include "etat/controle_enregistrement.hpp"
+#include "etat/controle_piece.hpp"
 #include "etat/echange_donnees.hpp"
 #include "etat/sessions.hpp"
 #include "http/limites.hpp"
 #include "http/negociation.hpp"
 #include "http/texte.hpp"
 #include "routes/routes.hpp"
+#include "routes/routes_pieces.hpp"
 #include "temps/horloge.hpp"
 
 namespace zivaro::lan {
@@ -81,12 +83,6 @@ nlohmann::json upsertEnFile(const std::string& op, const std::string& table, con
   if (base) mutation["base_version"] = *base;
   if (base && !opBase.empty()) mutation["base_op_uuid"] = opBase;
   return mutation;
-}
-
-// The operation joins the shared list and its session's.
-void retenirOperation(EtatWifi& etat, std::uint64_t maintenant, std::string_view jeton, const std::string& op) {
-  etat.applied_op_uuids.ajouter(op);
-  etat.op_uuids_sessions.ajouter(std::string(jeton), op, etat.sessions, maintenant);
 }
 
 Reponse ecrireEnregistrement(Contexte& ctx, const nlohmann::json& corps, const std::string& table,
@@ -170,6 +166,11 @@ Reponse supprimerEnregistrement(Contexte& ctx, const nlohmann::json& corps, cons
 
 }  // namespace
 
+void retenirOperation(EtatWifi& etat, std::uint64_t maintenant, std::string_view jeton, const std::string& op) {
+  etat.applied_op_uuids.ajouter(op);
+  etat.op_uuids_sessions.ajouter(std::string(jeton), op, etat.sessions, maintenant);
+}
+
 Reponse routeSnapshot(Contexte& ctx, std::string_view jeton, std::string_view siAucunCorrespond, bool gzipAccepte) {
   EtatWifi& etat = ctx.etat;
   SessionVerifiee verif = verifierSession(etat, jeton, ctx.maintenant);
@@ -220,9 +221,12 @@ Reponse routeMutate(Contexte& ctx, std::string_view jeton, const nlohmann::json&
   if (table.empty() || op.empty() || opUuidTropLong(op)) {
     return reponseErreur(400, "Paramètres de mutation incomplets (table/op_uuid).");
   }
-  if (!estTableRegistre(table)) return reponseErreur(400, "Table de mutation non autorisée : " + table);
+  if (!estTableRelayee(table)) return reponseErreur(400, "Table de mutation non autorisée : " + table);
   if (etat.applied_op_uuids.contient(op) || etat.op_uuids_sessions.contient(op)) {
     return reponseJson(200, {{"ok", true}, {"idempotent", true}, {"revision", etat.revision}});
+  }
+  if (!estTableRegistre(table)) {
+    return ecrirePiece(ctx, corps, type, table, op, {jeton, auteur, droits.peutSupprimer, detecterConflits});
   }
   if (type == "upsert") return ecrireEnregistrement(ctx, corps, table, op, jeton, auteur, detecterConflits);
   if (type == "delete") return supprimerEnregistrement(ctx, corps, table, op, jeton, auteur);

@@ -23,3 +23,9 @@ export function dateLisible(iso: string): string {
 export function formaterQuantite(quantite: number): string {
   return (Math.round(quantite * 1000) / 1000).toString().replace(".", ",");
 }
+
+/** Today as AAAA-MM-JJ, in local time like the dates people type. */
+export function aujourdhuiIso(maintenant = new Date()): string {
+  const d = (n: number) => String(n).padStart(2, "0");
+  return `${maintenant.getFullYear()}-${d(maintenant.getMonth() + 1)}-${d(maintenant.getDate())}`;
+}

@@ -50,3 +50,23 @@ export function numeroSuivant(
     : { cle: cleSerie(type, annee), type, annee, prefixe: prefixeChoisi, dernier: 1 };
   return { serie: suivante, numero: formaterNumero(suivante.prefixe, annee, suivante.dernier) };
 }
+
+const NUMERO = /^([A-Z0-9]{1,8})-(\d{4})-(\d{4,})$/;
+
+/** Prefix, year and rank of a number of ours; null for any other text. */
+export function lireNumero(numero: string): { prefixe: string; annee: number; rang: number } | null {
+  const m = NUMERO.exec(numero);
+  return m ? { prefixe: m[1]!, annee: Number(m[2]), rang: Number(m[3]) } : null;
+}
+
+/**
+ * The series once a number issued elsewhere is known here: it moves past that number, so
+ * that the next one handed out here is never one already given; it never goes back.
+ * Null when nothing changes.
+ */
+export function seriePasseeA(serie: Serie | undefined, type: TypePiece, numero: string): Serie | null {
+  const lu = lireNumero(numero);
+  if (!lu) return null;
+  if (!serie) return { cle: cleSerie(type, lu.annee), type, annee: lu.annee, prefixe: lu.prefixe, dernier: lu.rang };
+  return lu.rang > serie.dernier ? { ...serie, dernier: lu.rang } : null;
+}

@@ -83,4 +83,17 @@ export interface Piece {
   pieceLiee: string;
   origine: OriginePiece | null;
   est_formation: boolean;
+  /** On a collaborator's device: the draft version whose issue was asked of the principal. */
+  emissionDemandee?: number;
+  /** Why the principal did not issue the draft at that version. */
+  refusEmission?: { version: number; raison: string };
+}
+
+/** A draft whose issue the principal has been asked for, and has neither done nor refused. */
+export function emissionEnAttente(piece: Piece): boolean {
+  return (
+    piece.etat === "brouillon" &&
+    piece.emissionDemandee === piece.version &&
+    piece.refusEmission?.version !== piece.version
+  );
 }

@@ -8,26 +8,24 @@ import { empreintePiece } from "../pieces/empreintePiece";
 import type { Piece } from "../pieces/piece";
 import { ouvrirBase } from "./base";
 import { verifierJournal, type ProgresVerification } from "./journal";
+import { scellementDe } from "./scellement";
 
 export type ResultatIntegrite = ResultatVerification & {
   /** Numbers of issued pieces whose content no longer matches their issue line. */
   piecesAlterees: string[];
 };
 
-const EMISSION = new Set(["EMISSION_PIECE", "EMISSION_AVOIR"]);
-const EMPREINTE = /(?:^|;)empreinte=([0-9a-f]{64})(?:;|$)/;
-
 export async function verifierIntegrite(auProgres?: ProgresVerification): Promise<ResultatIntegrite> {
-  const scellees = new Map<string, string>();
+  // By number, every digest sealed under it: two machines may have issued the same number.
+  const scellees = new Map<string, Set<string>>();
   const chaine = await verifierJournal(undefined, auProgres, (entree) => {
-    if (!EMISSION.has(entree.action)) return;
-    const empreinte = EMPREINTE.exec(entree.details)?.[1];
-    if (empreinte) scellees.set(entree.cible.slice("pieces:".length), empreinte);
+    const sceau = scellementDe(entree);
+    if (sceau) scellees.set(sceau.numero, (scellees.get(sceau.numero) ?? new Set()).add(sceau.empreinte));
   });
   const pieces = (await (await ouvrirBase()).getAll("pieces")) as Piece[];
   const piecesAlterees = pieces
     .filter((p) => p.etat !== "brouillon" || p.figee !== null)
-    .filter((p) => !p.figee || scellees.get(p.numero) !== empreintePiece(p.figee) || p.figee.numero !== p.numero)
+    .filter((p) => !p.figee || !scellees.get(p.numero)?.has(empreintePiece(p.figee)) || p.figee.numero !== p.numero)
     .map((p) => p.numero || p.id)
     .sort();
   return { ...chaine, piecesAlterees };

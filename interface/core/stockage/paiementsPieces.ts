@@ -47,14 +47,19 @@ const jjmmaaaa = (iso: string) => `${iso.slice(8, 10)}/${iso.slice(5, 7)}/${iso.
  */
 export async function enregistrerPaiement(
   pieceId: string,
-  paiement: Omit<Paiement, "id">,
+  paiement: Omit<Paiement, "id"> & { id?: string },
   utilisateur: string,
-): Promise<{ reglement: Reglement; fiche: Fiche }> {
+): Promise<{ reglement: Reglement; fiche: Fiche | undefined }> {
   if (!DATE_ISO.test(paiement.date)) throw new Error("Indiquez la date du paiement.");
   if (!Number.isFinite(paiement.montant) || paiement.montant <= 0)
     throw new Error("Le montant du paiement doit être positif.");
   if (!MOYENS_PAIEMENT.includes(paiement.moyen)) throw new Error("Choisissez le moyen de paiement dans la liste.");
   return dansTransaction(["pieces", "reglements", TABLE_CAISSE, "journal", "meta"], async (tx) => {
+    // A payment that names its id (a device's) and is already here was sent twice: once is kept.
+    const deja = paiement.id
+      ? ((await tx.objectStore("reglements").get(paiement.id)) as Reglement | undefined)
+      : undefined;
+    if (deja) return { reglement: deja, fiche: (await tx.objectStore(TABLE_CAISSE).get(deja.ficheCaisseId)) as Fiche };
     const piece = await lirePieceDans(tx, pieceId);
     const { figee } = piece;
     if (!figee || (figee.contenu.type !== "facture" && figee.contenu.type !== "facture_acompte"))
@@ -86,7 +91,7 @@ export async function enregistrerPaiement(
     );
     const reglement: Reglement = {
       ...paiement,
-      id: nouvelUuid(),
+      id: paiement.id || nouvelUuid(),
       pieceId,
       numeroPiece: piece.numero,
       ficheCaisseId: fiche.id,

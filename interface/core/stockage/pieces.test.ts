@@ -1,6 +1,6 @@
 import { beforeEach, describe, expect, it } from "vitest";
 import { PREFIXES_PAR_DEFAUT } from "../pieces/numerotation";
-import type { ContenuPiece, Vendeur } from "../pieces/piece";
+import type { ContenuPiece, Piece, Vendeur } from "../pieces/piece";
 import { pieceIntacte } from "../pieces/empreintePiece";
 import type { TypePiece } from "../pieces/types";
 import { nouvelleBaseDeTest } from "../essais/baseDeTest";
@@ -9,6 +9,7 @@ import { lireTable } from "./lectures";
 import { enregistrerPaiement, lireReglements } from "./paiementsPieces";
 import { lirePiecesSauvegarde } from "./piecesSauvegarde";
 import { restaurerBase } from "./restauration";
+import { verifierIntegrite } from "./integrite";
 import {
   MESSAGE_PIECE_EMISE,
   MESSAGE_PIECE_FORMATION,
@@ -215,5 +216,25 @@ describe("backups", () => {
     expect((await lireSeries()).map((s) => [s.cle, s.dernier])).toEqual([["facture-2026", 1]]);
     // The next number follows the restored series.
     expect((await emettre("facture")).numero).toBe("FAC-2026-0002");
+  });
+
+  it("restored on another machine, issued pieces pass the journal check; one altered before the backup does not", async () => {
+    const saine = await emettre("facture", 80_000);
+    const alteree = await emettre("facture", 50_000);
+    const sauvegarde = await lirePiecesSauvegarde();
+    const pieces = (sauvegarde.pieces as Piece[]).map((p) =>
+      p.id === alteree.id ? { ...p, figee: { ...p.figee!, netAPayer: 1 } } : p,
+    );
+    // Altered here too, before the backup: the seal of this journal still catches it.
+    await restaurerBase({ ...sauvegarde, pieces }, "awa");
+    expect((await verifierIntegrite()).piecesAlterees).toEqual([alteree.numero]);
+
+    await nouvelleBaseDeTest();
+    await restaurerBase(sauvegarde, "awa");
+    expect(await verifierIntegrite()).toMatchObject({ intact: true, piecesAlterees: [] });
+    const sceaux = (await lireJournal()).filter((l) => l.action === "RECEPTION_PIECE");
+    expect(sceaux.map((l) => l.cible).sort()).toEqual([`pieces:${saine.numero}`, `pieces:${alteree.numero}`]);
+    await restaurerBase(sauvegarde, "awa");
+    expect((await lireJournal()).filter((l) => l.action === "RECEPTION_PIECE")).toHaveLength(2);
   });
 });

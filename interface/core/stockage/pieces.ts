@@ -17,6 +17,8 @@ import { ajouterJournalDans } from "./journal";
 export const MESSAGE_PIECE_INTROUVABLE = "Cette pièce n'existe plus.";
 export const MESSAGE_PIECE_EMISE = "Une pièce émise ne se modifie plus : établissez un avoir pour la corriger.";
 export const MESSAGE_PIECE_MODIFIEE = "Cette pièce a été modifiée entre-temps : rouvrez-la avant de continuer.";
+export const MESSAGE_MACHINE_NON_EMETTRICE =
+  "Cette machine n'émet pas les numéros : la pièce reste un brouillon jusqu'à ce qu'un paquet de synchronisation l'apporte à la machine qui les émet.";
 export const MESSAGE_PIECE_FORMATION =
   "En mode formation, les pièces restent des brouillons d'entraînement : aucun numéro n'est attribué.";
 
@@ -180,6 +182,19 @@ async function verifierAvoir(tx: TransactionEcriture, avoir: Piece, montant: num
 
 export function emettrePiece(demande: DemandeEmission, utilisateur: string): Promise<Piece> {
   return dansTransaction(TABLES_EMISSION, (tx) => emettrePieceDans(tx, demande, utilisateur));
+}
+
+/**
+ * Notes on a draft why the principal did not issue it at the version a device asked for,
+ * so that the device shows the reason instead of waiting; a draft changed since or
+ * issued meanwhile is left alone.
+ */
+export async function noterRefusEmission(id: string, version: number, raison: string): Promise<void> {
+  await dansTransaction(["pieces"], async (tx) => {
+    const piece = (await tx.objectStore("pieces").get(id)) as Piece | undefined;
+    if (!piece || piece.etat !== "brouillon" || piece.version !== version) return;
+    await tx.objectStore("pieces").put({ ...piece, refusEmission: { version, raison } });
+  });
 }
 
 /** A client's answer to an issued quote. */

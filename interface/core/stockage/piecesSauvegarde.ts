@@ -5,7 +5,10 @@
  */
 import type { Serie } from "../pieces/numerotation";
 import type { Piece } from "../pieces/piece";
+import type { EntreeJournal } from "../chaineJournal";
+import { pieceIntacte } from "../pieces/empreintePiece";
 import { ouvrirBase, type TransactionEcriture } from "./base";
+import { scellementDe, scellerReceptionDans } from "./scellement";
 import { ecrireTous } from "./lot";
 import { estObjet } from "./types";
 
@@ -38,11 +41,32 @@ export function piecesDeSauvegarde(source: Record<string, unknown>): Record<stri
   };
 }
 
-/** Inside the restore's transaction, which must cover the three tables. */
-export async function restaurerPiecesDans(tx: TransactionEcriture, tables: Record<string, unknown[]>): Promise<void> {
+/**
+ * Inside the restore's transaction, which must cover the three tables and the journal.
+ * An issued piece whose number this journal has never sealed (a backup of another
+ * machine) is sealed as restored, when it still matches its own digest: the integrity
+ * check then holds it to it here as on the machine it came from. A number sealed here
+ * under another digest is left alone, so that a piece altered before the backup still shows.
+ */
+export async function restaurerPiecesDans(
+  tx: TransactionEcriture,
+  tables: Record<string, unknown[]>,
+  utilisateur: string,
+): Promise<void> {
   for (const table of TABLES_PIECES_SAUVEGARDE as readonly string[]) {
     const magasin = tx.objectStore(table);
     await magasin.clear();
     await ecrireTous(magasin, tables[table] ?? []);
+  }
+  const scellees = new Set<string>();
+  for (const entree of (await tx.objectStore("journal").getAll()) as EntreeJournal[]) {
+    const sceau = scellementDe(entree);
+    if (sceau) scellees.add(sceau.numero);
+  }
+  for (const piece of (tables.pieces ?? []) as Piece[]) {
+    const { figee } = piece;
+    if (!figee || piece.etat === "brouillon" || scellees.has(piece.numero)) continue;
+    if (figee.numero !== piece.numero || !pieceIntacte(figee)) continue;
+    await scellerReceptionDans(tx, utilisateur, { ...piece, figee }, "sauvegarde");
   }
 }

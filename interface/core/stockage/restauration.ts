@@ -44,7 +44,7 @@ export async function restaurerBase(contenu: unknown, utilisateur: string): Prom
       lignes += fiches.length;
     }
     await fixerFormationDans(tx, listes);
-    if (pieces) await restaurerPiecesDans(tx, pieces);
+    if (pieces) await restaurerPiecesDans(tx, pieces, utilisateur);
     if (structure) await tx.objectStore("parametres").put({ cle: "structure", valeur: structure });
     await ajouterJournalDans(
       tx,

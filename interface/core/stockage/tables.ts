@@ -4,3 +4,6 @@ import { TABLES_MODULES } from "../catalogue";
 export function verifierTableModule(table: string): void {
   if (!TABLES_MODULES.includes(table)) throw new Error(`La table « ${table} » n'est pas un registre connu.`);
 }
+
+/** The pieces and their payments: published to collaborators' devices beside the registers. */
+export const TABLES_PIECES = ["pieces", "reglements"] as const;

@@ -11,7 +11,7 @@ import { ApiWifi, type ReponseEcriture } from "./api";
 import type { Changement, ConflitWifi, EtatClient, FileConflits, ResultatEnvoi } from "./contratClient";
 import { FileHorsLigne } from "./fileHorsLigne";
 import { JetonSession, magasinJetonsParDefaut, type MagasinJetons } from "./jetonSession";
-import { appliquerAuxTables, idMutation, tablesAvecFile, type MutationEnFile } from "./mutation";
+import { appliquerAuxTables, idMutation, tablesAvecFile, type MutationEnFile, type MutationWifi } from "./mutation";
 
 export const MESSAGE_HORS_LIGNE =
   "Hors ligne : opération mise en brouillon local et sera synchronisée au retour du Wi-Fi.";
@@ -111,8 +111,7 @@ export class ClientWifi {
    * `rafraichir: false` for each write and reads the snapshot once after its loop.
    */
   async envoyerMutationExterne(changement: Changement, { rafraichir = true } = {}): Promise<ResultatEnvoi> {
-    const token = this.etatCourant.token;
-    if (!token || !this.etatCourant.compte) return { ok: false, message: "Session Wi-Fi non active." };
+    if (!this.etatCourant.token || !this.etatCourant.compte) return { ok: false, message: "Session Wi-Fi non active." };
     const { base_version, ...record } = changement.record;
     const mutation: MutationEnFile = {
       // A delete is a new operation each time: the server would take a reused id for a replay.
@@ -125,7 +124,21 @@ export class ClientWifi {
         ? { record, ...(typeof base_version === "number" ? { base_version } : {}) }
         : { id: String(record.id ?? "") }),
     };
+    return this.transmettre(mutation, rafraichir);
+  }
 
+  /** A write of the pieces (draft, issue request, payment): a new operation, sent like a record's. */
+  envoyerOperation(operation: Omit<MutationWifi, "op_uuid" | "cree_le">): Promise<ResultatEnvoi> {
+    if (!this.etatCourant.token || !this.etatCourant.compte)
+      return Promise.resolve({ ok: false, message: "Session Wi-Fi non active." });
+    return this.transmettre(
+      { ...operation, op_uuid: nouvelUuid(), cree_le: horloge.maintenantIso(), identifiant: this.identifiant },
+      true,
+    );
+  }
+
+  private async transmettre(mutation: MutationEnFile, rafraichir: boolean): Promise<ResultatEnvoi> {
+    const token = this.etatCourant.token!;
     // Older writes wait: this one goes behind them and the queue is sent in order.
     if (this.maFile().length > 0) {
       this.mettreEnFile(mutation);
@@ -227,7 +240,8 @@ export class ClientWifi {
     const token = this.etatCourant.token;
     const attente = this.maFile().filter((m) => m.table === conflit.table && idMutation(m) === conflit.id);
     if (choix === "local" && token) {
-      const versionDistante = Number(conflit.distant.version_enregistrement ?? 1) || 1;
+      // A register's record counts its versions in `version_enregistrement`, a piece in `version`.
+      const versionDistante = Number(conflit.distant.version_enregistrement ?? conflit.distant.version ?? 1) || 1;
       // A record deleted on the principal is restored as a new one: it has no base there.
       const { base_version: _base, ...sansBase } = conflit.mutation;
       const renvoi = conflit.supprime === "distant" ? sansBase : { ...sansBase, base_version: versionDistante };
@@ -241,7 +255,7 @@ export class ClientWifi {
         this.mettreEnFile(renvoi);
         return;
       }
-      const version = Number(reponse.record?.version_enregistrement ?? versionDistante + 1);
+      const version = Number(reponse.record?.version_enregistrement ?? reponse.record?.version ?? versionDistante + 1);
       for (const m of attente) if (m.type === "upsert") this.file.ajouter({ ...m, base_version: version });
     } else {
       this.file.retirer(attente.filter((m) => m.type === "upsert").map((m) => m.op_uuid));

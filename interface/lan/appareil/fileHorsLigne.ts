@@ -4,7 +4,7 @@
 // by this tab or another, are never lost.
 import { estObjet } from "../../core/stockage/types";
 import { magasinParDefaut } from "../../ui/affichage/preferences";
-import type { MutationEnFile } from "./mutation";
+import { TYPES_MUTATION, type MutationEnFile } from "./mutation";
 
 export const CLE_FILE_HORS_LIGNE = "zivaro-wifi-offline-queue";
 
@@ -17,7 +17,7 @@ function estMutation(v: unknown): v is MutationEnFile {
   return (
     estObjet(v) &&
     typeof v.op_uuid === "string" &&
-    (v.type === "upsert" || v.type === "delete") &&
+    TYPES_MUTATION.includes(v.type as MutationEnFile["type"]) &&
     typeof v.table === "string" &&
     typeof v.identifiant === "string"
   );

@@ -1,15 +1,24 @@
 // A write of a secondary device as the LAN server takes it, and how queued writes are
 // laid over the tables last read so that the user sees them while they wait.
 import { TABLES_MODULES } from "../../core/catalogue";
+import { TABLES_PIECES } from "../../core/stockage/tables";
 import { estObjet } from "../../core/stockage/types";
+
+/**
+ * "emettre" asks the principal to issue the draft `id` as it was at `version`;
+ * "paiement" records a payment (`record`) on an issued invoice.
+ */
+export type TypeMutation = "upsert" | "delete" | "emettre" | "paiement";
+export const TYPES_MUTATION: readonly TypeMutation[] = ["upsert", "delete", "emettre", "paiement"];
 
 export interface MutationWifi {
   op_uuid: string;
-  type: "upsert" | "delete";
+  type: TypeMutation;
   table: string;
   record?: Record<string, unknown>;
   id?: string;
   base_version?: number;
+  version?: number;
   cree_le: string;
 }
 
@@ -22,19 +31,28 @@ export type Tables = Record<string, Record<string, unknown>[]>;
 
 /** The id a mutation acts on. */
 export function idMutation(m: MutationWifi): string {
-  return m.type === "delete" ? String(m.id ?? "") : String(m.record?.id ?? "");
+  return m.type === "delete" || m.type === "emettre" ? String(m.id ?? "") : String(m.record?.id ?? "");
 }
 
 /** The body sent to the server: the queue's own members left out, and members without a value. */
 export function corpsMutation(m: MutationWifi, force: boolean): string {
-  const { op_uuid, type, table, record, id, base_version, cree_le } = m;
-  return JSON.stringify({ op_uuid, type, table, record, id, base_version, cree_le, force });
+  const { op_uuid, type, table, record, id, base_version, version, cree_le } = m;
+  return JSON.stringify({ op_uuid, type, table, record, id, base_version, version, cree_le, force });
 }
 
-/** Applies one write to tables in memory: an upsert replaces by id or goes first, a delete removes. */
+/**
+ * Applies one write to tables in memory: an upsert or a payment replaces by id or goes
+ * first, a delete removes, an issue request marks the draft as waiting for its number.
+ */
 export function appliquerAuxTables(tables: Tables, m: MutationWifi): void {
   const liste = tables[m.table] ?? (tables[m.table] = []);
   const id = idMutation(m);
+  if (m.type === "emettre") {
+    tables[m.table] = liste.map((f) =>
+      f.id === id && f.etat === "brouillon" && f.version === m.version ? { ...f, emissionDemandee: m.version } : f,
+    );
+    return;
+  }
   if (m.type === "delete") {
     tables[m.table] = liste.filter((f) => f.id !== id);
     return;
@@ -49,7 +67,7 @@ export function appliquerAuxTables(tables: Tables, m: MutationWifi): void {
 export function tablesAvecFile(recues: unknown, file: readonly MutationWifi[]): Tables {
   const source = estObjet(recues) ? recues : {};
   const tables: Tables = {};
-  for (const table of TABLES_MODULES) {
+  for (const table of [...TABLES_MODULES, ...TABLES_PIECES]) {
     const liste = source[table];
     tables[table] = Array.isArray(liste) ? liste.filter(estObjet) : [];
   }

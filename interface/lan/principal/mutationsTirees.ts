@@ -9,8 +9,11 @@ import { ajouterJournal } from "../../core/journal";
 import { ConflitEcriture, enregistrerFiche, supprimerFiches, type BaseEcriture } from "../../core/stockage";
 import { estObjet } from "../../core/stockage/types";
 import { verifierFiche } from "../../core/verificationFiche";
+import { TABLES_PIECES } from "../../core/stockage/tables";
+import { chargerProfil } from "../../profil/profil";
 import type { Conflit, FicheEchangee } from "../../sync/types";
 import { libelleAppareil } from "./presentation";
+import { appliquerMutationPiece, emetteurDepuisProfil, type Emetteur } from "./mutationsPieces";
 
 export const UTILISATEUR_WIFI_PAR_DEFAUT = "collab_wifi";
 export const ACTION_MUTATION_REFUSEE = "MUTATION_WIFI_REFUSEE";
@@ -42,16 +45,27 @@ export interface ApportTirage {
   conflits: Conflit[];
 }
 
-/** Applies the pulled mutations; answers how many reached the store and the conflicts met. */
-export async function appliquerMutationsTirees(mutations: readonly unknown[]): Promise<ApportTirage> {
+/**
+ * Applies the pulled mutations; answers how many reached the store and the conflicts met.
+ * `emetteur` gives what an issue request needs (seller, prefixes, today).
+ */
+export async function appliquerMutationsTirees(
+  mutations: readonly unknown[],
+  emetteur: () => Promise<Emetteur> = async () => emetteurDepuisProfil(await chargerProfil()),
+): Promise<ApportTirage> {
   const apport: ApportTirage = { appliquees: 0, conflits: [] };
   for (const m of mutations) {
     const mutation = estObjet(m) ? m : {};
     const utilisateur = texte(mutation.utilisateur) || UTILISATEUR_WIFI_PAR_DEFAUT;
     const table = texte(mutation.table);
     const record = estObjet(mutation.record) ? mutation.record : undefined;
-    const id = mutation.type === "upsert" ? texte(record?.id) : texte(mutation.id);
+    const id = mutation.type === "upsert" || mutation.type === "paiement" ? texte(record?.id) : texte(mutation.id);
     try {
+      if ((TABLES_PIECES as readonly string[]).includes(table)) {
+        await appliquerMutationPiece(mutation, utilisateur, emetteur);
+        apport.appliquees++;
+        continue;
+      }
       // Only the registers: an account, the journal or the metadata never take a device's write.
       const module = moduleParTable(table);
       if (!module) throw new Error(`table non autorisée « ${table} »`);

@@ -71,7 +71,7 @@ const compte = (id: string, extra: Partial<Compte> = {}): Compte => ({
 });
 
 describe("snapshot", () => {
-  it("porte les cinq registres sans la formation, les comptes, les invitations avec leur échéance en ms", async () => {
+  it("porte les cinq registres, les pièces et leurs paiements sans la formation, les comptes, les invitations avec leur échéance en ms", async () => {
     await enregistrerFiche("projets_freelance", { id: "p1", titre: "Site" }, "proprietaire");
     await enregistrerFiche("projets_freelance", { id: "f1", titre: "Essai" }, "proprietaire", true);
     await ecrireEnregistrement("comptes", { ...compte("awa") });
@@ -87,6 +87,8 @@ describe("snapshot", () => {
       "hebergements_domaines",
       "clients_pme_dev",
       "caisse_freelance_dev",
+      "pieces",
+      "reglements",
     ]);
     expect(s.tables.projets_freelance.map((f: { id: string }) => f.id)).toEqual(["p1"]);
     expect(s.comptes[0].pin_hash_hex).toBe("bb");

@@ -22,14 +22,17 @@ import {
   messageDemarrage,
   messageEchecBascule,
 } from "./messages";
+import { TABLES_PIECES } from "../../core/stockage/tables";
+import { emetteurDepuisProfil } from "./mutationsPieces";
 import { appliquerMutationsTirees } from "./mutationsTirees";
+import { chargerProfil } from "../../profil/profil";
 import { construireSnapshot } from "./snapshot";
 
 export const PERIODE_CYCLE_MS = 2000;
 /** Writes close together (a bulk delete, an import) make one publication. */
 export const DELAI_APRES_ECRITURE_MS = 150;
 
-const TABLES_PUBLIEES = new Set([...TABLES_MODULES, "comptes", "meta", "parametres"]);
+const TABLES_PUBLIEES = new Set([...TABLES_MODULES, ...TABLES_PIECES, "comptes", "meta", "parametres"]);
 
 export type Commandes = Pick<
   typeof commandes,
@@ -145,7 +148,9 @@ export class PartageWifi {
   private async unCycle(): Promise<void> {
     const tirage = await this.commandes.tirerMutations();
     const apports: Apports = { fiches: 0, comptes: false, invitations: false };
-    const tirees = await appliquerMutationsTirees(tirage.mutations);
+    const tirees = await appliquerMutationsTirees(tirage.mutations, async () =>
+      emetteurDepuisProfil(this.options.structure?.() ?? (await chargerProfil())),
+    );
     apports.fiches = tirees.appliquees;
     (this.options.conflits ?? fileConflits).ajouter(tirees.conflits);
 

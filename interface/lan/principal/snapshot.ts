@@ -1,8 +1,9 @@
-// The copy of the principal's data handed to the LAN server: registers without their
-// training records, the accounts (the server checks sign-ins against their digests),
+// The copy of the principal's data handed to the LAN server: registers, pieces and
+// payments without their training records, the accounts (the server checks sign-ins against their digests),
 // the invitations, the tombstones and the company profile. The server serves devices
 // only the register tables and each caller's public account view.
 import { TABLES_MODULES } from "../../core/catalogue";
+import { TABLES_PIECES } from "../../core/stockage/tables";
 import { APPLICATION } from "../../core/identite";
 import { CLE_TOMBSTONES, ouvrirBase } from "../../core/stockage";
 import { lireTombstonesDe } from "../../core/stockage/tombstones";
@@ -30,16 +31,16 @@ export function invitationsPourServeur(valeur: unknown): unknown[] {
  */
 export async function construireSnapshot(structureEnMemoire?: Structure): Promise<string> {
   const base = await ouvrirBase();
-  const tx = base.transaction([...TABLES_MODULES, "comptes", "meta", "parametres"], "readonly");
+  const tx = base.transaction([...TABLES_MODULES, ...TABLES_PIECES, "comptes", "meta", "parametres"], "readonly");
   const [structureStockee, comptes, invitations, tombstones, ...lignes] = await Promise.all([
     tx.objectStore("parametres").get(CLE_STRUCTURE),
     tx.objectStore("comptes").getAll(),
     tx.objectStore("meta").get(CLE_INVITATIONS),
     tx.objectStore("meta").get(CLE_TOMBSTONES),
-    ...TABLES_MODULES.map((t) => tx.objectStore(t).getAll() as Promise<Fiche[]>),
+    ...[...TABLES_MODULES, ...TABLES_PIECES].map((t) => tx.objectStore(t).getAll() as Promise<Fiche[]>),
   ]);
   const tables: Record<string, Fiche[]> = {};
-  TABLES_MODULES.forEach((table, i) => {
+  [...TABLES_MODULES, ...TABLES_PIECES].forEach((table, i) => {
     tables[table] = (lignes[i] as Fiche[]).filter((f) => f.est_formation !== true);
   });
   const valeurStructure = valeurDe(structureStockee);

@@ -32,8 +32,8 @@ describe("menus per role", () => {
         .map((x) => x.libelle),
     ).toEqual([
       "Accueil",
-      // The quotes and invoices live on the principal only, for every role.
-      ...(secondaire ? [] : ["Devis & Factures"]),
+      // The quotes and invoices, for every role, on the principal as on a collaborator's device.
+      "Devis & Factures",
       ...laterale,
       "Formation",
       "Aide",

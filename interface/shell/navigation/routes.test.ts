@@ -19,14 +19,14 @@ describe("who may open a screen", () => {
 
   it("no role opens a restricted screen on a secondary device, everyone opens the others", () => {
     for (const ecran of Object.keys(ROUTES) as CleEcran[]) {
-      expect(peutOuvrir(ecran, secondaire("proprietaire"))).toBe(!restreints.includes(ecran) && ecran !== "pieces");
+      expect(peutOuvrir(ecran, secondaire("proprietaire"))).toBe(!restreints.includes(ecran));
     }
   });
 
-  it("the quotes and invoices open for every role on the principal and for none on a secondary device", () => {
+  it("the quotes and invoices open for every role, on the principal and on a collaborator's device", () => {
     for (const role of ["lecteur", "operateur", "proprietaire"]) {
       expect(peutOuvrir("pieces", principal(role))).toBe(true);
-      expect(peutOuvrir("pieces", secondaire(role))).toBe(false);
+      expect(peutOuvrir("pieces", secondaire(role))).toBe(true);
     }
   });
 

@@ -80,12 +80,8 @@ const DROIT_REQUIS: Partial<Record<CleEcran, keyof Droits>> = {
   journal: "peutVoirAudit",
 };
 
-/** Open to every role, on the principal only: its data do not travel to collaborators' devices yet. */
-const PRINCIPAL_SEULEMENT: ReadonlySet<CleEcran> = new Set(["pieces"]);
-
 /** Whether the account may open the screen (rights, principal only): a navigation goes ahead, its menu entries show and its body renders. */
 export function peutOuvrir(ecran: CleEcran, acces: Acces): boolean {
-  if (PRINCIPAL_SEULEMENT.has(ecran)) return !acces.estSecondaire;
   const droit = DROIT_REQUIS[ecran];
   return droit === undefined || (!acces.estSecondaire && acces.droits[droit]);
 }

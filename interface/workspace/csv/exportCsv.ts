@@ -19,11 +19,18 @@ function texteCellule(valeur: unknown): string {
   return typeof valeur === "number" ? String(valeur) : protegerFormule(texteValeur(valeur));
 }
 
+/** A header and rows of values as CSV text: numbers plain, texts guarded against formulas. */
+export function texteTableauCsv(entete: readonly string[], lignes: readonly (readonly unknown[])[]): string {
+  const corps = lignes.map((ligne) => ligne.map((v) => cellule(texteCellule(v))).join(SEPARATEUR));
+  return BOM + [entete.map(cellule).join(SEPARATEUR), ...corps].join(FIN_LIGNE);
+}
+
 /** Labels as header, one line per row in the given order; field values only, no metadata. */
 export function texteCsv(module: DefinitionModule, lignes: readonly Readonly<Record<string, unknown>>[]): string {
-  const entete = module.champs.map((c) => cellule(c.libelle)).join(SEPARATEUR);
-  const corps = lignes.map((ligne) => module.champs.map((c) => cellule(texteCellule(ligne[c.cle]))).join(SEPARATEUR));
-  return BOM + [entete, ...corps].join(FIN_LIGNE);
+  return texteTableauCsv(
+    module.champs.map((c) => c.libelle),
+    lignes.map((ligne) => module.champs.map((c) => ligne[c.cle])),
+  );
 }
 
 /** module id + "-" + JJ-MM-AAAA + ".csv". */

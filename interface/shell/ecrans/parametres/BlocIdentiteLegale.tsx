@@ -86,6 +86,20 @@ export function BlocIdentiteLegale({ structure, profil }: { structure: Structure
           valeur={id.delaiPaiementJours}
           onValeur={(n) => changer({ delaiPaiementJours: Math.max(0, Math.trunc(n)) })}
         />
+        <label class="parametres-pleine parametres-case">
+          <input
+            type="checkbox"
+            id="legal-emet-numeros"
+            checked={id.emetNumeros}
+            aria-describedby="legal-emet-numeros-aide"
+            onChange={(e) => changer({ emetNumeros: e.currentTarget.checked })}
+          />
+          Cette machine émet les numéros
+        </label>
+        <p id="legal-emet-numeros-aide" class="parametres-indication parametres-pleine">
+          Une seule machine de l'équipe émet les numéros. Sur les autres, les pièces restent des brouillons jusqu'à ce
+          qu'un paquet de synchronisation les apporte à celle qui émet.
+        </p>
         <fieldset class="parametres-pleine parametres-prefixes">
           <legend>Préfixes des numéros (valent pour les séries d'une année pas encore commencée)</legend>
           {TYPES_PIECE.map((t: TypePiece) => {

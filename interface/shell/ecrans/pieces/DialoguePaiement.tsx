@@ -1,10 +1,11 @@
 import { useState } from "preact/hooks";
 import { formaterMontantPiece } from "../../../core/pieces/format";
 import type { Piece } from "../../../core/pieces/piece";
-import { MOYENS_PAIEMENT, enregistrerPaiement } from "../../../core/stockage/paiementsPieces";
+import { MOYENS_PAIEMENT } from "../../../core/stockage/paiementsPieces";
 import { Dialogue } from "../../../ui/Dialogue";
 import { CarteStatut } from "../../../ui/CarteStatut";
 import { ChampNombre } from "./ChampNombre";
+import { useSourcePieces } from "./contexteSource";
 import { messagePaiement } from "./messagesPieces";
 import { useActionBusy } from "./useActionBusy";
 
@@ -22,6 +23,7 @@ export function DialoguePaiement({
   utilisateur: string;
   onFermer: (message?: string) => void;
 }) {
+  const source = useSourcePieces();
   const [date, setDate] = useState(aujourdhui);
   const [montant, setMontant] = useState(solde);
   const [moyen, setMoyen] = useState(MOYENS_PAIEMENT[0] ?? "");
@@ -40,7 +42,11 @@ export function DialoguePaiement({
         onSubmit={(e) => {
           e.preventDefault();
           void lancer("payer", async () => {
-            await enregistrerPaiement(piece.id, { date, montant, moyen, reference: reference.trim() }, utilisateur);
+            await source.enregistrerPaiement(
+              piece.id,
+              { date, montant, moyen, reference: reference.trim() },
+              utilisateur,
+            );
             onFermer(messagePaiement(montant, devise, piece.numero));
           });
         }}

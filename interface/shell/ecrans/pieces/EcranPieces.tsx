@@ -9,6 +9,7 @@ import {
   suivrePieces,
   type FiltresPieces as Filtres,
 } from "../../../core/pieces/suivi";
+import type { Piece } from "../../../core/pieces/piece";
 import type { TypePiece } from "../../../core/pieces/types";
 import type { Structure } from "../../../profil/structure";
 import { vendeurDepuisProfil } from "../../../profil/vendeur";
@@ -21,12 +22,21 @@ import { FiltresPieces } from "./FiltresPieces";
 import { ListePieces } from "./ListePieces";
 import { prendreBrouillon } from "./brouillonEnAttente";
 import { prendreFiltres } from "./filtresEnAttente";
-import { aujourdhuiIso, reglagesDepuisProfil } from "./reglagesPiece";
+import { aujourdhuiIso } from "../../../core/pieces/format";
+import { reglagesDepuisProfil } from "./reglagesPiece";
 import type { Issue } from "./useActionBusy";
 import { useClientsRegistre } from "./useClientsRegistre";
+import { useSourcePieces } from "./contexteSource";
+import { exporterRegistreFactures } from "./registreFactures";
 import { usePieces } from "./usePieces";
 
 type Ouverte = { piece: string; message: Issue | null } | { nouveau: NouveauBrouillon } | null;
+
+/** After "Émettre": the issued piece with its message; a draft waiting for its number shows that itself. */
+const ouverture = (piece: Piece, texte: string): Ouverte => ({
+  piece: piece.id,
+  message: piece.figee ? { message: texte, erreur: false } : null,
+});
 
 /** Quotes, invoices, deposit invoices and credit notes: the list with its cards, and the open piece. */
 export function EcranPieces({
@@ -40,6 +50,7 @@ export function EcranPieces({
   droits: Droits;
   formation: boolean;
 }) {
+  const source = useSourcePieces();
   const { donnees, erreur } = usePieces();
   const clients = useClientsRegistre(formation);
   const [filtres, setFiltres] = useState<Filtres>(() => prendreFiltres() ?? FILTRES_VIDES);
@@ -78,9 +89,11 @@ export function EcranPieces({
   );
 
   const contexte: ContexteEditeur = {
+    source,
     reglages,
     vendeur: vendeurDepuisProfil(structure),
     prefixes: structure.identiteLegale.prefixes,
+    emetNumeros: structure.identiteLegale.emetNumeros,
     utilisateur,
     formation,
     peutEcrire: droits.peutEcrire,
@@ -112,7 +125,7 @@ export function EcranPieces({
           stockee={null}
           contexte={contexte}
           onFermer={fermer}
-          onEmise={(piece, texte) => setOuverte({ piece: piece.id, message: { message: texte, erreur: false } })}
+          onEmise={(piece, texte) => setOuverte(ouverture(piece, texte))}
         />
       </div>
     );
@@ -140,7 +153,7 @@ export function EcranPieces({
             stockee={piece}
             contexte={contexte}
             onFermer={fermer}
-            onEmise={(emise, texte) => setOuverte({ piece: emise.id, message: { message: texte, erreur: false } })}
+            onEmise={(emise, texte) => setOuverte(ouverture(emise, texte))}
           />
         )}
       </div>
@@ -151,6 +164,15 @@ export function EcranPieces({
     <div class="zivaro-ecran" id="ecran-pieces">
       <div class="zivaro-ecran-entete">
         <h2 class="zivaro-ecran-titre">Devis & Factures</h2>
+        <div class="pieces-nouveaux">
+          <button
+            type="button"
+            class="zivaro-bouton"
+            onClick={() => void exporterRegistreFactures(lignes, aujourdhui).then((r) => setMessage(r.message))}
+          >
+            Registre des factures (CSV)
+          </button>
+        </div>
         {droits.peutEcrire && (
           <div class="pieces-nouveaux">
             <button type="button" class="zivaro-bouton zivaro-bouton-primaire" onClick={() => nouveau("devis")}>

@@ -1,23 +1,33 @@
 import { useMemo, useReducer, useRef } from "preact/hooks";
 import type { ReglagesPiece } from "../../../core/pieces/derivees";
 import { totauxContenu } from "../../../core/pieces/figer";
-import type { Piece, Vendeur } from "../../../core/pieces/piece";
+import { emissionEnAttente, type Piece, type Vendeur } from "../../../core/pieces/piece";
 import { PREFIXES_PAR_DEFAUT } from "../../../core/pieces/numerotation";
 import { LIBELLES_TYPE } from "../../../core/pieces/types";
-import { emettrePiece, enregistrerBrouillon, supprimerBrouillon, type Brouillon } from "../../../core/stockage/pieces";
+import { MESSAGE_MACHINE_NON_EMETTRICE, type Brouillon } from "../../../core/stockage/pieces";
+import type { SourcePieces } from "../../../core/stockage/sourcePieces";
 import { exporterPiecePdf } from "../../../documents/pieces/exporterPiece";
 import { CarteStatut } from "../../../ui/CarteStatut";
 import { ChoixClient, type ClientRegistre } from "./ChoixClient";
 import { EditeurLignes } from "./EditeurLignes";
 import { etatInitialEditeur, reduireEditeur } from "./etatEditeur";
-import { MESSAGE_BROUILLON_ENREGISTRE, MESSAGE_BROUILLON_SUPPRIME, messageEmission } from "./messagesPieces";
+import {
+  MESSAGE_BROUILLON_ENREGISTRE,
+  MESSAGE_BROUILLON_SUPPRIME,
+  MESSAGE_NUMERO_EN_ATTENTE,
+  messageEmission,
+  messageRefusEmission,
+} from "./messagesPieces";
 import { TotauxPiece } from "./TotauxPiece";
 import { useActionBusy } from "./useActionBusy";
 
 export interface ContexteEditeur {
+  source: SourcePieces;
   reglages: ReglagesPiece;
   vendeur: Vendeur;
   prefixes: typeof PREFIXES_PAR_DEFAUT;
+  /** The principal hands out numbers (settings): else drafts wait for the machine that does. */
+  emetNumeros: boolean;
   utilisateur: string;
   formation: boolean;
   peutEcrire: boolean;
@@ -48,7 +58,10 @@ export function EditeurPiece({
   const { occupe, issue, setIssue, lancer } = useActionBusy();
   const { contenu } = etat;
   const { totaux, netAPayer } = useMemo(() => totauxContenu(contenu), [contenu]);
-  const lectureSeule = !contexte.peutEcrire;
+  // Asked of the principal: nothing changes until it answers with the number or a refusal.
+  const enAttente = stockee !== null && emissionEnAttente(stockee);
+  const refus = stockee?.refusEmission?.version === stockee?.version ? stockee?.refusEmission?.raison : undefined;
+  const lectureSeule = !contexte.peutEcrire || enAttente;
   const type = contenu.type;
 
   // The saved draft and its version; a new draft has none until its first save.
@@ -56,7 +69,7 @@ export function EditeurPiece({
   const sauver = async (): Promise<Piece> => {
     const avant = enregistree.current;
     if (avant && !etat.modifie) return avant;
-    const apres = await enregistrerBrouillon(
+    const apres = await contexte.source.enregistrerBrouillon(
       { ...brouillon, id: avant?.id ?? brouillon.id, contenu },
       contexte.utilisateur,
       contexte.formation,
@@ -70,7 +83,7 @@ export function EditeurPiece({
   const emettre = () =>
     lancer("emettre", async () => {
       const piece = await sauver();
-      const emise = await emettrePiece(
+      const { piece: emise, enAttente: attente } = await contexte.source.emettre(
         {
           id: piece.id,
           version: piece.version,
@@ -80,7 +93,7 @@ export function EditeurPiece({
         },
         contexte.utilisateur,
       );
-      onEmise(emise, messageEmission(emise));
+      onEmise(emise, attente ? MESSAGE_NUMERO_EN_ATTENTE : messageEmission(emise));
     });
 
   const titre = `${LIBELLES_TYPE[type]} — brouillon`;
@@ -94,6 +107,15 @@ export function EditeurPiece({
           Retour à la liste
         </button>
       </div>
+      {enAttente && (
+        <p class="zivaro-info pieces-attente" role="status" data-testid="numero-en-attente">
+          {MESSAGE_NUMERO_EN_ATTENTE}
+        </p>
+      )}
+      {refus && <CarteStatut message={messageRefusEmission(refus)} erreur />}
+      {!contexte.emetNumeros && !contexte.formation && !lectureSeule && (
+        <p class="zivaro-info">{MESSAGE_MACHINE_NON_EMETTRICE}</p>
+      )}
       {contexte.formation && (
         <p class="zivaro-info">Mode formation : ce brouillon d'entraînement ne recevra pas de numéro.</p>
       )}
@@ -171,7 +193,7 @@ export function EditeurPiece({
               <button type="submit" class="zivaro-bouton" disabled={occupe !== ""} aria-busy={occupe === "enregistrer"}>
                 Enregistrer le brouillon
               </button>
-              {!contexte.formation && (
+              {!contexte.formation && contexte.emetNumeros && (
                 <button
                   type="button"
                   class="zivaro-bouton zivaro-bouton-primaire"
@@ -206,7 +228,7 @@ export function EditeurPiece({
               disabled={occupe !== ""}
               onClick={() =>
                 lancer("supprimer", async () => {
-                  await supprimerBrouillon(enregistree.current!.id, contexte.utilisateur);
+                  await contexte.source.supprimerBrouillon(enregistree.current!.id, contexte.utilisateur);
                   onFermer(MESSAGE_BROUILLON_SUPPRIME);
                 })
               }

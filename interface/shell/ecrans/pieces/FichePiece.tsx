@@ -12,7 +12,6 @@ import { LIBELLES_STATUT } from "../../../core/pieces/statut";
 import type { LignePieceSuivie } from "../../../core/pieces/suivi";
 import { LIBELLES_TYPE } from "../../../core/pieces/types";
 import type { Reglement } from "../../../core/stockage/paiementsPieces";
-import { repondreDevis } from "../../../core/stockage/pieces";
 import { exporterPiecePdf, exporterRecuPdf } from "../../../documents/pieces/exporterPiece";
 import { ouvrirWhatsApp } from "../../../hote";
 import { CarteStatut } from "../../../ui/CarteStatut";
@@ -46,6 +45,8 @@ export function FichePiece({
   const { occupe, issue, setIssue, lancer } = useActionBusy();
   const message = issue ?? messageInitial;
   const ecrire = contexte.peutEcrire && !contexte.formation;
+  // The client's answer to a quote is recorded on the principal.
+  const repondre = !contexte.source.distante;
   const facture = contenu.type === "facture" || contenu.type === "facture_acompte";
   const m = (n: number) => formaterMontantPiece(n, contenu.devise);
   const deriver = (f: (p: Piece) => NouveauBrouillon) => onNouveau(f(piece));
@@ -167,13 +168,13 @@ export function FichePiece({
         )}
         {ecrire && contenu.type === "devis" && statut !== "refusee" && (
           <>
-            {statut !== "acceptee" && (
+            {repondre && statut !== "acceptee" && (
               <button
                 type="button"
                 class="zivaro-bouton"
                 onClick={() =>
                   lancer("accepter", async () => {
-                    await repondreDevis(piece.id, "acceptee", contexte.utilisateur);
+                    await contexte.source.repondreDevis(piece.id, "acceptee", contexte.utilisateur);
                     return `Devis ${piece.numero} accepté.`;
                   })
                 }
@@ -191,13 +192,13 @@ export function FichePiece({
             >
               Facturer
             </button>
-            {statut !== "acceptee" && (
+            {repondre && statut !== "acceptee" && (
               <button
                 type="button"
                 class="zivaro-bouton"
                 onClick={() =>
                   lancer("refuser", async () => {
-                    await repondreDevis(piece.id, "refusee", contexte.utilisateur);
+                    await contexte.source.repondreDevis(piece.id, "refusee", contexte.utilisateur);
                     return `Devis ${piece.numero} marqué refusé.`;
                   })
                 }

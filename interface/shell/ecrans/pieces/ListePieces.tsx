@@ -1,3 +1,5 @@
+import { emissionEnAttente } from "../../../core/pieces/piece";
+import { MESSAGE_NUMERO_EN_ATTENTE } from "./messagesPieces";
 import { useState } from "preact/hooks";
 import { dateLisible, formaterMontantPiece } from "../../../core/pieces/format";
 import { LIBELLES_STATUT } from "../../../core/pieces/statut";
@@ -28,6 +30,7 @@ export function ListePieces({ lignes, onOuvrir }: { lignes: LignePieceSuivie[]; 
                     {joursRetard > 0 && ` · ${joursRetard} j`}
                   </span>
                 </span>
+                {emissionEnAttente(piece) && <span class="pieces-ligne-attente">{MESSAGE_NUMERO_EN_ATTENTE}</span>}
                 <span class="pieces-ligne-client">{piece.contenu.client.nom || "Client à indiquer"}</span>
                 <span class="pieces-ligne-pied">
                   <span>

@@ -5,6 +5,11 @@ import { LIBELLES_TYPE } from "../../../core/pieces/types";
 
 export const MESSAGE_BROUILLON_ENREGISTRE = "Brouillon enregistré.";
 export const MESSAGE_BROUILLON_SUPPRIME = "Brouillon supprimé.";
+export const MESSAGE_NUMERO_EN_ATTENTE = "Numéro en attente du poste principal";
+
+export function messageRefusEmission(raison: string): string {
+  return `Le poste principal n'a pas émis ce brouillon : ${raison}`;
+}
 
 export function messageEmission(piece: Piece): string {
   return `${LIBELLES_TYPE[piece.contenu.type]} émis${piece.contenu.type === "devis" || piece.contenu.type === "avoir" ? "" : "e"} sous le numéro ${piece.numero}.`;

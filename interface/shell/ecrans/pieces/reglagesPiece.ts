@@ -13,9 +13,3 @@ export function reglagesDepuisProfil(structure: Structure): ReglagesPiece {
     mentions: mentionsDepuisProfil(structure),
   };
 }
-
-/** Today as AAAA-MM-JJ, in local time like the dates people type. */
-export function aujourdhuiIso(maintenant = new Date()): string {
-  const d = (n: number) => String(n).padStart(2, "0");
-  return `${maintenant.getFullYear()}-${d(maintenant.getMonth() + 1)}-${d(maintenant.getDate())}`;
-}

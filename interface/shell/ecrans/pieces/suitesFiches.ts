@@ -5,7 +5,8 @@ import type { Fiche } from "../../../core/stockage";
 import type { Structure } from "../../../profil/structure";
 import type { SuiteFiche } from "../../../workspace/fiche/FicheDetail";
 import { deposerBrouillon } from "./brouillonEnAttente";
-import { aujourdhuiIso, reglagesDepuisProfil } from "./reglagesPiece";
+import { aujourdhuiIso } from "../../../core/pieces/format";
+import { reglagesDepuisProfil } from "./reglagesPiece";
 
 export function suitesFiche(
   module: DefinitionModule,

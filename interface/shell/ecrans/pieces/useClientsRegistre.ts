@@ -1,16 +1,16 @@
 /** The clients register as the pieces pick their client from it, read once per visit. */
 import { useEffect, useState } from "preact/hooks";
-import { clients as moduleClients } from "../../../core/catalogue/clients";
-import { lireTable } from "../../../core/stockage";
 import type { ClientRegistre } from "./ChoixClient";
+import { useSourcePieces } from "./contexteSource";
 
 const texte = (v: unknown) => (typeof v === "string" ? v : typeof v === "number" ? String(v) : "");
 
 export function useClientsRegistre(formation: boolean): ClientRegistre[] {
+  const source = useSourcePieces();
   const [clients, setClients] = useState<ClientRegistre[]>([]);
   useEffect(() => {
     let actif = true;
-    lireTable(moduleClients.table).then(
+    source.lireClients().then(
       (fiches) =>
         actif &&
         setClients(
@@ -30,6 +30,6 @@ export function useClientsRegistre(formation: boolean): ClientRegistre[] {
     return () => {
       actif = false;
     };
-  }, [formation]);
+  }, [source, formation]);
   return clients;
 }

@@ -1,16 +1,12 @@
-/** The pieces and their payments, read together and again whenever the store says they changed. */
+/** The pieces and their payments, read together and again whenever the source says they changed. */
 import { useCallback, useEffect, useState } from "preact/hooks";
-import { ecouterEcritures } from "../../../core/stockage";
-import type { Piece } from "../../../core/pieces/piece";
-import { lireReglements, type Reglement } from "../../../core/stockage/paiementsPieces";
-import { lirePieces } from "../../../core/stockage/pieces";
+import type { DonneesPieces } from "../../../core/stockage/sourcePieces";
+import { useSourcePieces } from "./contexteSource";
 
-export interface DonneesPieces {
-  pieces: Piece[];
-  reglements: Reglement[];
-}
+export type { DonneesPieces };
 
 export function usePieces(): { donnees: DonneesPieces | null; erreur: string; recharger: () => void } {
+  const source = useSourcePieces();
   const [donnees, setDonnees] = useState<DonneesPieces | null>(null);
   const [erreur, setErreur] = useState("");
   const [revision, setRevision] = useState(0);
@@ -18,18 +14,15 @@ export function usePieces(): { donnees: DonneesPieces | null; erreur: string; re
 
   useEffect(() => {
     let actif = true;
-    Promise.all([lirePieces(), lireReglements()]).then(
-      ([pieces, reglements]) => actif && setDonnees({ pieces, reglements }),
+    source.lire().then(
+      (lues) => actif && setDonnees(lues),
       (e: Error) => actif && setErreur("Lecture des pièces impossible : " + (e.message || "erreur inconnue")),
     );
     return () => {
       actif = false;
     };
-  }, [revision]);
+  }, [source, revision]);
 
-  useEffect(
-    () => ecouterEcritures((tables) => tables.some((t) => t === "pieces" || t === "reglements") && recharger()),
-    [recharger],
-  );
+  useEffect(() => source.ecouter(recharger), [source, recharger]);
   return { donnees, erreur, recharger };
 }

@@ -12,7 +12,8 @@ import { ouvrirWhatsApp } from "../../../hote";
 import type { Structure } from "../../../profil/structure";
 import type { LecteurTable } from "../../recompterFiches";
 import { deposerFiltres } from "../pieces/filtresEnAttente";
-import { aujourdhuiIso, reglagesDepuisProfil } from "../pieces/reglagesPiece";
+import { aujourdhuiIso } from "../../../core/pieces/format";
+import { reglagesDepuisProfil } from "../pieces/reglagesPiece";
 
 export interface ActionsRappel {
   occupe: string | null;

@@ -12,7 +12,7 @@ import { TABLES_TABLEAU, lireDonneesTableau } from "../../../core/stockage/donne
 import type { Fiche } from "../../../core/stockage/types";
 import { calculerTableau, type DonneesTableau, type TableauDeBord } from "../../../core/tableau/tableauDeBord";
 import type { LecteurTable } from "../../recompterFiches";
-import { aujourdhuiIso } from "../pieces/reglagesPiece";
+import { aujourdhuiIso } from "../../../core/pieces/format";
 
 async function lireInstantane(lire: LecteurTable): Promise<DonneesTableau> {
   const [p, h, c] = await Promise.all([lire(projets.table), lire(hebergements.table), lire(caisse.table)]);
