@@ -1,10 +1,10 @@
-# The Windows build: Debian's cross toolchain and Wine, and the target's own libraries
+# The Windows build: Debian's cross toolchain, Wine and NSIS, and the target's own libraries
 # built once per machine from Debian's source packages (with Debian's patches).
 # Sourced after commun.sh.
 
 paquets_windows=(
   g++-mingw-w64-x86-64-posix libz-mingw-w64-dev wine wine64
-  dpkg-dev autoconf automake libtool
+  dpkg-dev autoconf automake libtool nsis
 )
 
 # The libraries' prefix, outside the clone: one folder per toolchain file, source
