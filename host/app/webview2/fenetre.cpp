@@ -164,9 +164,24 @@ void configurerVue(Fenetre& f) {
                                                             })
           .get(),
       &jeton);
-  vue->AddScriptToExecuteOnDocumentCreated(versLarge(scriptPont).c_str(), nullptr);
-  const std::string document = std::string(origineApplication) + "/" + std::string(identite::documentEntree);
-  vue->Navigate(versLarge(document).c_str());
+  // The script is registered asynchronously: the entry document is loaded once it is in
+  // place, so that the page finds the bridge from its first line.
+  const HRESULT hr = vue->AddScriptToExecuteOnDocumentCreated(
+      versLarge(scriptPont).c_str(), rappel<ICoreWebView2AddScriptToExecuteOnDocumentCreatedCompletedHandler>(
+                                         IID_ICoreWebView2AddScriptToExecuteOnDocumentCreatedCompletedHandler,
+                                         [&f](HRESULT hr, LPCWSTR) {
+                                           if (!f.vue) return S_OK;  // the window closed meanwhile
+                                           if (FAILED(hr)) {
+                                             echec(f, "pont de la vue impossible à installer", hr);
+                                             return S_OK;
+                                           }
+                                           const std::string document = std::string(origineApplication) + "/" +
+                                                                        std::string(identite::documentEntree);
+                                           f.vue->Navigate(versLarge(document).c_str());
+                                           return S_OK;
+                                         })
+                                         .get());
+  if (FAILED(hr)) echec(f, "pont de la vue impossible à installer", hr);
 }
 
 HRESULT vueCreee(Fenetre& f, HRESULT hr, ICoreWebView2Controller* controleur) {
