@@ -1,9 +1,10 @@
 // Sizes of the .deb, of what it installs and of its executable beside the source build's
-// (build/bin, with its debug information, and the same once stripped); then the start-up
+// (build/bin, with its debug information, and the same once stripped); the Linux and
+// Windows executables and packages side by side, against their goals; then the start-up
 // of both executables, alternated, each timed from the spawn to the first bridge call and
 // to the first face painted (--mesurer-demarrage), medians of 5 after one launch each.
 import { execFileSync } from "node:child_process";
-import { mkdtempSync, readdirSync, statSync } from "node:fs";
+import { existsSync, mkdtempSync, readdirSync, statSync } from "node:fs";
 import { loadavg, tmpdir } from "node:os";
 import { join } from "node:path";
 import { lancer, mediane } from "../outils/lancement.mjs";
@@ -35,6 +36,30 @@ console.log(
   `exécutable : paquet ${ko(taille(paquet))} ; construction source ${ko(taille(source))}, ` +
     `${ko(taille(sourceEpuree))} sans ses informations de débogage`,
 );
+
+// What each platform's user downloads and runs: the .deb and the installer, the program
+// as installed (stripped on both), and beside it on Windows WebView2's loader.
+const Mo = (octets) => `${(octets / 1e6).toFixed(2)} Mo`;
+const dossierWindows = join(racine, "build-windows/installeur");
+const installeurs = existsSync(dossierWindows)
+  ? readdirSync(dossierWindows).filter((n) => n.endsWith("-installation.exe"))
+  : [];
+console.log("== Linux et Windows côte à côte ==");
+if (installeurs.length === 1) {
+  const exe = join(dossierWindows, "contenu/zivaro-orbelle.exe");
+  const chargeur = join(dossierWindows, "contenu/WebView2Loader.dll");
+  const installeur = join(dossierWindows, installeurs[0]);
+  console.log(
+    `exécutable installé (objectif Windows ≤ 3 Mo) : Linux ${Mo(taille(paquet))} ; ` +
+      `Windows ${Mo(taille(exe))} + WebView2Loader.dll ${Mo(taille(chargeur))}`,
+  );
+  console.log(
+    `paquet à télécharger (objectif Windows ≤ 4 Mo) : Linux .deb ${Mo(taille(deb))} ; ` +
+      `Windows installeur ${Mo(taille(installeur))}`,
+  );
+} else {
+  console.log(`exécutable installé : Linux ${Mo(taille(paquet))} ; Windows : pas d'installeur (SDK WebView2 absent)`);
+}
 
 const chargeDebut = loadavg()[0];
 const mesures = { paquet: { pont: [], ecran: [] }, source: { pont: [], ecran: [] } };

@@ -1,10 +1,10 @@
-# The Windows build: Debian's cross toolchain and Wine, and the target's own libraries
+# The Windows build: Debian's cross toolchain, Wine and NSIS, and the target's own libraries
 # built once per machine from Debian's source packages (with Debian's patches).
 # Sourced after commun.sh.
 
 paquets_windows=(
   g++-mingw-w64-x86-64-posix libz-mingw-w64-dev wine wine64
-  dpkg-dev autoconf automake libtool
+  dpkg-dev autoconf automake libtool nsis
 )
 
 # The libraries' prefix, outside the clone: one folder per toolchain file, source
@@ -89,6 +89,45 @@ dependances_windows() {
   prefixe="$(prefixe_dependances_windows)"
   [[ -f "$prefixe/.complet" ]] || construire_dependances_windows "$prefixe" >&2
   echo "$prefixe"
+}
+
+# The WebView2 SDK: one pinned version of NuGet's Microsoft.Web.WebView2, restored by the
+# dotnet client through a throwaway project, of which only the C++ headers and the x64
+# loader DLL are kept (its static loader is built for MSVC's runtime: mingw cannot link it).
+version_webview2=1.0.4314.35
+
+restaurer_webview2() (
+  set -euo pipefail
+  local dossier="$1" travail
+  travail="$(mktemp -d)"
+  trap 'rm -rf "$travail"' EXIT
+  dire "SDK WebView2 $version_webview2 (NuGet, une fois par machine) → $dossier"
+  cat >"$travail/restauration.csproj" <<PROJET
+<Project Sdk="Microsoft.NET.Sdk">
+  <PropertyGroup><TargetFramework>net$(dotnet --version | cut -d. -f1).0</TargetFramework></PropertyGroup>
+  <ItemGroup><PackageDownload Include="Microsoft.Web.WebView2" Version="[$version_webview2]" /></ItemGroup>
+</Project>
+PROJET
+  DOTNET_CLI_TELEMETRY_OPTOUT=1 DOTNET_NOLOGO=1 DOTNET_SKIP_FIRST_TIME_EXPERIENCE=1 \
+    dotnet restore "$travail/restauration.csproj" --packages "$travail/paquets" >/dev/null
+  local paquet="$travail/paquets/microsoft.web.webview2/$version_webview2"
+  rm -rf "$dossier" && mkdir -p "$dossier/x64"
+  cp -r "$paquet/build/native/include" "$dossier/"
+  cp "$paquet/build/native/x64/WebView2Loader.dll" "$dossier/x64/"
+  cp "$paquet/LICENSE.txt" "$dossier/"
+  touch "$dossier/.complet"
+)
+
+# The SDK's folder on stdout, restored when missing; nothing, and one line on stderr,
+# where the dotnet client is missing: then the Windows host is built without its window.
+sdk_webview2() {
+  if ! command -v dotnet >/dev/null; then
+    echo "dotnet absent : SDK WebView2 non restauré, l'hôte Windows est construit et testé sans sa fenêtre." >&2
+    return 0
+  fi
+  local dossier="${ZIVARO_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/zivaro}/webview2-$version_webview2"
+  [[ -f "$dossier/.complet" ]] || restaurer_webview2 "$dossier" >&2
+  echo "$dossier"
 }
 
 # Runs the Windows build's CTest suites under Wine, in a Wine prefix and home of their

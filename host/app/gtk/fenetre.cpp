@@ -8,6 +8,7 @@
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
 
+#include "fenetre/commande_impression.hpp"
 #include "gtk/impression.hpp"
 #include "gtk/mesure_demarrage.hpp"
 #include "gtk/pont_webview.hpp"
@@ -143,7 +144,7 @@ void demarrerAutomatisation(WebKitWebContext*, WebKitAutomationSession* session,
 
 }  // namespace
 
-void executerFenetre(TableCommandes& table, const ContexteApplication& contexte, OptionsFenetre options) {
+int executerFenetre(TableCommandes& table, const ContexteApplication& contexte, OptionsFenetre options) {
   // The desktop matches the window to com.zivaro.orbelle.desktop by these: the program
   // name is the Wayland application id and the X11 WM_CLASS instance, the program class
   // its WM_CLASS class. GTK takes the class from its --class option before it opens the
@@ -170,7 +171,9 @@ void executerFenetre(TableCommandes& table, const ContexteApplication& contexte,
   enregistrerSchemaAssets(web, *contexte.assets);
 
   Imprimante imprimante(options.fichierImpression);
-  enregistrerCommandeImpression(table, imprimante);
+  enregistrerCommandeImpression(table, [&imprimante](const std::string& html, const std::string& nom, bool paysage) {
+    imprimante.imprimer(html, nom, paysage);
+  });
   if (options.mesurerDemarrage) enregistrerCommandesMesure(table);
 
   g_autoptr(WebKitUserContentManager) contenu = webkit_user_content_manager_new();
@@ -186,6 +189,7 @@ void executerFenetre(TableCommandes& table, const ContexteApplication& contexte,
     webkit_web_view_load_uri(vue, contexte.fenetre.document.c_str());
   }
   gtk_main();
+  return 0;
 }
 
 }  // namespace zivaro

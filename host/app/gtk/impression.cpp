@@ -112,15 +112,4 @@ void Imprimante::imprimer(const std::string& html, const std::string& nomTravail
   webkit_web_view_load_html(vue, html.c_str(), pageImpression);
 }
 
-void enregistrerCommandeImpression(TableCommandes& table, Imprimante& imprimante) {
-  table.ajouter(
-      {"imprimer_page_html",
-       {{"html", TypeArgument::Chaine}, {"nomTravail", TypeArgument::Chaine}, {"orientation", TypeArgument::Chaine}},
-       [&imprimante](const nlohmann::json& args) {
-         imprimante.imprimer(args.at("html").get<std::string>(), args.at("nomTravail").get<std::string>(),
-                             args.at("orientation").get<std::string>() == "landscape");
-         return nlohmann::json(nullptr);
-       }});
-}
-
 }  // namespace zivaro

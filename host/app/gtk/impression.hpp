@@ -6,8 +6,6 @@
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
 
-#include "pont/table_commandes.hpp"
-
 namespace zivaro {
 
 // Prints an HTML page (the interface's print page) in a view of its own, so that only
@@ -33,8 +31,5 @@ class Imprimante {
   GtkWindow* parent_ = nullptr;
   std::function<void()> apresTravail_;
 };
-
-// "imprimer_page_html" { html, nomTravail, orientation ("landscape" or "portrait") }.
-void enregistrerCommandeImpression(TableCommandes& table, Imprimante& imprimante);
 
 }  // namespace zivaro

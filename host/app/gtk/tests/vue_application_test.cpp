@@ -9,6 +9,7 @@
 #include <regex>
 #include <string>
 
+#include "fenetre/commande_impression.hpp"
 #include "gtk/impression.hpp"
 #include "gtk/vue_application.hpp"
 #include "pont/table_commandes.hpp"
@@ -63,7 +64,8 @@ std::filesystem::path imprimer(const std::string& html, const std::string& orien
   zivaro::Imprimante imprimante(fichier);
   bool fini = false;
   imprimante.apresChaqueTravail([&fini] { fini = true; });
-  zivaro::enregistrerCommandeImpression(table, imprimante);
+  zivaro::enregistrerCommandeImpression(table, [&imprimante](const std::string& h, const std::string& nom,
+                                                             bool paysage) { imprimante.imprimer(h, nom, paysage); });
 
   const auto reponse =
       table.appeler("imprimer_page_html", {{"html", html}, {"nomTravail", "Liste"}, {"orientation", orientation}});
