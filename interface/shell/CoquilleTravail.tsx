@@ -7,7 +7,7 @@ import type { ComponentChildren } from "preact";
 import "../assets/styles/coquille.css";
 import type { PartageWifi } from "../lan/principal/partageWifi";
 import type { Structure } from "../profil/structure";
-import { ModaleConflitsSync } from "../sync/ModaleConflitsSync";
+import { ModaleConflitsDifferee } from "../sync/ModaleConflitsDifferee";
 import { useAffichageFormulaire, useClavierEcran, useDispositionTelephone, useTheme } from "../ui/affichage/crochets";
 import { focaliserTitre } from "../ui/focus";
 import { demanderRetour } from "../ui/retour";
@@ -145,7 +145,7 @@ export function CoquilleTravail(p: PropsCoquilleTravail) {
           onQuitter={() => envoyer({ type: "quitterSansEnregistrer" })}
         />
       )}
-      <ModaleConflitsSync utilisateur={compte.identifiant} onDonneesChangees={donnees.apresChangement} />
+      <ModaleConflitsDifferee utilisateur={compte.identifiant} onDonneesChangees={donnees.apresChangement} />
       {etat.tiroirModules && (
         <Tiroir titre="Menu principal" cote="gauche" onFermer={menus.fermerTiroirs} testId="tiroir-modules">
           <SectionsMenu sections={menus.tiroirModules} onChoisir={menus.choisir} />
