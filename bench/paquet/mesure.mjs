@@ -35,6 +35,7 @@ console.log(
   `exécutable : paquet ${ko(taille(paquet))} ; construction source ${ko(taille(source))}, ` +
     `${ko(taille(sourceEpuree))} sans ses informations de débogage`,
 );
+console.log(`exécutable installé, épuré : ${(taille(paquet) / 1e6).toFixed(2)} Mo (objectif ≤ 2 Mo)`);
 
 const chargeDebut = loadavg()[0];
 const mesures = { paquet: { pont: [], ecran: [] }, source: { pont: [], ecran: [] } };
