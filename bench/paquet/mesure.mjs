@@ -36,6 +36,7 @@ console.log(
   `exécutable : paquet ${ko(taille(paquet))} ; construction source ${ko(taille(source))}, ` +
     `${ko(taille(sourceEpuree))} sans ses informations de débogage`,
 );
+console.log(`exécutable installé, épuré : ${(taille(paquet) / 1e6).toFixed(2)} Mo (objectif ≤ 2 Mo)`);
 
 // What each platform's user downloads and runs: the .deb and the installer, the program
 // as installed (stripped on both), and beside it on Windows WebView2's loader.

@@ -510,7 +510,8 @@ describe("fenêtre de bureau", () => {
     await session.saisir("#collab-mdp", SECRETS_INITIAUX.motDePasse);
     await session.saisir("#collab-pin", SECRETS_INITIAUX.pin);
     await session.cliquer("#btn-creer-collab");
-    await attendreTexte("Invitation ");
+    // The invitation's card can show before the message that names its code.
+    await attendreTexte("valable 15 minutes prête");
     const code = /Invitation (\d{6}) valable/.exec(
       await session.executer(`return document.querySelector("#message-equipe").textContent;`),
     )[1];

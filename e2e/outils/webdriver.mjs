@@ -93,7 +93,11 @@ export class PiloteBureau {
       "/session",
       {
         capabilities: {
-          alwaysMatch: { "webkitgtk:browserOptions": { binary: this.binaire, args: ["--automation", ...this.args] } },
+          alwaysMatch: {
+            "webkitgtk:browserOptions": { binary: this.binaire, args: ["--automation", ...this.args] },
+            // Element look-ups wait for the element: a screen's code may still be loading.
+            timeouts: { implicit: 10_000 },
+          },
         },
       },
       60_000,
@@ -137,7 +141,7 @@ export class SessionBureau {
     });
   }
 
-  // The W3C reference of the first element matching `css`.
+  // The W3C reference of the first element matching `css`, once one is there (10 s at most).
   async element(css) {
     const v = await this.appel("POST", "/element", { using: "css selector", value: css });
     return v["element-6066-11e4-a52e-4f735466cecf"];

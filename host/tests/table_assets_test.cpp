@@ -11,7 +11,6 @@
 
 #include "assets/table_assets.hpp"
 #include "compression/brotli.hpp"
-#include "compression/gzip.hpp"
 
 namespace zivaro::assets {
 namespace {
@@ -30,15 +29,6 @@ TEST(TableAssetsCompilee, ContientChaqueFichierDeDistALOctetPres) {
     auto lu = tableAssets().lire(cle);
     ASSERT_TRUE(lu) << cle;
     EXPECT_TRUE(*lu == octets) << cle;
-    // The LAN server's gzip copy, present for the text files that make up the page.
-    const std::string_view gzip = tableAssets().gzip(cle);
-    if (cle.ends_with(".js") || cle.ends_with(".css") || cle == "/index.html") {
-      EXPECT_FALSE(gzip.empty()) << cle;
-    }
-    if (gzip.empty()) continue;
-    auto decode = compression::decompresserGzip(gzip);
-    ASSERT_TRUE(decode) << cle;
-    EXPECT_TRUE(*decode == octets) << cle;
   }
   std::set<std::string> presents;
   for (const Entree& e : tableAssets().entrees()) presents.insert(std::string(e.chemin));

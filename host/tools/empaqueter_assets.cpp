@@ -1,6 +1,5 @@
 // Packs every file of the interface's dist/ folder into a C++ source holding the
-// asset table: one Brotli-compressed array per file, keyed "/" + its relative path, and
-// a gzip copy for the LAN server's clients where it is worth it (copieGzipUtile).
+// asset table: one Brotli-compressed array per file, keyed "/" + its relative path.
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -11,9 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "assets/table_assets.hpp"
 #include "compression/brotli.hpp"
-#include "compression/gzip.hpp"
 
 namespace fs = std::filesystem;
 
@@ -47,33 +44,23 @@ int main(int argc, char** argv) {
   }
 
   std::ostringstream out;
-  std::vector<bool> avecGzip;
   out << "// Generated from the interface's dist/ folder; do not edit.\n"
          "#include \"assets/table_assets.hpp\"\n\nnamespace zivaro::assets {\nnamespace {\n";
   for (std::size_t i = 0; i < chemins.size(); ++i) {
     std::ifstream f(racine / chemins[i].substr(1), std::ios::binary);
     std::string brut((std::istreambuf_iterator<char>(f)), {});
-    std::string comp, gzip;
+    std::string comp;
     try {
       comp = zivaro::compression::compresserBrotli(brut);
-      gzip = zivaro::compression::compresserGzip(brut, 9);
     } catch (const std::runtime_error&) {
       std::cerr << "empaqueter_assets : compression impossible de " << chemins[i] << "\n";
       return 1;
     }
     ecrireTableau(out, "d" + std::to_string(i), comp);
-    avecGzip.push_back(zivaro::assets::copieGzipUtile(brut.size(), gzip.size()));
-    if (avecGzip.back()) ecrireTableau(out, "g" + std::to_string(i), gzip);
   }
   out << "const Entree entrees[] = {\n";
   for (std::size_t i = 0; i < chemins.size(); ++i) {
-    out << "  {\"" << chemins[i] << "\", d" << i << ", sizeof d" << i;
-    if (avecGzip[i]) {
-      out << ", g" << i << ", sizeof g" << i;
-    } else {
-      out << ", nullptr, 0";
-    }
-    out << "},\n";
+    out << "  {\"" << chemins[i] << "\", d" << i << ", sizeof d" << i << "},\n";
   }
   out << "};\n}  // namespace\n\nconst TableAssets& tableAssets() {\n"
          "  static const TableAssets table{entrees};\n  return table;\n}\n\n}  // namespace zivaro::assets\n";

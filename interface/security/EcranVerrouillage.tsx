@@ -3,12 +3,18 @@ import { APPLICATION } from "../core/identite";
 import { Icone } from "../ui/Icone";
 import { useDispositionTelephone } from "../ui/affichage/crochets";
 import { BandeauEntete } from "../ui/BandeauEntete";
+import { differe } from "../ui/differe/differe";
 import type { Compte } from "./compte";
 import { connecterParPin } from "./connexion";
 import { filtrerPin, LONGUEUR_PIN, statutPin } from "./pin";
-import { FormulaireSecours } from "./secours/FormulaireSecours";
 import { RAISON_PAR_DEFAUT } from "./verrouillage";
 import "../assets/styles/securite.css";
+
+// Recovery by key is rare: its form loads when asked for.
+const FormulaireSecours = differe(
+  () => import("./secours/FormulaireSecours").then((m) => m.FormulaireSecours),
+  "la récupération par clé de secours",
+);
 
 /** Pre-fill: the first active account in table order, else the first account. */
 function identifiantInitial(comptes: readonly Compte[]): string {

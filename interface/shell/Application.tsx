@@ -4,12 +4,10 @@ import { APPLICATION } from "../core/identite";
 import { lireComptes, type Compte } from "../security/compte";
 import { deciderDemarrage } from "../security/connexion";
 import { enregistrerCleSecoursPdf } from "../documents/cleSecoursPdf";
-import { EcranInstallation } from "../security/EcranInstallation";
 import { EcranVerrouillage } from "../security/EcranVerrouillage";
 import { effacerSession, lireSession } from "../security/session";
 import { SurveillanceInactivite } from "../security/surveillance";
 import { RAISONS_VERROUILLAGE } from "../security/verrouillage";
-import { AppareilSecondaire } from "./AppareilSecondaire";
 import { CoquilleTravail } from "./CoquilleTravail";
 import { detecterAppareilSecondaire, type InformationLan } from "../lan/appareil/detection";
 import { useEtatCoquille } from "./navigation/useEtatCoquille";
@@ -17,6 +15,20 @@ import { chargerProfil } from "../profil/profil";
 import { structureParDefaut, type Structure } from "../profil/structure";
 import { CarteStatut } from "../ui/CarteStatut";
 import { usePartageWifi } from "../lan/principal/usePartageWifi";
+import { differe } from "../ui/differe/differe";
+import { usePrechargement } from "../ui/differe/usePrechargement";
+import { EspaceModule } from "./ecrans/differes";
+
+// The owner's set-up runs once, and a collaborator's device is never the principal's
+// window: neither weighs on the principal's start.
+const EcranInstallation = differe(
+  () => import("../security/EcranInstallation").then((m) => m.EcranInstallation),
+  "l'installation",
+);
+const AppareilSecondaire = differe(
+  () => import("./AppareilSecondaire").then((m) => m.AppareilSecondaire),
+  "l'espace du collaborateur",
+);
 
 type Face =
   | { face: "chargement" }
@@ -46,6 +58,8 @@ export function Application() {
   // Training records are kept apart; the mode does not change the screen.
   const [formation, setFormation] = useState(false);
   const { partage, revisionDonnees } = usePartageWifi(structure);
+  // The registers are what a signed-in person opens first: loaded while the PIN is typed.
+  usePrechargement(face.face === "verrouillee" || face.face === "travail", EspaceModule);
 
   const verrouiller = useCallback((raison: string) => {
     effacerSession();

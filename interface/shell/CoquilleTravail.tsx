@@ -7,7 +7,7 @@ import type { ComponentChildren } from "preact";
 import "../assets/styles/coquille.css";
 import type { PartageWifi } from "../lan/principal/partageWifi";
 import type { Structure } from "../profil/structure";
-import { ModaleConflitsSync } from "../sync/ModaleConflitsSync";
+import { ModaleConflitsDifferee } from "../sync/ModaleConflitsDifferee";
 import { useConflitsEnAttente } from "../sync/useConflitsEnAttente";
 import { useAffichageFormulaire, useClavierEcran, useDispositionTelephone, useTheme } from "../ui/affichage/crochets";
 import { focaliserTitre } from "../ui/focus";
@@ -151,7 +151,7 @@ export function CoquilleTravail(p: PropsCoquilleTravail) {
           onQuitter={() => envoyer({ type: "quitterSansEnregistrer" })}
         />
       )}
-      <ModaleConflitsSync
+      <ModaleConflitsDifferee
         utilisateur={compte.identifiant}
         devise={p.structure.devise}
         onDonneesChangees={donnees.apresChangement}

@@ -2,16 +2,18 @@
 import { MODULES, moduleParId } from "../core/catalogue";
 import type { PartageWifi } from "../lan/principal/partageWifi";
 import type { Structure } from "../profil/structure";
-import { EspaceModule } from "../workspace/EspaceModule";
 import type { Canal } from "../workspace/liste/canal";
 import { Accueil } from "./ecrans/Accueil";
-import { EcranAide } from "./ecrans/aide/EcranAide";
-import { EcranAPropos } from "./ecrans/apropos/EcranAPropos";
-import { EcranEquipePrincipal } from "./ecrans/equipe/EcranEquipePrincipal";
-import { EcranFormation } from "./ecrans/formation/EcranFormation";
-import { EcranJournal } from "./ecrans/journal/EcranJournal";
-import { EcranParametres } from "./ecrans/parametres/EcranParametres";
-import { EcranPieces } from "./ecrans/pieces/EcranPieces";
+import {
+  EcranAide,
+  EcranAPropos,
+  EcranEquipePrincipal,
+  EcranFormation,
+  EcranJournal,
+  EcranParametres,
+  EcranPieces,
+  EspaceModule,
+} from "./ecrans/differes";
 import { suitesFiche } from "./ecrans/pieces/suitesFiches";
 import type { MajStructure } from "./ecrans/parametres/useProfilEnCours";
 import type { ActionCoquille, EtatCoquille } from "./navigation/etatCoquille";

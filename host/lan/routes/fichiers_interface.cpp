@@ -1,13 +1,22 @@
 #include "routes/fichiers_interface.hpp"
 
 #include <array>
+#include <stdexcept>
 #include <string>
 #include <utility>
 
+#include "compression/gzip.hpp"
 #include "http/texte.hpp"
 
 namespace zivaro::lan {
 namespace {
+
+// Made once per file and run: the smallest gzip is worth its few milliseconds.
+constexpr int niveauGzip = 9;
+
+// Whether gzip is worth sending: only when it saves a tenth of the file (not for images
+// and fonts, already compressed).
+bool gzipUtile(std::size_t brut, std::size_t gzip) { return gzip * 10 <= brut * 9; }
 
 constexpr std::string_view marqueur = R"(<meta name="zivaro-wifi-host" content="1" />)";
 
@@ -29,16 +38,38 @@ Reponse pageIndex(const FichiersInterface& fichiers) {
 
 }  // namespace
 
-std::shared_ptr<const std::string> FichiersInterface::lire(const std::string& cle) const {
+FichiersInterface::Formes* FichiersInterface::formes(const std::string& cle) const {
   {
     std::lock_guard verrou(verrou_);
-    if (auto it = decompresses_.find(cle); it != decompresses_.end()) return it->second;
+    if (auto it = formes_.find(cle); it != formes_.end()) return it->second.get();
   }
-  auto contenu = assets_.lire(cle);
-  if (!contenu) return nullptr;  // keys absent from the table are not kept: the cache stays bounded
-  auto partage = std::make_shared<const std::string>(std::move(*contenu));
+  auto contenu = assets_.lire(cle);  // outside the lock: other files go on being served
+  if (!contenu) return nullptr;
+  auto nouvelles = std::make_unique<Formes>();
+  nouvelles->brut = std::make_shared<const std::string>(std::move(*contenu));
   std::lock_guard verrou(verrou_);
-  return decompresses_.emplace(cle, std::move(partage)).first->second;
+  return formes_.try_emplace(cle, std::move(nouvelles)).first->second.get();
+}
+
+std::shared_ptr<const std::string> FichiersInterface::lire(const std::string& cle) const {
+  const Formes* f = formes(cle);
+  return f ? f->brut : nullptr;
+}
+
+std::shared_ptr<const std::string> FichiersInterface::gzip(const std::string& cle) const {
+  Formes* f = formes(cle);
+  if (!f) return nullptr;
+  std::call_once(f->gzipFait, [f] {
+    try {
+      std::string compresse = compression::compresserGzip(*f->brut, niveauGzip);
+      if (gzipUtile(f->brut->size(), compresse.size())) {
+        f->gzip = std::make_shared<const std::string>(std::move(compresse));
+      }
+    } catch (const std::runtime_error&) {
+      // zlib out of memory: the file goes on travelling as it is.
+    }
+  });
+  return f->gzip;
 }
 
 std::string_view typeContenuLan(std::string_view chemin) {
@@ -75,17 +106,18 @@ Reponse repondreFichier(const FichiersInterface& fichiers, std::string_view chem
   if (relatif.find("..") == std::string_view::npos) {
     // The table is keyed "/" + the path inside the built interface.
     const std::string cle = "/" + std::string(relatif);
-    const std::string_view gzip = fichiers.gzip(cle);
-    Reponse reponse{.code = 200, .type = std::string(typeContenuLan(chemin)), .selonEncodage = !gzip.empty()};
-    if (gzipAccepte && !gzip.empty()) {
-      reponse.corps = gzip;
-      reponse.encodage = "gzip";
+    // Asked for whatever the client accepts: whether a gzip form exists decides Vary.
+    if (const auto gzip = fichiers.gzip(cle)) {
+      Reponse reponse{.code = 200, .type = std::string(typeContenuLan(chemin)), .selonEncodage = true};
+      if (gzipAccepte) {
+        reponse.corps = *gzip;
+        reponse.encodage = "gzip";
+      } else {
+        reponse.corps = *fichiers.lire(cle);
+      }
       return reponse;
     }
-    if (auto contenu = fichiers.lire(cle)) {
-      reponse.corps = *contenu;
-      return reponse;
-    }
+    if (auto contenu = fichiers.lire(cle)) return {200, std::string(typeContenuLan(chemin)), *contenu};
   }
   return {404, std::string(typeTexte), "Not Found"};
 }

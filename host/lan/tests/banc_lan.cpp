@@ -7,7 +7,6 @@
 
 #include "assets/politique_securite.hpp"
 #include "compression/brotli.hpp"
-#include "compression/gzip.hpp"
 #include "http/politique_lan.hpp"
 #include "transport/asio_config.hpp"
 
@@ -19,13 +18,10 @@ AssetsFactices::AssetsFactices(std::map<std::string, std::string> fichiers) {
   for (auto& [chemin, contenu] : fichiers) {
     chemins_.push_back(chemin);
     compresses_.push_back(compression::compresserBrotli(contenu));
-    std::string gzip = compression::compresserGzip(contenu, 9);
-    gzips_.push_back(assets::copieGzipUtile(contenu.size(), gzip.size()) ? std::move(gzip) : std::string());
   }
-  const auto octets = [](const std::string& s) { return reinterpret_cast<const unsigned char*>(s.data()); };
   for (std::size_t i = 0; i < chemins_.size(); ++i) {  // std::map: already sorted
-    entrees_.push_back({chemins_[i], octets(compresses_[i]), compresses_[i].size(),
-                        gzips_[i].empty() ? nullptr : octets(gzips_[i]), gzips_[i].size()});
+    entrees_.push_back(
+        {chemins_[i], reinterpret_cast<const unsigned char*>(compresses_[i].data()), compresses_[i].size()});
   }
   table_ = std::make_unique<assets::TableAssets>(entrees_);
 }

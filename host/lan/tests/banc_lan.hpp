@@ -18,8 +18,7 @@ namespace zivaro::lan::test {
 
 using Fichiers = std::map<std::string, std::string>;
 
-// An asset table over files compressed in the test, with the gzip copies the packer
-// would make.
+// An asset table over files compressed in the test, as the packer would.
 class AssetsFactices {
  public:
   explicit AssetsFactices(std::map<std::string, std::string> fichiers);
@@ -28,7 +27,6 @@ class AssetsFactices {
  private:
   std::vector<std::string> chemins_;
   std::vector<std::string> compresses_;
-  std::vector<std::string> gzips_;
   std::vector<assets::Entree> entrees_;
   std::unique_ptr<assets::TableAssets> table_;
 };

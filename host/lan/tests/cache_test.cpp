@@ -224,7 +224,7 @@ TEST(CompressionWifi, FichiersDeLInterfaceEnGzip) {
   Banc banc(fichiers);
   banc.demarrer();
 
-  // Packed at build time: the copy is served as it is.
+  // Derived from the table's bytes on the first request.
   auto gz = lire(banc, "/assets/index.js", "", "Accept-Encoding: gzip\r\n");
   ASSERT_EQ(gz.code, 200);
   EXPECT_EQ(champ(gz, "Content-Encoding"), "gzip");
@@ -252,7 +252,7 @@ TEST(CompressionWifi, FichiersDeLInterfaceEnGzip) {
   EXPECT_EQ(*pageDecodee, page);
   EXPECT_NE(page.find("zivaro-wifi-host"), std::string::npos);
 
-  // Files gzip does not shrink have no copy and do not vary.
+  // Files gzip does not shrink travel as they are and do not vary.
   auto image = lire(banc, "/assets/Logo.PNG", "", "Accept-Encoding: gzip\r\n");
   EXPECT_EQ(image.code, 200);
   EXPECT_EQ(champ(image, "Content-Encoding"), "");

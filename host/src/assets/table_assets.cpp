@@ -23,12 +23,6 @@ std::optional<std::string> TableAssets::lire(std::string_view chemin) const {
   return compression::decompresserBrotli({reinterpret_cast<const char*>(e->donnees), e->taille});
 }
 
-std::string_view TableAssets::gzip(std::string_view chemin) const {
-  const Entree* e = trouver(chemin);
-  if (!e || !e->gzip) return {};
-  return {reinterpret_cast<const char*>(e->gzip), e->tailleGzip};
-}
-
 std::optional<Fichier> TableAssets::servir(std::string_view chemin) const {
   std::string base(chemin);
   std::array<std::string, 4> essais{base, base + ".html", base + "/index.html", "/index.html"};

@@ -2,6 +2,7 @@
 
 export const MESSAGE_AUCUNE_DONNEE = "Le fichier CSV ne contient aucune donnée à importer.";
 export const REFUS_IMPORT_CSV = "Rôle Lecteur : import CSV refusé.";
+export const MESSAGE_CSV_INDISPONIBLE = "Le module CSV n'a pas pu être chargé. Vérifiez la connexion, puis réessayez.";
 export const MESSAGE_CSV_ILLISIBLE = "Impossible de lire ce fichier CSV. Vérifiez l'encodage UTF-8 et les colonnes.";
 
 export const messageExportCsv = (lignes: number, messageFichier: string): string =>

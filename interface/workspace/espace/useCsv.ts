@@ -2,12 +2,16 @@
 import { useRef } from "preact/hooks";
 import type { DefinitionModule } from "../../core/catalogue/types";
 import type { Fiche } from "../../core/stockage";
-import { exporterCsv } from "../csv/exporterCsv";
-import { importerCsv } from "../csv/importerCsv";
-import { REFUS_IMPORT_CSV } from "../csv/messages";
+import { chargeur } from "../../ui/differe/chargeur";
+import { MESSAGE_CSV_INDISPONIBLE, REFUS_IMPORT_CSV } from "../csv/messages";
 import { useOccupation } from "../documents/useOccupation";
 import type { Canal } from "../liste/canal";
 import { useProgressionImport } from "./useProgressionImport";
+
+// The CSV code loads on the first export or import: most visits to a list use neither.
+const codeExport = chargeur(() => import("../csv/exporterCsv"));
+const codeImport = chargeur(() => import("../csv/importerCsv"));
+const indisponible = () => null;
 
 export function useCsv(e: {
   canal: Canal;
@@ -26,7 +30,9 @@ export function useCsv(e: {
   const exporter = (lignes: readonly Fiche[]) => {
     if (lignes.length === 0) return;
     lancer("export", async () => {
-      const r = await exporterCsv(e.module, lignes);
+      const code = await codeExport.charger().catch(indisponible);
+      if (!code) return e.informer(MESSAGE_CSV_INDISPONIBLE, true);
+      const r = await code.exporterCsv(e.module, lignes);
       e.informer(r.message, !r.ok);
     });
   };
@@ -34,14 +40,18 @@ export function useCsv(e: {
   const importer = (fichier: Blob) => {
     if (!e.peutEcrire) return e.informer(REFUS_IMPORT_CSV, true);
     lancer("import", async () => {
+      const code = await codeImport.charger().catch(indisponible);
+      if (!code) return e.informer(MESSAGE_CSV_INDISPONIBLE, true);
       arret.current = new AbortController();
-      const issue = await importerCsv(fichier, e.module, e.canal, {
-        progression: suivre,
-        arret: arret.current.signal,
-      }).finally(() => {
-        arret.current = null;
-        suivre(null);
-      });
+      const issue = await code
+        .importerCsv(fichier, e.module, e.canal, {
+          progression: suivre,
+          arret: arret.current.signal,
+        })
+        .finally(() => {
+          arret.current = null;
+          suivre(null);
+        });
       if (issue.enregistrees > 0) {
         await e.recharger();
         e.onDonneesChangees?.();
