@@ -17,6 +17,7 @@ import { chargerProfil } from "../profil/profil";
 import { structureParDefaut, type Structure } from "../profil/structure";
 import { CarteStatut } from "../ui/CarteStatut";
 import { usePartageWifi } from "../lan/principal/usePartageWifi";
+import { restaurerConflitsReportes } from "../sync/conflits";
 
 type Face =
   | { face: "chargement" }
@@ -79,6 +80,7 @@ export function Application() {
         return;
       }
       const lus = await lireComptes();
+      await restaurerConflitsReportes();
       const decision = deciderDemarrage(lus, lireSession());
       const profil = await chargerProfil();
       if (annule) return;
