@@ -15,6 +15,7 @@ import { chargerProfil } from "../profil/profil";
 import { structureParDefaut, type Structure } from "../profil/structure";
 import { CarteStatut } from "../ui/CarteStatut";
 import { usePartageWifi } from "../lan/principal/usePartageWifi";
+import { restaurerConflitsReportes } from "../sync/conflits";
 import { differe } from "../ui/differe/differe";
 import { usePrechargement } from "../ui/differe/usePrechargement";
 import { EspaceModule } from "./ecrans/differes";
@@ -93,6 +94,7 @@ export function Application() {
         return;
       }
       const lus = await lireComptes();
+      await restaurerConflitsReportes();
       const decision = deciderDemarrage(lus, lireSession());
       const profil = await chargerProfil();
       if (annule) return;

@@ -1,9 +1,11 @@
-// The pending conflicts, in memory only, in the order found, one per table and id: those
-// the dialog shows, and those "Reporter" set aside until the user reopens them.
+// The pending conflicts, in the order found, one per table and id: those the dialog
+// shows, and those "Reporter" set aside until the user reopens them.
 // Each source says how its conflicts are settled, where "Reporter" sends them and how it
 // takes them back: packets are settled here; LAN conflicts by the secondary-device
-// client, which registers itself.
+// client, which registers itself; the devices' writes the principal pulled are kept in
+// its store while set aside, and restored from it at start.
 import { texteErreur } from "../core/erreurs";
+import { messageNonReporte } from "./messages";
 import type { ChoixConflit, Conflit, SourceConflit } from "./types";
 
 /** What a settlement did: its message, and the conflict rebuilt when the record changed meanwhile. */
@@ -17,6 +19,8 @@ export interface GestionConflits {
   resoudre(conflit: Conflit, choix: ChoixConflit, utilisateur: string): Promise<IssueResolution>;
   /** Takes back this source's conflicts when "Reporter" sets them aside. */
   reporter?(conflits: readonly Conflit[]): void;
+  /** Keeps them, when set aside, where they outlive the session; on failure they come back to the dialog. */
+  garder?(conflits: readonly Conflit[]): Promise<void>;
   /** Hands them over again when the user reopens them. */
   reprendre?(conflits: readonly Conflit[]): void;
 }
@@ -113,34 +117,67 @@ export class FileConflits {
       ? this.etat.conflits.flatMap((c) => (c !== conflit ? [c] : remplacant ? [remplacant] : []))
       : this.etat.conflits;
     this.changer({ conflits, message, occupe: false });
-    for (const annonce of this.annonces) annonce(message);
+    this.annoncer(message);
   }
 
   /**
    * "Reporter": closes the dialog and leaves every record as it is; the conflicts wait
    * aside, and each source takes back its own meanwhile (a LAN write returns to the
-   * device's offline queue, which keeps it across a reload). Ignored while a settlement runs.
+   * device's offline queue, which keeps it across a reload; a device's write the principal
+   * pulled is kept in its store). Ignored while a settlement runs. Resolves once the
+   * sources kept them, or gave back those they could not.
    */
-  reporter(): void {
+  async reporter(): Promise<void> {
     if (this.etat.occupe || this.etat.conflits.length === 0) return;
     const conflits = this.etat.conflits;
     this.changer({ conflits: [], reportes: fusionner(this.etat.reportes, conflits), message: "" });
-    this.confier(conflits, "reporter");
+    await this.confier(conflits, "reporter");
+  }
+
+  /**
+   * Conflicts set aside in an earlier session, read back from where their source kept
+   * them; one already pending in this session is the newer copy and stays.
+   */
+  restaurer(reportes: readonly Conflit[]): void {
+    const connus = new Set([...this.etat.conflits, ...this.etat.reportes].map(cle));
+    const retrouves = reportes.filter((c) => !connus.has(cle(c)));
+    if (retrouves.length > 0) this.changer({ reportes: fusionner(this.etat.reportes, retrouves) });
   }
 
   /** Shows again the conflicts set aside, after any the dialog shows; their sources hand them over. */
   rouvrir(): void {
     if (this.etat.occupe || this.etat.reportes.length === 0) return;
     const reportes = this.etat.reportes;
-    this.confier(reportes, "reprendre");
+    void this.confier(reportes, "reprendre");
     this.changer({ conflits: fusionner(this.etat.conflits, reportes), reportes: [] });
   }
 
-  private confier(conflits: readonly Conflit[], action: "reporter" | "reprendre"): void {
+  private async confier(conflits: readonly Conflit[], action: "reporter" | "reprendre"): Promise<void> {
+    const gardes: Promise<void>[] = [];
     for (const [source, gestion] of this.gestions) {
       const siens = conflits.filter((c) => c.source === source);
-      if (siens.length > 0) gestion[action]?.(siens);
+      if (siens.length === 0) continue;
+      gestion[action]?.(siens);
+      if (action === "reporter" && gestion.garder)
+        gardes.push(gestion.garder(siens).catch((e: unknown) => this.nonGardes(siens, e)));
     }
+    await Promise.all(gardes);
+  }
+
+  /** Conflicts their source could not keep aside come back to the dialog, with the reason. */
+  private nonGardes(conflits: readonly Conflit[], erreur: unknown): void {
+    const cles = new Set(conflits.map(cle));
+    const encore = this.etat.reportes.filter((c) => cles.has(cle(c)));
+    if (encore.length === 0) return;
+    this.changer({
+      conflits: fusionner(this.etat.conflits, encore),
+      reportes: this.etat.reportes.filter((c) => !cles.has(cle(c))),
+      message: messageNonReporte(texteErreur(erreur)),
+    });
+  }
+
+  private annoncer(message: string): void {
+    for (const annonce of this.annonces) annonce(message);
   }
 
   private changer(partiel: Partial<EtatFile>): void {

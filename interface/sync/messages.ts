@@ -33,6 +33,10 @@ export function messageImport(bilan: {
   );
 }
 
+export function messageNonReporte(raison: string): string {
+  return `Conflit non mis de côté, il reste à arbitrer : ${raison}`;
+}
+
 /** `nom`: the record as the conflict dialog names it. */
 export function messageResolu(nom: string, choix: "local" | "distant"): string {
   const issue = choix === "local" ? "version locale conservée" : "version distante appliquée";

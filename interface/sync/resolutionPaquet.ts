@@ -10,6 +10,7 @@ import {
 } from "../core/stockage";
 import { horloge } from "../core/stockage/horloge";
 import { versionDe } from "./comparaison";
+import { solderConflitReporteDans } from "./conflitsReportes";
 import type { IssueResolution } from "./fileConflits";
 import { messageFicheChangee, messageFicheRevenue, messageFicheSupprimee, messageResolu } from "./messages";
 import { nomConflit } from "./presentationConflit";
@@ -54,43 +55,55 @@ export function resoudreConflitPaquet(
   choix: ChoixConflit,
   utilisateur: string,
 ): Promise<IssueResolution> {
-  const { table, id } = conflit;
-  return dansTransaction([table, "journal", "meta"], async (tx) => {
-    const magasin = tx.objectStore(table);
-    const stockee = (await magasin.get(id)) as Record<string, unknown> | undefined;
-    if (!toujoursLocale(conflit, stockee)) {
-      if (stockee === undefined) return { message: messageFicheSupprimee(nomConflit(conflit)) };
-      const { supprime: _ancien, ...sansSuppression } = conflit;
-      const remplacant: Conflit = { ...sansSuppression, local: stockee as FicheEchangee };
-      return {
-        message:
-          conflit.supprime === "local"
-            ? messageFicheRevenue(nomConflit(conflit))
-            : messageFicheChangee(nomConflit(conflit)),
-        remplacant: conflit.supprime === "distant" ? { ...remplacant, supprime: "distant" } : remplacant,
-      };
-    }
-    const action = choix === "local" ? "CONFLIT_RESOLU_LOCAL" : "CONFLIT_RESOLU_DISTANT";
-    if (conflit.supprime === choix) {
-      if (stockee !== undefined) {
-        await magasin.delete(id);
-        await ajusterFormationDans(tx, table, -Number(estFormation(stockee)));
-      }
-      await poserTombstone(tx, conflit, utilisateur);
-      await ajouterJournalDans(tx, utilisateur, action, `${table}:${id}`, "suppression");
-      return { message: messageResolu(nomConflit(conflit), choix) };
-    }
-    const version = Math.max(versionDe(conflit.local), versionDe(conflit.distant)) + 1;
-    const choisie = {
-      ...(choix === "local" ? conflit.local : conflit.distant),
-      version_enregistrement: version,
-      op_uuid: nouvelUuid(),
-      modifie_le: horloge.maintenantIso(),
-    };
-    await magasin.put(choisie);
-    await ajusterFormationDans(tx, table, Number(estFormation(choisie)) - Number(estFormation(stockee)));
-    if (stockee === undefined) await poserTombstone(tx, conflit, null);
-    await ajouterJournalDans(tx, utilisateur, action, `${table}:${id}`, `version=${version}`);
-    return { message: messageResolu(nomConflit(conflit), choix) };
+  return dansTransaction([conflit.table, "journal", "meta"], async (tx) => {
+    const issue = await trancher(tx, conflit, choix, utilisateur);
+    await solderConflitReporteDans(tx, conflit, issue.remplacant);
+    return issue;
   });
+}
+
+/** The choice written in `tx`, or the conflict rebuilt when the stored record moved. */
+async function trancher(
+  tx: TransactionEcriture,
+  conflit: Conflit,
+  choix: ChoixConflit,
+  utilisateur: string,
+): Promise<IssueResolution> {
+  const { table, id } = conflit;
+  const magasin = tx.objectStore(table);
+  const stockee = (await magasin.get(id)) as Record<string, unknown> | undefined;
+  if (!toujoursLocale(conflit, stockee)) {
+    if (stockee === undefined) return { message: messageFicheSupprimee(nomConflit(conflit)) };
+    const { supprime: _ancien, ...sansSuppression } = conflit;
+    const remplacant: Conflit = { ...sansSuppression, local: stockee as FicheEchangee };
+    return {
+      message:
+        conflit.supprime === "local"
+          ? messageFicheRevenue(nomConflit(conflit))
+          : messageFicheChangee(nomConflit(conflit)),
+      remplacant: conflit.supprime === "distant" ? { ...remplacant, supprime: "distant" } : remplacant,
+    };
+  }
+  const action = choix === "local" ? "CONFLIT_RESOLU_LOCAL" : "CONFLIT_RESOLU_DISTANT";
+  if (conflit.supprime === choix) {
+    if (stockee !== undefined) {
+      await magasin.delete(id);
+      await ajusterFormationDans(tx, table, -Number(estFormation(stockee)));
+    }
+    await poserTombstone(tx, conflit, utilisateur);
+    await ajouterJournalDans(tx, utilisateur, action, `${table}:${id}`, "suppression");
+    return { message: messageResolu(nomConflit(conflit), choix) };
+  }
+  const version = Math.max(versionDe(conflit.local), versionDe(conflit.distant)) + 1;
+  const choisie = {
+    ...(choix === "local" ? conflit.local : conflit.distant),
+    version_enregistrement: version,
+    op_uuid: nouvelUuid(),
+    modifie_le: horloge.maintenantIso(),
+  };
+  await magasin.put(choisie);
+  await ajusterFormationDans(tx, table, Number(estFormation(choisie)) - Number(estFormation(stockee)));
+  if (stockee === undefined) await poserTombstone(tx, conflit, null);
+  await ajouterJournalDans(tx, utilisateur, action, `${table}:${id}`, `version=${version}`);
+  return { message: messageResolu(nomConflit(conflit), choix) };
 }

@@ -1,4 +1,5 @@
 /** A piece as stored: its draft content, and once issued its frozen copy. */
+import type { RefusPaiement } from "./refusPaiement";
 import type { TotauxPiece } from "./totaux";
 import type { ClientPiece, EtatPiece, LignePiece, TypePiece } from "./types";
 
@@ -87,6 +88,8 @@ export interface Piece {
   emissionDemandee?: number;
   /** Why the principal did not issue the draft at that version. */
   refusEmission?: { version: number; raison: string };
+  /** Devices' payments on this piece the principal refused, and why. */
+  refusPaiements?: RefusPaiement[];
 }
 
 /** A draft whose issue the principal has been asked for, and has neither done nor refused. */

@@ -4,6 +4,7 @@
  */
 import { caisse } from "../catalogue/caisse";
 import type { Piece } from "../pieces/piece";
+import { ajouterRefusPaiement, type RefusPaiement } from "../pieces/refusPaiement";
 import type { Paiement } from "../pieces/types";
 import { dansTransaction, ouvrirBase, type TransactionEcriture } from "./base";
 import { enregistrerFicheDans } from "./fiches";
@@ -107,6 +108,18 @@ export async function enregistrerPaiement(
       `montant=${paiement.montant};moyen=${paiement.moyen};reference=${paiement.reference}`,
     );
     return { reglement, fiche };
+  });
+}
+
+/**
+ * Notes on the piece a device's payment the principal refused, so that the device shows
+ * why; a piece that no longer exists has nowhere to show it (the journal keeps it).
+ */
+export async function noterRefusPaiement(pieceId: string, refus: RefusPaiement): Promise<void> {
+  await dansTransaction(["pieces"], async (tx) => {
+    const piece = (await tx.objectStore("pieces").get(pieceId)) as Piece | undefined;
+    if (!piece) return;
+    await tx.objectStore("pieces").put({ ...piece, refusPaiements: ajouterRefusPaiement(piece.refusPaiements, refus) });
   });
 }
 

@@ -2,7 +2,9 @@ import { beforeEach, describe, expect, it } from "vitest";
 import { contenuExemple, VENDEUR_EXEMPLE } from "../../core/essais/exemplesPieces";
 import { nouvelleBaseDeTest } from "../../core/essais/baseDeTest";
 import { lireJournal } from "../../core/journal";
+import { formaterMontantPiece } from "../../core/pieces/format";
 import { PREFIXES_PAR_DEFAUT } from "../../core/pieces/numerotation";
+import { texteRefusPaiement } from "../../core/pieces/refusPaiement";
 import { lireReglements } from "../../core/stockage/paiementsPieces";
 import { emettrePiece, enregistrerBrouillon, lirePieces, lireSeries } from "../../core/stockage/pieces";
 import type { Emetteur } from "./mutationsPieces";
@@ -107,6 +109,36 @@ describe("écritures des appareils sur les pièces", () => {
     expect((await lireJournal()).filter((l) => l.action === "MUTATION_WIFI_REFUSEE")[0]?.details).toContain(
       "dépasse le reste dû",
     );
+  });
+
+  it("un paiement refusé est noté sur sa pièce, une seule fois, pour que l'appareil dise pourquoi", async () => {
+    await appliquer(brouillon("f1"), emission("f1", 1));
+    const { figee } = await piece("f1");
+    const paiement = (id: string, pieceId: string, montant: unknown) => ({
+      op_uuid: `op-${++op}`,
+      type: "paiement",
+      table: "reglements",
+      utilisateur: "awa",
+      record: { id, pieceId, date: "2026-12-14", montant, moyen: "MTN Mobile Money", reference: "" },
+    });
+    const trop = figee!.netAPayer + 50_000;
+    await appliquer(
+      paiement("r1", "f1", trop),
+      paiement("r1", "f1", trop),
+      paiement("r2", "f1", "beaucoup"),
+      paiement("r3", "absente", 1000),
+    );
+
+    const refus = (await piece("f1")).refusPaiements ?? [];
+    expect(refus.map((r) => [r.id, r.montant])).toEqual([
+      ["r1", trop],
+      ["r2", null],
+    ]);
+    expect(refus.map((r) => texteRefusPaiement(r, figee!.contenu.devise))).toEqual([
+      `Paiement de ${formaterMontantPiece(trop, "FCFA")} refusé par le poste principal : Le paiement dépasse le reste dû sur FAC-2026-0001 (${figee!.netAPayer}).`,
+      "Paiement refusé par le poste principal : Le montant du paiement doit être positif.",
+    ]);
+    expect(await lireReglements()).toEqual([]);
   });
 
   it("un brouillon modifié ici entre-temps : la version de l'appareil est gardée à côté, rien n'est perdu", async () => {

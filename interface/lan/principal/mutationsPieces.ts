@@ -4,13 +4,14 @@
 // moved past (changed or issued here meanwhile) is kept as a new draft beside it. A
 // request for a draft version that is no longer the draft's is refused and the reason
 // noted on the draft, so that the device stops waiting; a request already answered (sent
-// twice) returns the piece issued the first time.
+// twice) returns the piece issued the first time. A refused payment is noted likewise on
+// its piece, so that the device says why the payment it entered is gone.
 import { aujourdhuiIso } from "../../core/pieces/format";
 import type { Vendeur } from "../../core/pieces/piece";
 import { TYPES_PIECE, type TypePiece } from "../../core/pieces/types";
 import { texteErreur } from "../../core/erreurs";
 import { ajouterJournal } from "../../core/journal";
-import { enregistrerPaiement } from "../../core/stockage/paiementsPieces";
+import { enregistrerPaiement, noterRefusPaiement } from "../../core/stockage/paiementsPieces";
 import {
   emettrePiece,
   enregistrerBrouillon,
@@ -56,17 +57,20 @@ export async function appliquerMutationPiece(
 ): Promise<void> {
   const record = estObjet(mutation.record) ? mutation.record : {};
   if (mutation.table === "reglements" && mutation.type === "paiement") {
-    await enregistrerPaiement(
-      texte(record.pieceId),
-      {
-        id: texte(record.id),
-        date: texte(record.date),
-        montant: Number(record.montant),
-        moyen: texte(record.moyen),
-        reference: texte(record.reference),
-      },
-      utilisateur,
-    );
+    const paiement = {
+      id: texte(record.id),
+      date: texte(record.date),
+      montant: Number(record.montant),
+      moyen: texte(record.moyen),
+      reference: texte(record.reference),
+    };
+    try {
+      await enregistrerPaiement(texte(record.pieceId), paiement, utilisateur);
+    } catch (e) {
+      const montant = Number.isFinite(paiement.montant) ? paiement.montant : null;
+      await noterRefusPaiement(texte(record.pieceId), { id: paiement.id, montant, raison: texteErreur(e) });
+      throw e;
+    }
     return;
   }
   if (mutation.table !== "pieces") throw new Error("mutation incomplète");

@@ -1,6 +1,7 @@
 import { beforeEach, describe, expect, it, vi } from "vitest";
 import { lireJournal } from "../../core/journal";
 import { nouvelleBaseDeTest } from "../../core/essais/baseDeTest";
+import { fermerBase } from "../../core/stockage/base";
 import { enregistrerFiche } from "../../core/stockage/fiches";
 import { ecrireEnregistrement, ecrireMeta, lireMeta, lireTable } from "../../core/stockage/lectures";
 import type { Compte } from "../../security/compte";
@@ -9,7 +10,7 @@ import type { ResultatTirage } from "../commandesWifi";
 import { CLE_INVITATIONS } from "../../security/equipe/listeInvitations";
 import { MESSAGE_ARRET, MESSAGE_SANS_HOTE } from "./messages";
 import { PartageWifi, type Commandes } from "./partageWifi";
-import { nouvelleFileConflits } from "../../sync/conflits";
+import { nouvelleFileConflits, restaurerConflitsReportes } from "../../sync/conflits";
 import { supprimerFiches } from "../../core/stockage/fiches";
 import { lireTombstones } from "../../core/stockage/tombstones";
 
@@ -269,6 +270,33 @@ describe("cycle", () => {
       expect((await lireTombstones()).map((t) => t.id)).toEqual(tombstones);
       const action = choix === "local" ? "CONFLIT_RESOLU_LOCAL" : "CONFLIT_RESOLU_DISTANT";
       expect((await lireJournal()).some((e) => e.action === action && e.cible === `${P}:${id}`)).toBe(true);
+    });
+
+    it("mis de côté par « Reporter », survit à la fermeture de l'application puis quitte la base une fois tranché", async () => {
+      await maitreEnAvance();
+      const { partage, conflits } = await partageActif([
+        { mutations: [ecriture("p1", "t1", { base_version: 1, base_op_uuid: "m1" })] },
+      ]);
+      await partage.appliquerMutationsWifi();
+      await conflits.reporter();
+
+      // A new session: the connection closed, a queue rebuilt from the store.
+      const rouvrir = async () => {
+        await fermerBase();
+        const file = nouvelleFileConflits();
+        await restaurerConflitsReportes(file);
+        return file;
+      };
+      const apres = await rouvrir();
+      expect(apres.lire().conflits).toEqual([]);
+      expect(apres.lire().reportes).toEqual(conflits.lire().reportes);
+      expect(apres.lire().reportes).toMatchObject([{ id: "p1", distant: { nom_client: "Téléphone t1" } }]);
+
+      apres.rouvrir();
+      expect((await rouvrir()).lire().reportes).toHaveLength(1);
+      await apres.resoudrePremier("distant", "proprietaire");
+      expect((await lireTable(P)).map((f) => f.nom_client)).toEqual(["Téléphone t1"]);
+      expect((await rouvrir()).lire().reportes).toEqual([]);
     });
   });
 

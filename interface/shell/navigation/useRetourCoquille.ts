@@ -32,7 +32,7 @@ export function useRetourCoquille(etat: EtatCoquille, envoyer: (action: ActionCo
           envoyer({ type: "continuerSaisie" });
           return;
         case "conflits":
-          fileConflits.reporter();
+          void fileConflits.reporter();
           return;
         case "tiroirs":
           envoyer({ type: "fermerTiroirs" });

@@ -8,6 +8,7 @@ import {
 } from "../../../core/pieces/derivees";
 import { dateLisible, formaterMontantPiece } from "../../../core/pieces/format";
 import type { Piece } from "../../../core/pieces/piece";
+import { texteRefusPaiement } from "../../../core/pieces/refusPaiement";
 import { LIBELLES_STATUT } from "../../../core/pieces/statut";
 import type { LignePieceSuivie } from "../../../core/pieces/suivi";
 import { LIBELLES_TYPE } from "../../../core/pieces/types";
@@ -43,6 +44,9 @@ export function FichePiece({
   const { contenu } = figee;
   const [dialogue, setDialogue] = useState<"paiement" | "acompte" | null>(null);
   const { occupe, issue, setIssue, lancer } = useActionBusy();
+  // A device's payments the principal refused stay noted on the piece; closing one hides it here.
+  const [refusLus, setRefusLus] = useState<readonly string[]>([]);
+  const refus = (piece.refusPaiements ?? []).filter((r) => !refusLus.includes(r.id));
   const message = issue ?? messageInitial;
   const ecrire = contexte.peutEcrire && !contexte.formation;
   // The client's answer to a quote is recorded on the principal.
@@ -136,6 +140,14 @@ export function FichePiece({
           </ul>
         </section>
       )}
+      {refus.map((r) => (
+        <CarteStatut
+          key={r.id}
+          message={texteRefusPaiement(r, contenu.devise)}
+          erreur
+          onFermer={() => setRefusLus((lus) => [...lus, r.id])}
+        />
+      ))}
       {message && <CarteStatut message={message.message} erreur={message.erreur} onFermer={() => setIssue(null)} />}
       <div class="pieces-actions">
         <button
