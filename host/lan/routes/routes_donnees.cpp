@@ -226,7 +226,8 @@ Reponse routeMutate(Contexte& ctx, std::string_view jeton, const nlohmann::json&
     return reponseJson(200, {{"ok", true}, {"idempotent", true}, {"revision", etat.revision}});
   }
   if (!estTableRegistre(table)) {
-    return ecrirePiece(ctx, corps, type, table, op, {jeton, auteur, droits.peutSupprimer, detecterConflits});
+    return ecrirePiece(ctx, corps, type, table, op,
+                       {jeton, auteur.identifiant, droits.peutSupprimer, detecterConflits});
   }
   if (type == "upsert") return ecrireEnregistrement(ctx, corps, table, op, jeton, auteur, detecterConflits);
   if (type == "delete") return supprimerEnregistrement(ctx, corps, table, op, jeton, auteur);
