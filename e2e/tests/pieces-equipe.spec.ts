@@ -99,6 +99,21 @@ test("devis et factures depuis les téléphones : numéro du poste principal, at
       expect.stringMatching(new RegExp(`^FAC-${annee}-0002;[\\d/]+;Clinique Espoir;90000;0;90000;0;90000;Émise$`)),
     ]);
 
+    // The reader's dashboard counts the pieces of the snapshot, and its card opens them filtered.
+    await jean
+      .getByRole("button", { name: /menu principal/i })
+      .first()
+      .click();
+    await jean.getByRole("dialog").getByRole("button", { name: "Tableau de bord" }).click();
+    const carte = (nom: string) => jean.getByTestId("tableau-de-bord").locator(`[data-carte="${nom}"]`);
+    await expect(carte("aEncaisser")).toContainText(/90[\s\u00a0\u202f]000 FCFA/);
+    await expect(carte("aEncaisser")).toContainText("1 facture à régler");
+    await expect(carte("retard")).toContainText("Aucune facture en retard");
+    await expect(carte("devis")).toContainText("0");
+    await carte("aEncaisser").click();
+    await expect(jean.getByTestId("piece-ligne")).toHaveCount(1);
+    await expect(jean.getByTestId("piece-ligne")).toContainText("Clinique Espoir");
+
     expect((await lireMagasin(maitre, "numerotation")).map((s) => s.dernier)).toEqual([2]);
     // The principal's journal check holds the pieces issued for the phones to their issue lines.
     await maitre

@@ -1,11 +1,11 @@
 /** Record counts of the home screen: training records are never counted. */
 import { MODULES } from "../core/catalogue";
 import { compterFiches } from "../core/stockage";
+import type { LecteurTable } from "../core/stockage/types";
 
 export type Comptes = Readonly<Record<string, number>>;
 
-/** Reads one table; on a secondary device, the tables of the last LAN snapshot. */
-export type LecteurTable = (table: string) => Promise<readonly unknown[]> | readonly unknown[];
+export type { LecteurTable };
 
 /** On the principal, the store's own counts; given a reader, its tables counted row by row. */
 export async function recompterFiches(lire?: LecteurTable): Promise<Comptes> {

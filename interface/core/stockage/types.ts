@@ -10,6 +10,9 @@ export interface Fiche {
   est_exemple?: boolean;
 }
 
+/** Reads one table; on a secondary device, the tables of the last LAN snapshot. */
+export type LecteurTable = (table: string) => Promise<readonly unknown[]> | readonly unknown[];
+
 /** Trace of a deleted record, propagated by packets and the LAN snapshot. */
 export interface Tombstone {
   table: string;

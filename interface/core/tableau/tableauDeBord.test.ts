@@ -10,7 +10,8 @@ import { PREFIXES_PAR_DEFAUT } from "../pieces/numerotation";
 import type { OriginePiece } from "../pieces/piece";
 import type { TypePiece } from "../pieces/types";
 import { enregistrerFiche, genererExemples, restaurerBase } from "../stockage";
-import { lireDonneesTableau } from "../stockage/donneesTableau";
+import { ouvrirBase } from "../stockage/base";
+import { TABLES_TABLEAU, lireDonneesTableau } from "../stockage/donneesTableau";
 import { enregistrerPaiement } from "../stockage/paiementsPieces";
 import { emettrePiece, enregistrerBrouillon, repondreDevis } from "../stockage/pieces";
 import { calculerTableau, rappelsRenouvellement } from "./tableauDeBord";
@@ -80,17 +81,6 @@ describe("les quinze exemples", () => {
   });
 });
 
-describe("sur l'appareil d'un collaborateur", () => {
-  it("les registres de l'instantané suffisent : pas de carte de pièces, tout reste à facturer compte", async () => {
-    await genererExemples("awa");
-    const { projets: p, hebergements: h, caisse: c } = await lireDonneesTableau();
-    const t = calculerTableau({ projets: p, hebergements: h, caisse: c }, "2026-11-30");
-    expect(t.pieces).toBeNull();
-    expect(t.nonFacture.montant).toBe(215000);
-    expect(t.mois).toMatchObject({ entrees: 410000, sorties: 28000, net: 382000 });
-  });
-});
-
 describe("bornes des mois", () => {
   it.each([
     ["dernier jour du mois", "31/01/2026", "2026-01"],
@@ -146,22 +136,34 @@ describe("ce qui ne compte pas", () => {
   });
 });
 
+/** Four invoices (one late and part paid, one late, one paid, one due), three quotes, two projects. */
+async function facturesPaiementsDevis() {
+  const origine = { table: projets.table, id: "p1", reference: "PRO-1" };
+  await enregistrerFiche(projets.table, { id: "p1", reste_a_payer: 300000, statut: "Recette client" }, "awa");
+  await enregistrerFiche(projets.table, { id: "p2", reste_a_payer: 40000, statut: "Recette client" }, "awa");
+  const ancienne = await emettre("facture", 100000, "2026-10-01", "2026-10-31", origine);
+  const recente = await emettre("facture", 80000, "2026-12-01", "2026-12-10");
+  const payee = await emettre("facture", 50000, "2026-12-02", "2026-12-30");
+  await emettre("facture", 30000, "2026-12-03", "2026-12-31");
+  await enregistrerPaiement(ancienne.id, { date: "2026-12-05", montant: 40000, moyen: "Wave", reference: "" }, "awa");
+  await enregistrerPaiement(payee.id, { date: "2026-12-06", montant: 50000, moyen: "Wave", reference: "" }, "awa");
+  await emettre("devis", 200000, "2026-12-01", "2026-12-31");
+  await emettre("devis", 999, "2026-11-01", "2026-11-30");
+  const accepte = await emettre("devis", 1, "2026-12-01", "2026-12-31");
+  await repondreDevis(accepte.id, "acceptee", "awa");
+  return { recente };
+}
+
+/** The store's tables as a collaborator's device holds them: JSON from the principal, by table name. */
+async function instantane(): Promise<Record<string, unknown[]>> {
+  const base = await ouvrirBase();
+  const tables = await Promise.all(TABLES_TABLEAU.map(async (t) => [t, await base.getAll(t)] as const));
+  return JSON.parse(JSON.stringify(Object.fromEntries(tables))) as Record<string, unknown[]>;
+}
+
 describe("factures, paiements et devis", () => {
   it("reste dû, retard le plus ancien, devis en attente et projet facturé mis à part", async () => {
-    const origine = { table: projets.table, id: "p1", reference: "PRO-1" };
-    await enregistrerFiche(projets.table, { id: "p1", reste_a_payer: 300000, statut: "Recette client" }, "awa");
-    await enregistrerFiche(projets.table, { id: "p2", reste_a_payer: 40000, statut: "Recette client" }, "awa");
-    const ancienne = await emettre("facture", 100000, "2026-10-01", "2026-10-31", origine);
-    const recente = await emettre("facture", 80000, "2026-12-01", "2026-12-10");
-    const payee = await emettre("facture", 50000, "2026-12-02", "2026-12-30");
-    await emettre("facture", 30000, "2026-12-03", "2026-12-31");
-    await enregistrerPaiement(ancienne.id, { date: "2026-12-05", montant: 40000, moyen: "Wave", reference: "" }, "awa");
-    await enregistrerPaiement(payee.id, { date: "2026-12-06", montant: 50000, moyen: "Wave", reference: "" }, "awa");
-    await emettre("devis", 200000, "2026-12-01", "2026-12-31");
-    await emettre("devis", 999, "2026-11-01", "2026-11-30");
-    const accepte = await emettre("devis", 1, "2026-12-01", "2026-12-31");
-    await repondreDevis(accepte.id, "acceptee", "awa");
-
+    const { recente } = await facturesPaiementsDevis();
     const t = await tableau("2026-12-15");
     expect(t.pieces).toEqual({
       resteDu: 60000 + 80000 + 30000,
@@ -176,6 +178,19 @@ describe("factures, paiements et devis", () => {
     expect(t.nonFacture).toEqual({ montant: 40000, ids: ["p2"] });
     // Payments write their cash movements: receipts of the month.
     expect(t.mois).toMatchObject({ entrees: 90000, sorties: 0 });
+  });
+
+  it("sur l'appareil d'un collaborateur, l'instantané donne les mêmes chiffres que le poste principal", async () => {
+    await genererExemples("awa");
+    await facturesPaiementsDevis();
+    const tables = await instantane();
+    expect(tables["pieces"]).toHaveLength(7);
+    expect(tables["reglements"]).toHaveLength(2);
+    const figures = async (jour: string) => calculerTableau(await lireDonneesTableau((t) => tables[t] ?? []), jour);
+    for (const jour of ["2026-11-30", "2026-12-15", "2027-01-20"]) {
+      expect(await figures(jour)).toEqual(await tableau(jour));
+    }
+    expect((await figures("2026-12-15")).pieces).toMatchObject({ resteDu: 170000, nombreEnRetard: 2, nombreDevis: 1 });
   });
 });
 

@@ -13,13 +13,13 @@ import { douzeMois, jourDe } from "./mois";
 
 type Enregistrement = Readonly<Record<string, unknown>> & { readonly id: string };
 
-/** What the dashboard reads. Pieces and payments exist only on the principal. */
+/** What the dashboard reads, on the principal and on a collaborator's device alike. */
 export interface DonneesTableau {
   projets: readonly Enregistrement[];
   hebergements: readonly Enregistrement[];
   caisse: readonly Enregistrement[];
-  pieces?: readonly Piece[];
-  reglements?: readonly PaiementPiece[];
+  pieces: readonly Piece[];
+  reglements: readonly PaiementPiece[];
 }
 
 const JOURS_RENOUVELLEMENT = 30;
@@ -59,8 +59,7 @@ export interface FiguresPieces {
 }
 
 export interface TableauDeBord {
-  /** Absent without pieces (a collaborator's device). */
-  pieces: FiguresPieces | null;
+  pieces: FiguresPieces;
   /** Projects' "Reste à facturer" that no issued invoice comes from yet. */
   nonFacture: { montant: number; ids: string[] };
   renouvellements: Renouvellement[];
@@ -144,9 +143,7 @@ export function rappelsRenouvellement(tableau: TableauDeBord): Renouvellement[] 
 
 /** `aujourdhui` is AAAA-MM-JJ, in local time. */
 export function calculerTableau(donnees: DonneesTableau, aujourdhui: string): TableauDeBord {
-  const { figures, projetsFactures } = donnees.pieces
-    ? figuresPieces(donnees.pieces.filter(reelle), donnees.reglements ?? [], aujourdhui)
-    : { figures: null, projetsFactures: new Set<string>() };
+  const { figures, projetsFactures } = figuresPieces(donnees.pieces.filter(reelle), donnees.reglements, aujourdhui);
 
   const nonFacture = { montant: 0, ids: [] as string[] };
   for (const projet of donnees.projets) {

@@ -44,16 +44,14 @@ export function CartesTableau({
   const totalRenouvellements = renouvellements.reduce((s, r) => s + r.montant, 0);
   return (
     <div class="tableau-cartes" role="group" aria-label="Indicateurs financiers">
-      {pieces && (
-        <Carte
-          carte="aEncaisser"
-          titre="À encaisser (factures émises)"
-          valeur={montant(pieces.resteDu)}
-          onOuvrir={onOuvrir}
-        >
-          <span class="tableau-carte-detail">{pluriel(pieces.nombreARegler, "facture")} à régler</span>
-        </Carte>
-      )}
+      <Carte
+        carte="aEncaisser"
+        titre="À encaisser (factures émises)"
+        valeur={montant(pieces.resteDu)}
+        onOuvrir={onOuvrir}
+      >
+        <span class="tableau-carte-detail">{pluriel(pieces.nombreARegler, "facture")} à régler</span>
+      </Carte>
       <Carte
         carte="nonFacture"
         titre="Reste à facturer (projets)"
@@ -62,21 +60,19 @@ export function CartesTableau({
       >
         <span class="tableau-carte-detail">{pluriel(nonFacture.ids.length, "projet")} sans facture émise</span>
       </Carte>
-      {pieces && (
-        <Carte
-          carte="retard"
-          titre="Factures en retard"
-          valeur={montant(pieces.enRetard)}
-          ton={pieces.nombreEnRetard > 0 ? "alerte" : undefined}
-          onOuvrir={onOuvrir}
-        >
-          <span class="tableau-carte-detail">
-            {pieces.nombreEnRetard === 0
-              ? "Aucune facture en retard"
-              : `${pluriel(pieces.nombreEnRetard, "facture")} · la plus ancienne : ${pluriel(pieces.plusAncienRetard, "jour")}`}
-          </span>
-        </Carte>
-      )}
+      <Carte
+        carte="retard"
+        titre="Factures en retard"
+        valeur={montant(pieces.enRetard)}
+        ton={pieces.nombreEnRetard > 0 ? "alerte" : undefined}
+        onOuvrir={onOuvrir}
+      >
+        <span class="tableau-carte-detail">
+          {pieces.nombreEnRetard === 0
+            ? "Aucune facture en retard"
+            : `${pluriel(pieces.nombreEnRetard, "facture")} · la plus ancienne : ${pluriel(pieces.plusAncienRetard, "jour")}`}
+        </span>
+      </Carte>
       <Carte
         carte="renouvellements"
         titre="Renouvellements à 30 jours"
@@ -98,16 +94,9 @@ export function CartesTableau({
           </span>
         )}
       </Carte>
-      {pieces && (
-        <Carte
-          carte="devis"
-          titre="Devis en attente de réponse"
-          valeur={String(pieces.nombreDevis)}
-          onOuvrir={onOuvrir}
-        >
-          <span class="tableau-carte-detail">{montant(pieces.montantDevis)} proposés</span>
-        </Carte>
-      )}
+      <Carte carte="devis" titre="Devis en attente de réponse" valeur={String(pieces.nombreDevis)} onOuvrir={onOuvrir}>
+        <span class="tableau-carte-detail">{montant(pieces.montantDevis)} proposés</span>
+      </Carte>
       <Carte
         carte="mois"
         titre={`Résultat de ${libelleMoisLong(mois.mois)}`}

@@ -3,21 +3,12 @@
  * touches what they are made of; on a collaborator's device from the last snapshot.
  */
 import { useCallback, useEffect, useState } from "preact/hooks";
-import { caisse } from "../../../core/catalogue/caisse";
-import { hebergements } from "../../../core/catalogue/hebergements";
-import { projets } from "../../../core/catalogue/projets";
 import { texteErreur } from "../../../core/erreurs";
 import { ecouterEcritures } from "../../../core/stockage";
 import { TABLES_TABLEAU, lireDonneesTableau } from "../../../core/stockage/donneesTableau";
-import type { Fiche } from "../../../core/stockage/types";
-import { calculerTableau, type DonneesTableau, type TableauDeBord } from "../../../core/tableau/tableauDeBord";
+import { calculerTableau, type TableauDeBord } from "../../../core/tableau/tableauDeBord";
 import type { LecteurTable } from "../../recompterFiches";
 import { aujourdhuiIso } from "../../../core/pieces/format";
-
-async function lireInstantane(lire: LecteurTable): Promise<DonneesTableau> {
-  const [p, h, c] = await Promise.all([lire(projets.table), lire(hebergements.table), lire(caisse.table)]);
-  return { projets: p as Fiche[], hebergements: h as Fiche[], caisse: c as Fiche[] };
-}
 
 export function useDonneesTableau(lireTable: LecteurTable | undefined, revisionDonnees: number) {
   const [tableau, setTableau] = useState<TableauDeBord | null>(null);
@@ -28,7 +19,7 @@ export function useDonneesTableau(lireTable: LecteurTable | undefined, revisionD
   useEffect(() => {
     let actif = true;
     const aujourdhui = aujourdhuiIso();
-    (lireTable ? lireInstantane(lireTable) : lireDonneesTableau()).then(
+    lireDonneesTableau(lireTable).then(
       (donnees) => {
         if (!actif) return;
         setTableau(calculerTableau(donnees, aujourdhui));
