@@ -263,6 +263,8 @@ test.describe("bureau", () => {
 
     const laterale = page.getByRole("navigation", { name: "Navigation latérale" });
     await laterale.getByRole("button", { name: /Catalogue Offres/ }).click();
+    // The workspace loads its code when first opened: its form exists, and can be modified, once drawn.
+    await expect(page.getByTestId("ecran-module")).toHaveAttribute("data-module", "module2");
     await api(page).envoyer({ type: "sale", sale: true });
     await laterale.getByRole("button", { name: "Aide" }).click();
     const dialogue = page.getByRole("alertdialog", { name: "Modifications non enregistrées" });
