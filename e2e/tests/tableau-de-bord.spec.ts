@@ -41,6 +41,8 @@ for (const taille of TAILLES) {
       await exemples.click();
       // Once written, the samples' button goes and focus moves to the counts.
       await expect(exemples).toHaveCount(0);
+      // The button can go while the last samples are written; focus moves once they all are.
+      await expect(page.getByRole("group", { name: "Indicateurs du tableau de bord" })).toBeFocused();
 
       // The cards follow the samples' write without a visit elsewhere.
       const carte = (nom: string) => tableau.locator(`[data-carte="${nom}"]`);

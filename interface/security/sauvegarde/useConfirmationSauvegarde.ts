@@ -2,7 +2,7 @@
  * The dialog's pass phrase, message and busy state. They live only as long as the
  * dialog: the pass phrase is never stored, logged or kept once it closes.
  */
-import { useEffect, useRef, useState } from "preact/hooks";
+import { useLayoutEffect, useRef, useState } from "preact/hooks";
 import type { Structure } from "../../profil";
 import { chiffrementDisponible, phraseAssezLongue } from "./chiffrement";
 import {
@@ -49,9 +49,14 @@ export function useConfirmationSauvegarde(d: DemandeSauvegarde) {
   const enCours = useRef(false);
   const champ = useRef<HTMLInputElement>(null);
 
-  // Back to the pass phrase after a failed run, once the field is enabled again.
-  useEffect(() => {
-    if (message && !occupe) champ.current?.focus();
+  // Back to the pass phrase after a failed run, once the field is enabled again: at the
+  // render itself, never a frame later, when the person may already be typing in the
+  // confirmation field (their keys would land at the end of the pass phrase). A refusal
+  // before any run focuses it at once, below.
+  const etaitOccupe = useRef(false);
+  useLayoutEffect(() => {
+    if (etaitOccupe.current && !occupe && message) champ.current?.focus();
+    etaitOccupe.current = occupe;
   }, [message, occupe]);
 
   const confirmer = async (e: Event) => {
