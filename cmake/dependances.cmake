@@ -6,8 +6,10 @@ find_package(Threads REQUIRED)
 find_package(GTest REQUIRED)
 include(GoogleTest)
 
-# libbrotlicommon named too: the static archives do not pull it in by themselves.
-pkg_check_modules(BROTLI REQUIRED IMPORTED_TARGET libbrotlidec libbrotlienc libbrotlicommon)
+# libbrotlicommon named too: the static archives do not pull it in by themselves. The
+# encoder apart: only the build's tools and tests link it.
+pkg_check_modules(BROTLI REQUIRED IMPORTED_TARGET libbrotlidec libbrotlicommon)
+pkg_check_modules(BROTLI_ENCODEUR REQUIRED IMPORTED_TARGET libbrotlienc libbrotlicommon)
 pkg_check_modules(ZLIB REQUIRED IMPORTED_TARGET zlib)
 pkg_check_modules(SODIUM REQUIRED IMPORTED_TARGET libsodium)
 

@@ -8,7 +8,7 @@
 #include <thread>
 #include <vector>
 
-#include "compression/brotli.hpp"
+#include "compression/brotli_encodeur.hpp"
 #include "runtime/wifi_runtime.hpp"
 
 namespace {

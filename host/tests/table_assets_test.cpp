@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "assets/table_assets.hpp"
-#include "compression/brotli.hpp"
+#include "compression/brotli_encodeur.hpp"
 
 namespace zivaro::assets {
 namespace {

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "compression/brotli.hpp"
+#include "compression/brotli_encodeur.hpp"
 
 namespace fs = std::filesystem;
 

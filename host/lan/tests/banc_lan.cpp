@@ -6,7 +6,7 @@
 #include <stdexcept>
 
 #include "assets/politique_securite.hpp"
-#include "compression/brotli.hpp"
+#include "compression/brotli_encodeur.hpp"
 #include "http/politique_lan.hpp"
 #include "transport/asio_config.hpp"
 

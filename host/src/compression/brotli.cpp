@@ -3,10 +3,8 @@
 #include <array>
 #include <cstdint>
 #include <memory>
-#include <stdexcept>
 
 #include <brotli/decode.h>
-#include <brotli/encode.h>
 
 namespace zivaro::compression {
 namespace {
@@ -14,18 +12,6 @@ namespace {
 using Decodeur = std::unique_ptr<BrotliDecoderState, decltype(&BrotliDecoderDestroyInstance)>;
 
 }  // namespace
-
-std::string compresserBrotli(std::string_view brut) {
-  std::string sortie(BrotliEncoderMaxCompressedSize(brut.size()) + 16, '\0');
-  std::size_t taille = sortie.size();
-  if (!BrotliEncoderCompress(BROTLI_MAX_QUALITY, BROTLI_DEFAULT_WINDOW, BROTLI_MODE_GENERIC, brut.size(),
-                             reinterpret_cast<const std::uint8_t*>(brut.data()), &taille,
-                             reinterpret_cast<std::uint8_t*>(sortie.data()))) {
-    throw std::runtime_error("compression Brotli impossible");
-  }
-  sortie.resize(taille);
-  return sortie;
-}
 
 std::optional<std::string> decompresserBrotli(std::string_view compresse) {
   Decodeur etat(BrotliDecoderCreateInstance(nullptr, nullptr, nullptr), &BrotliDecoderDestroyInstance);

@@ -1,4 +1,5 @@
 #include "compression/brotli.hpp"
+#include "compression/brotli_encodeur.hpp"
 
 #include <string>
 
