@@ -3,6 +3,7 @@ import { MODULES } from "../catalogue";
 import { APPLICATION } from "../identite";
 import { dispositionBase } from "./disposition";
 import { signalerEcriture } from "./ecritures";
+import { SuiviEcritures } from "./suiviEcritures";
 
 /** Fixed for life: renaming it would orphan every user's data. */
 export const NOM_BASE = "zivaro_" + APPLICATION.identifiantPaquet.replace(/[^A-Za-z0-9]/g, "_");
@@ -61,10 +62,11 @@ export async function dansTransaction<T>(
   const tx = base.transaction(tables, "readwrite");
   const fin = tx.done;
   fin.catch(() => undefined);
+  const suivi = new SuiviEcritures();
   try {
-    const resultat = await travail(tx);
+    const resultat = await travail(suivi.surveiller(tx));
     await fin;
-    signalerEcriture(tables);
+    signalerEcriture(tables, suivi.resultat);
     return resultat;
   } catch (erreur) {
     try {

@@ -1,5 +1,4 @@
-import { ouvrirBase } from "./base";
-import { signalerEcriture } from "./ecritures";
+import { dansTransaction, ouvrirBase } from "./base";
 import { estObjet } from "./types";
 
 /** A whole table: lists and exports read everything and filter in memory. */
@@ -16,8 +15,9 @@ export async function lireEnregistrement<T = Record<string, unknown>>(
 
 /** Plain write of a whole record, for the tables their owners write directly. */
 export async function ecrireEnregistrement(table: string, enregistrement: Record<string, unknown>): Promise<void> {
-  await (await ouvrirBase()).put(table, enregistrement);
-  signalerEcriture([table]);
+  await dansTransaction([table], async (tx) => {
+    await tx.objectStore(table).put(enregistrement);
+  });
 }
 
 async function lireValeur(table: "parametres" | "meta", cle: string): Promise<unknown> {

@@ -7,3 +7,6 @@ export function verifierTableModule(table: string): void {
 
 /** The pieces and their payments: published to collaborators' devices beside the registers. */
 export const TABLES_PIECES = ["pieces", "reglements"] as const;
+
+/** The tables a collaborator's device reads and writes through the LAN server. */
+export const TABLES_RELAYEES: readonly string[] = [...TABLES_MODULES, ...TABLES_PIECES];

@@ -13,6 +13,10 @@ export interface ReponseLecture {
   compte?: Record<string, unknown>;
   structure?: unknown;
   tables?: unknown;
+  /** In place of `tables`: what changed since the cursor the read named. */
+  changements?: unknown;
+  /** Names the state read, for the next read to ask what changed since. */
+  curseur?: string;
   tombstones?: unknown;
   revision?: number;
 }
@@ -57,14 +61,18 @@ export class ApiWifi {
    * The snapshot, read through the browser's cache in revalidating mode: the server
    * answers 304 while nothing changed and the browser hands back the copy it just
    * confirmed, which `inchange` reports so that it is neither parsed nor redrawn again.
+   * With the `curseur` of the last read, the server answers only what changed since,
+   * unless it can no longer tell (then the whole snapshot).
    */
   async lireSnapshotWifi(
     token: string,
     etiquetteConnue: string | null,
+    curseur: string | null = null,
   ): Promise<ReponseLecture & { etiquette?: string }> {
     let reponse: Response;
+    const adresse = curseur ? `/api/wifi/snapshot?depuis=${encodeURIComponent(curseur)}` : "/api/wifi/snapshot";
     try {
-      reponse = await this.recuperer("/api/wifi/snapshot", {
+      reponse = await this.recuperer(adresse, {
         headers: { ...bearer(token), Accept: "application/json" },
         cache: "no-cache",
       });

@@ -256,4 +256,32 @@ describe("lecture du snapshot", () => {
     await ctx.client.rafraichirSnapshot();
     expect(ctx.client.etat).toMatchObject({ token: null, compte: null, message: "Session révoquée." });
   });
+
+  it("lit ensuite ce qui a changé depuis son curseur, file laissée par-dessus ; une déconnexion l'oublie", async () => {
+    const ctx = monter();
+    const demandes: (string | null)[] = [];
+    const reponses: ReponseLecture[] = [
+      { ok: true, tables: { projets_freelance: [{ id: "a" }], clients_pme_dev: [{ id: "c" }] }, curseur: "i.5" },
+      { ok: true, changements: { modifies: { projets_freelance: [{ id: "b" }] } }, curseur: "i.7" },
+      { ok: true, tables: { projets_freelance: [] }, curseur: "i.9" },
+    ];
+    ctx.client["api"].lireSnapshotWifi = async (_t: string, _e: string | null, curseur: string | null = null) => {
+      demandes.push(curseur);
+      return reponses.shift()!;
+    };
+    await ctx.client.rafraichirSnapshot();
+    const clients = ctx.client.etat.tables.clients_pme_dev;
+    ctx.reseau.coupe = true;
+    await ctx.client.envoyerMutationExterne(maj("q"));
+    ctx.reseau.coupe = false;
+
+    await ctx.client.rafraichirSnapshot();
+    expect(ctx.client.etat.tables.projets_freelance!.map((f) => f.id)).toEqual(["q", "a", "b"]);
+    expect(ctx.client.etat.tables.clients_pme_dev).toBe(clients);
+
+    await ctx.client.deconnecter();
+    ctx.client.adopterConnexion("jeton-2", { identifiant: "awa" }, {});
+    await ctx.client.rafraichirSnapshot();
+    expect(demandes).toEqual([null, "i.5", null]);
+  });
 });

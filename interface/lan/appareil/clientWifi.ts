@@ -11,7 +11,16 @@ import { ApiWifi, type ReponseEcriture } from "./api";
 import type { Changement, ConflitWifi, EtatClient, FileConflits, ResultatEnvoi } from "./contratClient";
 import { FileHorsLigne } from "./fileHorsLigne";
 import { JetonSession, magasinJetonsParDefaut, type MagasinJetons } from "./jetonSession";
-import { appliquerAuxTables, idMutation, tablesAvecFile, type MutationEnFile, type MutationWifi } from "./mutation";
+import { appliquerChangements } from "./changements";
+import {
+  appliquerAuxTables,
+  idMutation,
+  tablesAvecFile,
+  tablesRecues,
+  type MutationEnFile,
+  type MutationWifi,
+  type Tables,
+} from "./mutation";
 
 export const MESSAGE_HORS_LIGNE =
   "Hors ligne : opération mise en brouillon local et sera synchronisée au retour du Wi-Fi.";
@@ -31,6 +40,9 @@ export class ClientWifi {
   private readonly conflits: FileConflits;
   private readonly jeton: JetonSession;
   private etiquette: string | null = null;
+  /** The server's tables as last read, without the queue; `curseur` names that state. */
+  private recues: Tables = tablesRecues({});
+  private curseur: string | null = null;
   private vidage: Promise<void> | null = null;
   private readonly ecoutes = new Set<(etat: EtatClient) => void>();
   private etatCourant: EtatClient;
@@ -44,7 +56,7 @@ export class ClientWifi {
       token: this.jeton.lire(),
       compte: null,
       structure: undefined,
-      tables: tablesAvecFile({}, []),
+      tables: this.recues,
       enLigne: true,
       enAttente: 0,
       message: "",
@@ -72,7 +84,7 @@ export class ClientWifi {
   /** A successful sign-in: the token is kept for the tab's life. */
   adopterConnexion(token: string, compte: Record<string, unknown>, structure: unknown): void {
     this.jeton.garder(token);
-    this.etiquette = null;
+    this.oublierCopie();
     this.changer({
       token,
       compte,
@@ -82,24 +94,30 @@ export class ClientWifi {
     });
   }
 
-  /** Reads the snapshot and adopts it; an unchanged one is not parsed again. */
+  /**
+   * Reads what changed since the last read (the whole snapshot the first time, or when
+   * the server can no longer tell) and adopts it; an unchanged one is not parsed again.
+   */
   async rafraichirSnapshot(): Promise<void> {
     const token = this.etatCourant.token;
     if (!token) return;
-    const lu = await this.api.lireSnapshotWifi(token, this.etiquette);
+    const lu = await this.api.lireSnapshotWifi(token, this.etiquette, this.curseur);
     if (lu.revoque) return this.oublier(lu.erreur ?? "Votre session a été révoquée ou a expiré.");
     if (!lu.ok) return this.changer({ enLigne: false });
     if (lu.inchange) return this.changer({ enLigne: true });
+    if (lu.tables !== undefined) this.recues = tablesRecues(lu.tables);
+    else if (lu.changements !== undefined) this.recues = appliquerChangements(this.recues, lu.changements);
     this.etiquette = lu.etiquette ?? null;
+    this.curseur = typeof lu.curseur === "string" ? lu.curseur : null;
     const compte = lu.compte ?? this.etatCourant.compte;
     const modifs: Partial<EtatClient> = {
       enLigne: true,
       compte,
       structure: lu.structure ?? this.etatCourant.structure,
     };
-    if (lu.tables !== undefined) {
+    if (lu.tables !== undefined || lu.changements !== undefined) {
       const file = this.file.de(String(compte?.identifiant ?? ""));
-      modifs.tables = tablesAvecFile(lu.tables, file);
+      modifs.tables = tablesAvecFile(this.recues, file);
       modifs.enAttente = file.length;
       modifs.revision = this.etatCourant.revision + 1;
     }
@@ -310,14 +328,20 @@ export class ClientWifi {
 
   private oublier(message: string): void {
     this.jeton.oublier();
-    this.etiquette = null;
+    this.oublierCopie();
     this.changer({
       token: null,
       compte: null,
-      tables: tablesAvecFile({}, []),
+      tables: this.recues,
       message,
       revision: this.etatCourant.revision + 1,
     });
+  }
+
+  private oublierCopie(): void {
+    this.etiquette = null;
+    this.curseur = null;
+    this.recues = tablesRecues({});
   }
 
   private changer(modifs: Partial<EtatClient>): void {

@@ -1,7 +1,6 @@
 // A write of a secondary device as the LAN server takes it, and how queued writes are
 // laid over the tables last read so that the user sees them while they wait.
-import { TABLES_MODULES } from "../../core/catalogue";
-import { TABLES_PIECES } from "../../core/stockage/tables";
+import { TABLES_RELAYEES } from "../../core/stockage/tables";
 import { estObjet } from "../../core/stockage/types";
 
 /**
@@ -63,14 +62,31 @@ export function appliquerAuxTables(tables: Tables, m: MutationWifi): void {
   else liste.unshift(m.record);
 }
 
-/** The registers of a snapshot (an absent one empty), with the queued writes laid over them. */
-export function tablesAvecFile(recues: unknown, file: readonly MutationWifi[]): Tables {
+/** The relayed tables of a snapshot, records only (an absent table empty). */
+export function tablesRecues(recues: unknown): Tables {
   const source = estObjet(recues) ? recues : {};
   const tables: Tables = {};
-  for (const table of [...TABLES_MODULES, ...TABLES_PIECES]) {
+  for (const table of TABLES_RELAYEES) {
     const liste = source[table];
     tables[table] = Array.isArray(liste) ? liste.filter(estObjet) : [];
   }
-  for (const m of file) appliquerAuxTables(tables, m);
+  return tables;
+}
+
+/**
+ * The tables read from the server with the queued writes laid over them. Only the
+ * tables a queued write touches are copied: the others stay the server's own arrays,
+ * so that what shows them is not worked out again.
+ */
+export function tablesAvecFile(recues: Tables, file: readonly MutationWifi[]): Tables {
+  const tables: Tables = { ...recues };
+  const copiees = new Set<string>();
+  for (const m of file) {
+    if (!copiees.has(m.table)) {
+      tables[m.table] = [...(tables[m.table] ?? [])];
+      copiees.add(m.table);
+    }
+    appliquerAuxTables(tables, m);
+  }
   return tables;
 }

@@ -1,7 +1,7 @@
 import { beforeEach, describe, expect, it, vi } from "vitest";
 import { lireJournal } from "../../core/journal";
 import { nouvelleBaseDeTest } from "../../core/essais/baseDeTest";
-import { fermerBase } from "../../core/stockage/base";
+import { dansTransaction, fermerBase } from "../../core/stockage/base";
 import { enregistrerFiche } from "../../core/stockage/fiches";
 import { ecrireEnregistrement, ecrireMeta, lireMeta, lireTable } from "../../core/stockage/lectures";
 import type { Compte } from "../../security/compte";
@@ -376,6 +376,90 @@ describe("cycle", () => {
     await partage.appliquerMutationsWifi();
     expect(partage.etat.sessions).toEqual([session]);
     expect(vus).toHaveLength(1);
+  });
+});
+
+describe("publication des changements", () => {
+  /** Sharing on, its first (whole) publication made; answers what follows. */
+  async function apresPremiere(tirages: Partial<ResultatTirage>[] = []) {
+    const p = await partageActif([{}, ...tirages]);
+    await p.partage.appliquerMutationsWifi();
+    expect(p.publies[0]).toHaveProperty("tables");
+    p.publies.length = 0;
+    return p;
+  }
+
+  it("après la copie entière, ne publie que les fiches écrites, une supprimée ou de formation sans contenu", async () => {
+    await enregistrerFiche("clients_pme_dev", { id: "c1", nom: "Awa" }, "proprietaire");
+    const { partage, publies } = await apresPremiere([{}]);
+
+    await enregistrerFiche("projets_freelance", { id: "p1", titre: "Site" }, "proprietaire");
+    await enregistrerFiche("projets_freelance", { id: "f1", titre: "Essai" }, "proprietaire", true);
+    await supprimerFiches("clients_pme_dev", ["c1"], "proprietaire");
+    await partage.appliquerMutationsWifi();
+
+    expect(publies).toHaveLength(1);
+    const p = publies[0] as Record<string, any>;
+    expect(p.tables).toBeUndefined();
+    expect(p.comptes).toBeUndefined();
+    const parCle = Object.fromEntries(p.changements.map((c: any) => [`${c.table}/${c.id}`, c.record]));
+    expect(parCle).toEqual({
+      "projets_freelance/p1": expect.objectContaining({ titre: "Site", version_enregistrement: 1 }),
+      "projets_freelance/f1": undefined,
+      "clients_pme_dev/c1": undefined,
+    });
+    expect(p.tombstones.map((t: { id: string }) => t.id)).toEqual(["c1"]);
+  });
+
+  it.each([
+    ["un compte", () => ecrireEnregistrement("comptes", { ...compte("awa") }), ["comptes"]],
+    ["les invitations", () => ecrireMeta(CLE_INVITATIONS, []), ["invitations"]],
+    ["une autre clé de meta", () => ecrireMeta("conflits_reportes", []), null],
+  ])("%s : publie ce membre seul, ou rien", async (_nom, ecrire, membres) => {
+    const { partage, publies } = await apresPremiere([{}]);
+    await ecrire();
+    await partage.appliquerMutationsWifi();
+    if (membres === null) return expect(publies).toHaveLength(0);
+    expect(publies).toHaveLength(1);
+    const p = publies[0] as Record<string, unknown>;
+    for (const m of membres) expect(p).toHaveProperty(m);
+    expect(p.changements).toEqual([]);
+  });
+
+  it("les écritures tirées des appareils partent comme changements, une table réécrite entière comme copie entière", async () => {
+    const { partage, publies } = await apresPremiere([
+      {
+        mutations: [
+          {
+            type: "upsert",
+            table: "projets_freelance",
+            record: { id: "p9", intitule_projet: "Appli" },
+            utilisateur: "awa",
+            op_uuid: "o9",
+          },
+        ],
+      },
+      {},
+    ]);
+    await partage.appliquerMutationsWifi();
+    expect((publies[0] as any).changements).toEqual([
+      { table: "projets_freelance", id: "p9", record: expect.objectContaining({ intitule_projet: "Appli" }) },
+    ]);
+
+    await dansTransaction(["projets_freelance"], async (tx) => tx.objectStore("projets_freelance").clear());
+    await partage.appliquerMutationsWifi();
+    expect(publies[1]).toHaveProperty("tables");
+  });
+
+  it("après une publication qui échoue, la suivante est la copie entière : rien de perdu", async () => {
+    const { partage, publies, commandes } = await apresPremiere([{}, {}]);
+    await enregistrerFiche("projets_freelance", { id: "p1" }, "proprietaire");
+    vi.mocked(commandes.publierSnapshot).mockRejectedValueOnce(new Error("hôte occupé"));
+    await partage.appliquerMutationsWifi();
+    expect(publies).toHaveLength(0);
+
+    await partage.appliquerMutationsWifi();
+    expect((publies[0] as any).tables.projets_freelance.map((f: { id: string }) => f.id)).toEqual(["p1"]);
   });
 });
 

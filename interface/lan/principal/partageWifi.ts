@@ -1,8 +1,9 @@
 // LAN sharing on the principal: the server's status, the start/stop switch, and the
-// cycle that pulls the devices' writes, applies them and publishes a fresh snapshot.
+// cycle that pulls the devices' writes, applies them and publishes what changed.
 // The cycle runs every two seconds while sharing is on, locked or not, and at once
-// after a write of this page; it publishes only when a store the snapshot holds changed.
-import { TABLES_MODULES } from "../../core/catalogue";
+// after a write of this page; it publishes only when a store the snapshot holds changed,
+// the whole copy at start (or after a failed publication, or a table written whole)
+// and otherwise only the records and members written since.
 import { texteErreur } from "../../core/erreurs";
 import { ajouterJournal } from "../../core/journal";
 import { dansTransaction, ecouterEcritures } from "../../core/stockage";
@@ -22,17 +23,15 @@ import {
   messageDemarrage,
   messageEchecBascule,
 } from "./messages";
-import { TABLES_PIECES } from "../../core/stockage/tables";
 import { emetteurDepuisProfil } from "./mutationsPieces";
 import { appliquerMutationsTirees } from "./mutationsTirees";
 import { chargerProfil } from "../../profil/profil";
-import { construireSnapshot } from "./snapshot";
+import { ChangementsEnAttente } from "./changementsEnAttente";
+import { construirePublication, construireSnapshot } from "./snapshot";
 
 export const PERIODE_CYCLE_MS = 2000;
 /** Writes close together (a bulk delete, an import) make one publication. */
 export const DELAI_APRES_ECRITURE_MS = 150;
-
-const TABLES_PUBLIEES = new Set([...TABLES_MODULES, ...TABLES_PIECES, "comptes", "meta", "parametres"]);
 
 export type Commandes = Pick<
   typeof commandes,
@@ -68,17 +67,17 @@ export class PartageWifi {
   private readonly ecoutes = new Set<(etat: EtatLan) => void>();
   private readonly commandes: Commandes;
   private enCours: Promise<void> | null = null;
+  /** The whole copy is due: at start, and when a publication of changes failed. */
   private aPublier = true;
+  private readonly changements = new ChangementsEnAttente();
   private intervalle: ReturnType<typeof setInterval> | undefined;
   private differe: ReturnType<typeof setTimeout> | undefined;
   private readonly finEcoute: () => void;
 
   constructor(private readonly options: OptionsPartage = {}) {
     this.commandes = options.commandes ?? commandes;
-    this.finEcoute = ecouterEcritures((tables) => {
-      if (!tables.some((t) => TABLES_PUBLIEES.has(t))) return;
-      this.aPublier = true;
-      if (this.etatCourant.actif) this.planifier();
+    this.finEcoute = ecouterEcritures((tables, cles) => {
+      if (this.changements.noter(tables, cles) && this.etatCourant.actif) this.planifier();
     });
   }
 
@@ -110,6 +109,7 @@ export class PartageWifi {
         return MESSAGE_ARRET;
       }
       this.aPublier = false;
+      this.changements.prendre(); // what the whole copy read next holds
       const etat = await this.commandes.demarrerServeurWifi(await construireSnapshot(this.options.structure?.()));
       this.remplacer(etat);
       await ajouterJournal(utilisateur, "DEMARRAGE_WIFI_LOCAL", etat.url_base, "actif");
@@ -185,15 +185,27 @@ export class PartageWifi {
       this.etatCourant = { ...this.etatCourant, revision };
     }
 
-    if (this.aPublier) {
-      this.aPublier = false;
-      try {
-        const publication = await this.commandes.publierSnapshot(await construireSnapshot(this.options.structure?.()));
-        this.etatCourant = { ...this.etatCourant, revision: publication.revision };
-      } catch (e) {
-        this.aPublier = true;
-        throw e;
-      }
+    await this.publier();
+  }
+
+  /**
+   * Changes are taken before the store is read: a commit landing meanwhile may or may
+   * not be in this read, and is in the next publication either way (sent twice at worst,
+   * never lost).
+   */
+  private async publier(): Promise<void> {
+    if (!this.aPublier && this.changements.vide) return;
+    const entiere = this.aPublier || this.changements.entier;
+    this.aPublier = false;
+    const lot = this.changements.prendre();
+    const structure = this.options.structure?.();
+    try {
+      const texte = entiere ? await construireSnapshot(structure) : await construirePublication(lot, structure);
+      const publication = await this.commandes.publierSnapshot(texte);
+      this.etatCourant = { ...this.etatCourant, revision: publication.revision };
+    } catch (e) {
+      this.aPublier = true;
+      throw e;
     }
   }
 
