@@ -43,7 +43,6 @@ export class ChangementsEnAttente {
   /** A commit's stores and keys; answers whether it changed anything the server holds. */
   noter(tables: readonly string[], cles: ClesEcrites): boolean {
     const l = this.lot;
-    const fiches = l.fiches as Map<string, Set<string>>;
     let utile = false;
     for (const table of tables) {
       const ecrites = clesDe(cles, table);
@@ -51,10 +50,7 @@ export class ChangementsEnAttente {
       if (ecrites !== null && ecrites.size === 0) continue;
       if (TABLES_RELAYEES.includes(table)) {
         if (ecrites === null) l.entier = true;
-        else {
-          const ids = fiches.get(table) ?? fiches.set(table, new Set()).get(table)!;
-          for (const id of ecrites) ids.add(id);
-        }
+        else for (const id of ecrites) this.noterFiche(table, id);
         utile = true;
       } else if (table === "comptes") {
         l.comptes = utile = true;
@@ -67,6 +63,16 @@ export class ChangementsEnAttente {
       }
     }
     return utile;
+  }
+
+  /**
+   * A record the server's copy may hold otherwise than this store: one a device wrote
+   * there, which this store may have refused or set aside as a conflict.
+   */
+  noterFiche(table: string, id: string): void {
+    if (!TABLES_RELAYEES.includes(table) || id === "") return;
+    const fiches = this.lot.fiches as Map<string, Set<string>>;
+    (fiches.get(table) ?? fiches.set(table, new Set()).get(table)!).add(id);
   }
 
   /** Hands over what waits and starts afresh. */

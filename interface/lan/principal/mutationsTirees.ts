@@ -40,6 +40,14 @@ function conflitDe(table: string, record: FicheEchangee, refus: ConflitEcriture,
   return { table, id, local: refus.stockee, distant: record, source: "appareil", origine };
 }
 
+/** The record a pulled write is about: the table and id it names. */
+export function cleMutation(m: unknown): { table: string; id: string } {
+  const mutation = estObjet(m) ? m : {};
+  const record = estObjet(mutation.record) ? mutation.record : undefined;
+  const id = mutation.type === "upsert" || mutation.type === "paiement" ? texte(record?.id) : texte(mutation.id);
+  return { table: texte(mutation.table), id };
+}
+
 export interface ApportTirage {
   appliquees: number;
   conflits: Conflit[];
@@ -57,9 +65,8 @@ export async function appliquerMutationsTirees(
   for (const m of mutations) {
     const mutation = estObjet(m) ? m : {};
     const utilisateur = texte(mutation.utilisateur) || UTILISATEUR_WIFI_PAR_DEFAUT;
-    const table = texte(mutation.table);
     const record = estObjet(mutation.record) ? mutation.record : undefined;
-    const id = mutation.type === "upsert" || mutation.type === "paiement" ? texte(record?.id) : texte(mutation.id);
+    const { table, id } = cleMutation(mutation);
     try {
       if ((TABLES_PIECES as readonly string[]).includes(table)) {
         await appliquerMutationPiece(mutation, utilisateur, emetteur);

@@ -426,7 +426,7 @@ describe("publication des changements", () => {
     expect(p.changements).toEqual([]);
   });
 
-  it("les écritures tirées des appareils partent comme changements, une table réécrite entière comme copie entière", async () => {
+  it("les écritures tirées des appareils repartent telles que ce poste les a faites, une table réécrite entière comme copie entière", async () => {
     const { partage, publies } = await apresPremiere([
       {
         mutations: [
@@ -437,6 +437,15 @@ describe("publication des changements", () => {
             utilisateur: "awa",
             op_uuid: "o9",
           },
+          // An edit of a record this store does not hold: set aside, and the server's copy of it withdrawn.
+          {
+            type: "upsert",
+            table: "projets_freelance",
+            record: { id: "p7", intitule_projet: "Fantôme" },
+            base_version: 3,
+            utilisateur: "awa",
+            op_uuid: "o7",
+          },
         ],
       },
       {},
@@ -444,6 +453,7 @@ describe("publication des changements", () => {
     await partage.appliquerMutationsWifi();
     expect((publies[0] as any).changements).toEqual([
       { table: "projets_freelance", id: "p9", record: expect.objectContaining({ intitule_projet: "Appli" }) },
+      { table: "projets_freelance", id: "p7" },
     ]);
 
     await dansTransaction(["projets_freelance"], async (tx) => tx.objectStore("projets_freelance").clear());

@@ -24,7 +24,7 @@ import {
   messageEchecBascule,
 } from "./messages";
 import { emetteurDepuisProfil } from "./mutationsPieces";
-import { appliquerMutationsTirees } from "./mutationsTirees";
+import { appliquerMutationsTirees, cleMutation } from "./mutationsTirees";
 import { chargerProfil } from "../../profil/profil";
 import { ChangementsEnAttente } from "./changementsEnAttente";
 import { construirePublication, construireSnapshot } from "./snapshot";
@@ -152,6 +152,12 @@ export class PartageWifi {
       emetteurDepuisProfil(this.options.structure?.() ?? (await chargerProfil())),
     );
     apports.fiches = tirees.appliquees;
+    // The server shows each of these writes as it took it: what this store made of it
+    // (applied, refused, set aside) goes back with the next publication.
+    for (const m of tirage.mutations) {
+      const { table, id } = cleMutation(m);
+      this.changements.noterFiche(table, id);
+    }
     (this.options.conflits ?? fileConflits).ajouter(tirees.conflits);
 
     // Each read-merge-write is one transaction: an account revoked or an invitation
