@@ -5,8 +5,9 @@
 // principal's cycle (a device's write pulled, applied, the snapshot built and published;
 // and a pull with nothing new) beside a bare read and serialisation of the five tables,
 // then, on a phone slowed 4× through the DevTools protocol, how long a record saved on
-// the other phone takes to show in its list and the main-thread time of an exchange when
-// nothing changed, beside a bare fetch + JSON.parse of the snapshot. The other phone's
+// the other phone takes to show in its list, the main-thread time of an exchange when
+// nothing changed and of one that brings a record written on the other phone (with the
+// bytes it received), beside a bare fetch + JSON.parse of the whole snapshot. The other phone's
 // writes are sent by the bench under the token that phone received when it joined.
 // Asserts nothing.
 import { lancerChromium } from "../outils/chromium.mjs";
@@ -59,7 +60,7 @@ function telephoneNu() {
   const original = window.fetch;
   window.fetch = function (entree, options) {
     const lue =
-      String(entree).endsWith("/api/wifi/snapshot") && !options?.method
+      String(entree).includes("/api/wifi/snapshot") && !options?.method
         ? { debut: Date.now(), nue: options?.nue === true }
         : null;
     if (lue) lectures.push(lue);
@@ -266,12 +267,29 @@ async function tracer(cdp, duree, pendant) {
   return evenements;
 }
 
+/** The reads traced since `debut`, each with whether it brought a new state (its ETag changed) or was a bare revalidation. */
+async function lecturesTracees(tel, trace, debut) {
+  const lectures = await tel.evaluate(() => window.__lectures);
+  const premiere = lectures.findIndex((l) => l.debut >= debut);
+  return echangesDe(trace).map((e, k) => {
+    const lue = lectures[premiere + k];
+    const avant = lectures.slice(0, premiere + k).findLast((l) => !l.nue);
+    return { ...e, nue: lue?.nue, change: lue?.etag !== avant?.etag };
+  });
+}
+
 const TACHES = new Set(["ThreadControllerImpl::RunTask", "RunTask"]);
 
 /** Each snapshot read's main-thread time (ms), the same length at rest, and what filled it. */
 function echangesDe(evenements) {
   const envois = evenements.filter(
-    (e) => e.name === "ResourceSendRequest" && String(e.args?.data?.url).endsWith("/api/wifi/snapshot"),
+    (e) => e.name === "ResourceSendRequest" && String(e.args?.data?.url).includes("/api/wifi/snapshot"),
+  );
+  // Bytes received for each read, headers included, as the network layer counted them.
+  const octets = new Map(
+    evenements
+      .filter((e) => e.name === "ResourceFinish")
+      .map((e) => [e.args?.data?.requestId, e.args?.data?.encodedDataLength]),
   );
   if (envois.length === 0) return [];
   const { pid, tid } = envois[0];
@@ -292,6 +310,7 @@ function echangesDe(evenements) {
       .map(([nom, d]) => `${nom} ${d.toFixed(1)} ms`)
       .join(", ");
     return {
+      octets: octets.get(envoi.args?.data?.requestId),
       tache: somme(premiere.ts, fin),
       repos: somme(envoi.ts + 1_000_000, envoi.ts + 1_000_000 + (fin - premiere.ts)),
       detail,
@@ -398,16 +417,20 @@ try {
       await telB.evaluate(revalidationNue, CLE_JETON);
     }
   });
-  const lectures = await telB.evaluate(() => window.__lectures);
-  const premiere = lectures.findIndex((l) => l.debut >= debutTrace);
-  const traces = echangesDe(trace).map((e, k) => {
-    const lue = lectures[premiere + k];
-    const avant = lectures.slice(0, premiere + k).findLast((l) => !l.nue);
-    return { ...e, nue: lue?.nue, change: lue?.etag !== avant?.etag };
-  });
+  const traces = await lecturesTracees(telB, trace, debutTrace);
   const echanges = traces.filter((e) => !e.nue && !e.change);
-  const changes = traces.filter((e) => !e.nue && e.change);
   const nues = traces.filter((e) => e.nue);
+
+  // Exchanges that bring one record written on the other phone a second before each.
+  const debutChanges = Date.now();
+  const derniereAvantChanges = (await telB.evaluate(() => window.__lectures)).at(-1).debut;
+  const traceChanges = await tracer(cdp, ECHANGES * 4000 + 500, async () => {
+    for (let k = 1; k <= ECHANGES; k++) {
+      await attendre(derniereAvantChanges + 4000 * k + 1000 - Date.now());
+      await ecrire(port, jetonA, fiches[suivante++]);
+    }
+  });
+  const changes = (await lecturesTracees(telB, traceChanges, debutChanges)).filter((e) => !e.nue && e.change);
   const lecturesNues = [];
   for (let i = 0; i < 5; i++) {
     const a = await metrique(cdp);
@@ -429,11 +452,12 @@ try {
   echanges.sort((x, y) => x.tache - y.tache);
   console.log(`  dans l'échange médian : ${echanges[Math.floor(echanges.length / 2)].detail}`);
   console.log(`  dans le plus long     : ${echanges.at(-1).detail}`);
-  if (changes.length > 0) {
-    console.log(
-      `échange avec changement (publication du principal), fil principal : ${resume(changes.map((e) => e.tache))} sur ${changes.length}`,
-    );
-  }
+  console.log(
+    `échange qui apporte une fiche changée, fil principal : ${resume(changes.map((e) => e.tache))} sur ${changes.length} (objectif ≤ 100 ms, sans dépendre de la taille)`,
+  );
+  console.log(
+    `  octets reçus (en-têtes compris) : médiane ${mediane(changes.map((e) => e.octets ?? 0))} (objectif ≤ 10 Ko) ; dans l'échange médian : ${[...changes].sort((x, y) => x.tache - y.tache)[Math.floor(changes.length / 2)]?.detail}`,
+  );
   console.log(
     `plancher : fetch nu + JSON.parse du snapshot : médiane ${ms(mediane(lecturesNues.map((l) => l.mur)))} de bout en bout, ${ms(mediane(lecturesNues.map((l) => l.tache)))} de fil principal`,
   );
