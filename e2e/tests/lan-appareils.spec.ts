@@ -28,6 +28,8 @@ async function creerProjet(tel: Page, client: string): Promise<void> {
   await tel.getByLabel("Tarif unitaire (FCFA) *").pressSequentially("90000");
   await tel.getByLabel("Acompte / Encaissé (FCFA) *").pressSequentially("0");
   await tel.getByRole("button", { name: "Enregistrer", exact: true }).click();
+  // Saved (sent, or queued offline): the form gives way to the list before the next one opens.
+  await expect(tel.getByLabel("Client PME / Commerce *")).toHaveCount(0, { timeout: 15_000 });
 }
 
 const clientsDuMaitre = async (maitre: Page) =>

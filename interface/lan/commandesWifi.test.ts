@@ -3,6 +3,7 @@ import { etatLanParDefaut } from "./etatLan";
 import {
   demarrerServeurWifi,
   etatServeurWifi,
+  publicationsPartielles,
   publierSnapshot,
   serveurWifiDisponible,
   tirerMutations,
@@ -35,6 +36,7 @@ describe("routes des commandes du serveur Wi-Fi", () => {
       },
     };
     expect(serveurWifiDisponible()).toBe(true);
+    expect(publicationsPartielles()).toBe(true);
     expect(await demarrerServeurWifi("{}")).toEqual(STATUT);
     expect(await tirerMutations()).toEqual({ mutations: [{ type: "delete" }], revision: 4 });
     expect(appels[0]).toEqual(["demarrer_serveur_wifi", { port: 47820, snapshotJson: "{}" }]);
@@ -56,6 +58,8 @@ describe("routes des commandes du serveur Wi-Fi", () => {
       pullWifiMutations: () => ({ json: '{"mutations":[],"revision":9}' }),
     };
     expect((await demarrerServeurWifi("{}", 47900)).port).toBe(47900);
+    // Its server is not known to take changes: it is handed the whole copy.
+    expect(publicationsPartielles()).toBe(false);
     expect((await tirerMutations()).revision).toBe(9);
   });
 

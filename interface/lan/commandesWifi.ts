@@ -43,6 +43,14 @@ export function serveurWifiDisponible(): boolean {
   return bureau !== undefined || typeof mobile?.startWifiServer === "function";
 }
 
+/**
+ * Whether the host takes a publication of changes (`changements` without `tables`): the
+ * desktop host does; the Android container's server is handed the whole copy each time.
+ */
+export function publicationsPartielles(): boolean {
+  return routes().bureau !== undefined;
+}
+
 type MethodeTexte = "startWifiServer" | "wifiServerStatus" | "updateWifiSnapshot" | "pullWifiMutations";
 
 /** Desktop bridge, else the container's method when it has it, else the answer without a host. */

@@ -28,6 +28,7 @@ function faux(tirages: Partial<ResultatTirage>[] = []) {
   const publies: unknown[] = [];
   const commandes: Commandes = {
     serveurWifiDisponible: () => true,
+    publicationsPartielles: () => true,
     demarrerServeurWifi: vi.fn(async (snapshot: string) => {
       publies.push(JSON.parse(snapshot));
       return ACTIF;
@@ -459,6 +460,14 @@ describe("publication des changements", () => {
     await dansTransaction(["projets_freelance"], async (tx) => tx.objectStore("projets_freelance").clear());
     await partage.appliquerMutationsWifi();
     expect(publies[1]).toHaveProperty("tables");
+  });
+
+  it("un hôte qui ne prend pas les changements reçoit chaque fois la copie entière", async () => {
+    const { partage, publies, commandes } = await apresPremiere([{}]);
+    commandes.publicationsPartielles = () => false;
+    await enregistrerFiche("projets_freelance", { id: "p1" }, "proprietaire");
+    await partage.appliquerMutationsWifi();
+    expect((publies[0] as any).tables.projets_freelance.map((f: { id: string }) => f.id)).toEqual(["p1"]);
   });
 
   it("après une publication qui échoue, la suivante est la copie entière : rien de perdu", async () => {

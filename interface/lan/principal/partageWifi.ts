@@ -42,6 +42,7 @@ export type Commandes = Pick<
   | "tirerMutations"
   | "revoquerSessionWifi"
   | "serveurWifiDisponible"
+  | "publicationsPartielles"
 >;
 
 /** What a cycle brought in, for the screens that show it. */
@@ -201,7 +202,7 @@ export class PartageWifi {
    */
   private async publier(): Promise<void> {
     if (!this.aPublier && this.changements.vide) return;
-    const entiere = this.aPublier || this.changements.entier;
+    const entiere = this.aPublier || this.changements.entier || !this.commandes.publicationsPartielles();
     this.aPublier = false;
     const lot = this.changements.prendre();
     const structure = this.options.structure?.();
