@@ -1,6 +1,7 @@
 // Serves a LAN server for the benchmark: a static file (also written to disk for nginx),
 // five tables of N records, and a principal that pulls and republishes every 2 s.
-// Prints one JSON line (port, token, snapshot figures), then serves until stdin closes.
+// Prints one JSON line (port, token, snapshot figures, the principal's publication of one
+// changed record and a device's read of that change), then serves until stdin closes.
 #include <chrono>
 #include <fstream>
 #include <iostream>
@@ -62,6 +63,30 @@ nlohmann::json snapshot(int parTable) {
 
 double ms(Horloge::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
+// The principal's publication of one changed record of the register `clients_pme_dev`.
+std::string publicationUnChangement(int numero) {
+  nlohmann::json record = {{"id", "r" + std::to_string(numero)},
+                           {"nom", "Enregistrement modifié " + std::to_string(numero)},
+                           {"client", "Client numéro " + std::to_string(numero % 97)},
+                           {"montant", 175000 + numero},
+                           {"statut", "Terminé"},
+                           {"date", "14/12/2026"},
+                           {"notes", "Une note de quelques mots pour donner du volume à la fiche."},
+                           {"version_enregistrement", 2},
+                           {"op_uuid", "00000000-0000-4000-8000-" + std::to_string(200000000000 + numero)},
+                           {"cree_le", "2026-12-13T01:45:10.123Z"},
+                           {"modifie_le", "2026-12-14T09:12:45.678Z"}};
+  return nlohmann::json({{"changements", {{{"table", "clients_pme_dev"}, {"id", record["id"]}, {"record", record}}}}})
+      .dump();
+}
+
+// The "curseur" member of a snapshot answer, found without parsing the whole answer.
+std::string curseurDe(const std::string& corps) {
+  const std::string cle = "\"curseur\":\"";
+  const auto debut = corps.find(cle) + cle.size();
+  return corps.substr(debut, corps.find('"', debut) - debut);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -112,13 +137,40 @@ int main(int argc, char** argv) {
   const auto t3 = Horloge::now();
   const auto reponse = wifi.traiter(lecture);
   const auto t4 = Horloge::now();
+
+  // The principal publishes one changed record at a time (the host's whole command: parse,
+  // prepare, apply under the lock), each a different record spread over the table.
+  constexpr int publications = 50;
+  double publicationTotal = 0;
+  std::uint64_t revision = 0;
+  for (int i = 0; i < publications; ++i) {
+    const std::string changement = publicationUnChangement(i * parTable / publications);
+    const auto debut = Horloge::now();
+    const std::string resultat = wifi.majSnapshot(changement);
+    publicationTotal += ms(Horloge::now() - debut);
+    revision = nlohmann::json::parse(resultat)["revision"];
+  }
+  // A device that held the state before the last publication reads the one change.
+  const std::string curseur = curseurDe(reponse.corps);
+  lan::Requete delta = lecture;
+  delta.requete = "depuis=" + curseur.substr(0, curseur.rfind('.') + 1) + std::to_string(revision - 1);
+  const auto t5 = Horloge::now();
+  const auto changements = wifi.traiter(delta);
+  const auto t6 = Horloge::now();
+  delta.accepteEncodage = "gzip";
+  const auto changementsGzip = wifi.traiter(delta);
+
   std::cout << nlohmann::json({{"port", statut["port"]},
                                {"reponse_snapshot_ms", ms(t4 - t3)},
                                {"octets_reponse", reponse.corps.size()},
                                {"jeton", jeton},
                                {"octets_snapshot", texte.size()},
                                {"demarrage_ms", ms(t1 - t0)},
-                               {"maj_snapshot_ms", ms(t2 - t1)}})
+                               {"maj_snapshot_ms", ms(t2 - t1)},
+                               {"publication_un_changement_ms", publicationTotal / publications},
+                               {"reponse_changements_ms", ms(t6 - t5)},
+                               {"octets_changements", changements.corps.size()},
+                               {"octets_changements_gzip", changementsGzip.corps.size()}})
                    .dump()
             << std::endl;
 

@@ -12,6 +12,7 @@
 
 #include "etat/compte.hpp"
 #include "etat/invitation.hpp"
+#include "etat/journal_changements.hpp"
 #include "etat/membres_json.hpp"
 #include "etat/session.hpp"
 #include "etat/table_enregistrements.hpp"
@@ -82,6 +83,11 @@ struct EtatWifi {
   nlohmann::json structure = nlohmann::json::object();
   std::map<std::string, TableEnregistrements> tables;
   std::uint64_t revision = 1;
+  // The records changed since the last full snapshot, for the devices that read changes.
+  JournalChangements changements;
+  // Revision at which `structure` last changed: a device holding an older one reads the
+  // whole snapshot, since changes do not carry it.
+  std::uint64_t revision_structure = 1;
   std::uint16_t port = identite::portWifiParDefaut;
   bool comptes_modifies = false;
   bool invitations_modifiees = false;

@@ -34,17 +34,27 @@ const nlohmann::json* TableEnregistrements::trouver(const std::string& id) const
   return it == index_.end() ? nullptr : &cases_[it->second.front()].valeur;
 }
 
-void TableEnregistrements::remplacerOuAjouter(nlohmann::json enregistrement, const std::string& id) {
+void TableEnregistrements::remplacerOuAjouter(nlohmann::json enregistrement, const std::string& id, std::string texte) {
   autre_.reset();
   texteValide_ = false;
   auto it = index_.find(id);
   if (it == index_.end()) {
     ajouterCase(std::move(enregistrement));
+    cases_.back().texte = std::move(texte);
     return;
   }
   Case& c = cases_[it->second.front()];
   c.valeur = std::move(enregistrement);
-  c.texte.clear();
+  c.texte = std::move(texte);
+}
+
+std::optional<TableEnregistrements::TexteEnregistrement> TableEnregistrements::texteDe(const std::string& id) {
+  auto it = index_.find(id);
+  if (it == index_.end()) return std::nullopt;
+  const std::size_t rang = it->second.front();
+  Case& c = cases_[rang];
+  if (c.texte.empty()) c.texte = texteJson(c.valeur);
+  return TexteEnregistrement{&c.texte, rang};
 }
 
 void TableEnregistrements::supprimer(const std::string& id) {

@@ -22,12 +22,20 @@ class TableEnregistrements {
   // The first record whose `id` is `id`.
   const nlohmann::json* trouver(const std::string& id) const;
   // Replaces the first record with the same `id`, or appends; a non-list becomes a list.
-  void remplacerOuAjouter(nlohmann::json enregistrement, const std::string& id);
+  // `texte`, when given, is the record's compact text, made beforehand.
+  void remplacerOuAjouter(nlohmann::json enregistrement, const std::string& id, std::string texte = {});
   // Removes every record whose `id` is `id` (a non-list is left alone).
   void supprimer(const std::string& id);
 
-  // Compact JSON text of the whole value.
+  // Compact JSON text of the whole value, rebuilt after a change only when asked for.
   const std::string& texte();
+  // The compact text of the first record whose `id` is `id`, made once and kept, with its
+  // rank in the table's order; none when absent.
+  struct TexteEnregistrement {
+    const std::string* texte;
+    std::size_t rang;
+  };
+  std::optional<TexteEnregistrement> texteDe(const std::string& id);
   nlohmann::json versJson() const;
 
  private:

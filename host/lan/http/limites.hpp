@@ -44,6 +44,12 @@ inline constexpr std::uint64_t versionMax = 9007199254740991;
 inline constexpr std::size_t opUuidMax = 128;
 inline constexpr std::size_t opsGardees = 1000;
 
+// Changes kept for devices that read what changed since their revision: past it, the
+// oldest go and a device that held an older revision reads the whole snapshot. A cursor
+// ("<instance>.<revision>") longer than this is not one the server handed out.
+inline constexpr std::size_t changementsGardes = 20000;
+inline constexpr std::size_t curseurMax = 64;
+
 // Records written by devices, which every device then downloads: a text field holds up
 // to 150 000 characters (a document's 100 000-character text passes with room), a whole
 // record up to 1 MiB of JSON (such a text takes at most 600 000 bytes, escaped).

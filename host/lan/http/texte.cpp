@@ -78,6 +78,18 @@ std::string decoderPourcent(std::string_view texte) {
   return utf8Valide(octets);
 }
 
+std::optional<std::string_view> parametreRequete(std::string_view requete, std::string_view nom) {
+  while (true) {
+    const std::size_t et = requete.find('&');
+    const std::string_view paire = requete.substr(0, et);
+    const std::size_t egal = paire.find('=');
+    if (paire.substr(0, egal) == nom)
+      return egal == std::string_view::npos ? std::string_view() : paire.substr(egal + 1);
+    if (et == std::string_view::npos) return std::nullopt;
+    requete.remove_prefix(et + 1);
+  }
+}
+
 std::string_view rogner(std::string_view texte) {
   while (!texte.empty() && estEspace(static_cast<unsigned char>(texte.front()))) texte.remove_prefix(1);
   while (!texte.empty() && estEspace(static_cast<unsigned char>(texte.back()))) texte.remove_suffix(1);

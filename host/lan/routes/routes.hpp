@@ -32,7 +32,12 @@ Reponse routeLogout(Contexte& ctx, std::string_view jeton);
 // The register tables and what a device needs beside them, tagged (ETag) per state and
 // per caller's account, and per gzip acceptance since the bytes differ; 304 when
 // `siAucunCorrespond` (If-None-Match) names the current tag. The session is checked first.
-Reponse routeSnapshot(Contexte& ctx, std::string_view jeton, std::string_view siAucunCorrespond, bool gzipAccepte);
+// Every answer carries the cursor of the current state; with a query `depuis` naming a
+// cursor changes can be given for, only the records changed since are sent (`changements`,
+// beside `compte`), whatever the size of the tables. The tag does not depend on the query:
+// each body is a valid answer for the state it tags, and a cache holds one per address.
+Reponse routeSnapshot(Contexte& ctx, std::string_view jeton, std::string_view requete,
+                      std::string_view siAucunCorrespond, bool gzipAccepte);
 Reponse routeMutate(Contexte& ctx, std::string_view jeton, const nlohmann::json& corps);
 
 }  // namespace zivaro::lan

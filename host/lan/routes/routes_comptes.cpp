@@ -13,17 +13,7 @@ namespace {
 
 // The first `identifiant` pair of a query string, percent-decoded, trimmed, lower-cased.
 std::string identifiantDeRequete(std::string_view requete) {
-  while (true) {
-    const std::size_t et = requete.find('&');
-    const std::string_view paire = requete.substr(0, et);
-    const std::size_t egal = paire.find('=');
-    if (paire.substr(0, egal) == "identifiant") {
-      const std::string_view valeur = egal == std::string_view::npos ? std::string_view() : paire.substr(egal + 1);
-      return minusculesAscii(rogner(decoderPourcent(valeur)));
-    }
-    if (et == std::string_view::npos) return {};
-    requete.remove_prefix(et + 1);
-  }
+  return minusculesAscii(rogner(decoderPourcent(parametreRequete(requete, "identifiant").value_or(""))));
 }
 
 // Equal, non-empty when required, compared in time independent of where they differ.

@@ -13,6 +13,7 @@
 #include "http/limites.hpp"
 #include "http/negociation.hpp"
 #include "http/texte.hpp"
+#include "routes/curseur.hpp"
 #include "routes/routes.hpp"
 #include "routes/routes_pieces.hpp"
 #include "temps/horloge.hpp"
@@ -48,6 +49,20 @@ std::string etiquetteSnapshot(std::string_view instance, std::uint64_t revision,
   if (gzip) etiquette.append("-gzip");
   etiquette += '"';
   return etiquette;
+}
+
+// The keys changed since the revision the query's `depuis` names, when changes can be
+// given for it: a cursor of this instance, within the change log, and the profile, which
+// changes do not carry, unchanged since.
+std::optional<std::vector<CleChangement>> changementsDemandes(const EtatWifi& etat, std::string_view instance,
+                                                              std::string_view requete) {
+  const auto valeur = parametreRequete(requete, "depuis");
+  if (!valeur || valeur->size() > 3 * curseurMax) return std::nullopt;  // each character may come escaped
+  const std::string curseur = decoderPourcent(*valeur);
+  if (curseur.size() > curseurMax) return std::nullopt;
+  const auto revision = revisionDuCurseur(curseur, instance);
+  if (!revision || *revision < etat.revision_structure) return std::nullopt;
+  return etat.changements.depuis(*revision, etat.revision);
 }
 
 constexpr std::string_view versionInvalide = "Version d'enregistrement invalide.";
@@ -139,6 +154,7 @@ Reponse ecrireEnregistrement(Contexte& ctx, const nlohmann::json& corps, const s
   etat.mutations.push_back(
       upsertEnFile(op, table, stampe, auteur, baseCompte ? std::optional<std::uint64_t>(base) : std::nullopt, opBase));
   ++etat.revision;
+  etat.changements.noter(etat.revision, table, id);
   ctx.persister();
   return reponseJson(200, {{"ok", true}, {"record", std::move(stampe)}, {"revision", etat.revision}});
 }
@@ -160,6 +176,7 @@ Reponse supprimerEnregistrement(Contexte& ctx, const nlohmann::json& corps, cons
                             {"utilisateur", auteur.identifiant},
                             {"appareil", auteur.appareil}});
   ++etat.revision;
+  etat.changements.noter(etat.revision, table, id);
   ctx.persister();
   return reponseJson(200, {{"ok", true}, {"revision", etat.revision}});
 }
@@ -171,7 +188,8 @@ void retenirOperation(EtatWifi& etat, std::uint64_t maintenant, std::string_view
   etat.op_uuids_sessions.ajouter(std::string(jeton), op, etat.sessions, maintenant);
 }
 
-Reponse routeSnapshot(Contexte& ctx, std::string_view jeton, std::string_view siAucunCorrespond, bool gzipAccepte) {
+Reponse routeSnapshot(Contexte& ctx, std::string_view jeton, std::string_view requete,
+                      std::string_view siAucunCorrespond, bool gzipAccepte) {
   EtatWifi& etat = ctx.etat;
   SessionVerifiee verif = verifierSession(etat, jeton, ctx.maintenant);
   if (!verif.session) return reponseErreur(401, verif.erreur);
@@ -186,12 +204,24 @@ Reponse routeSnapshot(Contexte& ctx, std::string_view jeton, std::string_view si
     reponse.type.clear();
     return reponse;
   }
-  // Keys in ascending order: compte, ok, revision, structure, tables, tombstones.
+  const std::string curseur = texteJson(texteCurseur(ctx.instance, etat.revision));
+  std::string& corps = reponse.corps;
+  if (const auto cles = changementsDemandes(etat, ctx.instance, requete)) {
+    // Keys in ascending order: changements, compte, curseur, ok, revision.
+    corps.append("{\"changements\":");
+    ajouterTexteChangements(corps, etat, *cles);
+    corps.append(",\"compte\":").append(compte);
+    corps.append(",\"curseur\":").append(curseur);
+    corps.append(",\"ok\":true,\"revision\":").append(std::to_string(etat.revision));
+    corps += '}';
+    return reponse;
+  }
+  // Keys in ascending order: compte, curseur, ok, revision, structure, tables, tombstones.
   const std::string structure = texteJson(etat.structure);
   const std::string tombstones = texteJson(etat.tombstones.elements());
-  std::string& corps = reponse.corps;
-  corps.reserve(compte.size() + structure.size() + tombstones.size() + tailleTexteTables(etat) + 96);
+  corps.reserve(compte.size() + curseur.size() + structure.size() + tombstones.size() + tailleTexteTables(etat) + 112);
   corps.append("{\"compte\":").append(compte);
+  corps.append(",\"curseur\":").append(curseur);
   corps.append(",\"ok\":true,\"revision\":").append(std::to_string(etat.revision));
   corps.append(",\"structure\":").append(structure);
   corps.append(",\"tables\":");

@@ -31,8 +31,9 @@ Reponse conflit(const EtatWifi& etat, std::string_view erreur, const nlohmann::j
   return reponseJson(409, std::move(corps));
 }
 
-Reponse accepter(Contexte& ctx, const std::string& op, const EcrivainPiece& e, nlohmann::json mutation,
-                 nlohmann::json corps) {
+// `table` and `id` name the one record the write changed.
+Reponse accepter(Contexte& ctx, const std::string& op, const EcrivainPiece& e, std::string_view table,
+                 const std::string& id, nlohmann::json mutation, nlohmann::json corps) {
   EtatWifi& etat = ctx.etat;
   retenirOperation(etat, ctx.maintenant, e.jeton, op);
   etat.applied_op_uuids.garderDerniers(opsGardees);
@@ -40,6 +41,7 @@ Reponse accepter(Contexte& ctx, const std::string& op, const EcrivainPiece& e, n
   mutation["utilisateur"] = e.auteur;
   etat.mutations.push_back(std::move(mutation));
   ++etat.revision;
+  etat.changements.noter(etat.revision, std::string(table), id);
   ctx.persister();
   corps["ok"] = true;
   corps["revision"] = etat.revision;
@@ -92,7 +94,7 @@ Reponse ecrireBrouillon(Contexte& ctx, const nlohmann::json& corps, const std::s
   nlohmann::json mutation = {{"type", "upsert"}, {"table", tablePieces}, {"record", piece}};
   // The version the device read; the principal holds it against its own store.
   if (existant) mutation["base_version"] = version - 1;
-  return accepter(ctx, op, e, std::move(mutation), {{"record", std::move(piece)}});
+  return accepter(ctx, op, e, tablePieces, id, std::move(mutation), {{"record", std::move(piece)}});
 }
 
 Reponse supprimerBrouillon(Contexte& ctx, const nlohmann::json& corps, const std::string& op, const EcrivainPiece& e) {
@@ -107,7 +109,8 @@ Reponse supprimerBrouillon(Contexte& ctx, const nlohmann::json& corps, const std
   etat.tombstones.retirer(std::string(tablePieces), id);
   etat.tombstones.ajouter(
       {{"table", tablePieces}, {"id", id}, {"deleted_at", isoUtc(ctx.maintenant)}, {"deleted_by", e.auteur}});
-  return accepter(ctx, op, e, {{"type", "delete"}, {"table", tablePieces}, {"id", id}}, nlohmann::json::object());
+  return accepter(ctx, op, e, tablePieces, id, {{"type", "delete"}, {"table", tablePieces}, {"id", id}},
+                  nlohmann::json::object());
 }
 
 // The request that the principal issue a draft as it was at `version`. The copy marks
@@ -138,7 +141,8 @@ Reponse demanderEmission(Contexte& ctx, const nlohmann::json& corps, const std::
   nlohmann::json marquee = *existant;
   marquee["emissionDemandee"] = version;
   pieces.remplacerOuAjouter(marquee, id);
-  return accepter(ctx, op, e, {{"type", "emettre"}, {"table", tablePieces}, {"id", id}, {"version", version}},
+  return accepter(ctx, op, e, tablePieces, id,
+                  {{"type", "emettre"}, {"table", tablePieces}, {"id", id}, {"version", version}},
                   {{"record", std::move(marquee)}});
 }
 
@@ -165,7 +169,8 @@ Reponse enregistrerPaiement(Contexte& ctx, const nlohmann::json& corps, const st
   paiement["utilisateur"] = e.auteur;
   reglements.remplacerOuAjouter(paiement, id);
   nlohmann::json mutation = {{"type", "paiement"}, {"table", tableReglements}, {"record", paiement}};
-  return accepter(ctx, op, e, std::move(mutation), {{"record", std::move(paiement)}});
+  // The invoice is left as it is: the principal settles it when it applies the payment.
+  return accepter(ctx, op, e, tableReglements, id, std::move(mutation), {{"record", std::move(paiement)}});
 }
 
 }  // namespace

@@ -31,7 +31,7 @@ constexpr std::array<Route, 7> routesApi = {{
     {"GET", "/api/wifi/salt", false, [](Contexte& c, const Appel& a) { return routeSalt(c.etat, a.requete.requete); }},
     {"GET", "/api/wifi/snapshot", false,
      [](Contexte& c, const Appel& a) {
-       return routeSnapshot(c, a.requete.jeton, a.requete.siAucunCorrespond, a.gzip);
+       return routeSnapshot(c, a.requete.jeton, a.requete.requete, a.requete.siAucunCorrespond, a.gzip);
      }},
     {"POST", "/api/wifi/logout", false, [](Contexte& c, const Appel& a) { return routeLogout(c, a.requete.jeton); }},
     {"POST", "/api/wifi/rejoindre", true,

@@ -23,7 +23,9 @@ WifiRuntime::WifiRuntime(const assets::TableAssets& assets, std::filesystem::pat
       persisterRappel_([this] { persister(); }),
       instance_(nouveauJeton().substr(0, 16)),
       serveur_(std::make_unique<ServeurHttp>([this](Requete& r) { return traiter(r); }, options_.connexions,
-                                             options_.horlogeConnexions)) {}
+                                             options_.horlogeConnexions)) {
+  etat_.changements = JournalChangements(options_.changementsGardes);
+}
 
 WifiRuntime::~WifiRuntime() {
   actif_ = false;
@@ -69,6 +71,9 @@ std::string WifiRuntime::demarrer(std::uint16_t port, const std::string& snapsho
                         restaurerQueue)) {
       for (const auto& mutation : etat_.mutations) rejouerMutation(etat_, mutation);
     }
+    // The file may have raised the revision and replayed writes, neither in the change
+    // log: changes are given from here on. The log itself is never written to the file.
+    etat_.changements.reinitialiser(etat_.revision);
   }
   if (actif_.load()) {
     std::lock_guard verrou(verrou_);

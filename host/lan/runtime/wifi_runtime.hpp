@@ -37,6 +37,8 @@ struct OptionsWifi {
   LimitesConnexions connexions;
   // Connection deadlines.
   Horloge horlogeConnexions = maintenantMonotone;
+  // Entries of the change log; tests narrow it to see it roll over.
+  std::size_t changementsGardes = lan::changementsGardes;
 };
 
 // The LAN server: its state shared by the bridge commands and the server threads, the

@@ -67,6 +67,16 @@ ReponseBrute requete(std::uint16_t port, const std::string& methode, const std::
   return envoyer(port, octets);
 }
 
+std::string champ(const ReponseBrute& r, const std::string& nom) {
+  const std::string cle = "\r\n" + nom + ": ";
+  const auto debut = r.entete.find(cle);
+  if (debut == std::string::npos) return {};
+  const auto fin = r.entete.find("\r\n", debut + cle.size());
+  return r.entete.substr(debut + cle.size(), fin - debut - cle.size());
+}
+
+std::string siAucun(const std::string& etiquette) { return "If-None-Match: " + etiquette + "\r\n"; }
+
 DossierTemporaire::DossierTemporaire() {
   std::random_device alea;
   chemin = std::filesystem::temp_directory_path() / ("zivaro-lan-" + std::to_string(alea()) + std::to_string(alea()));
@@ -89,8 +99,10 @@ std::uint16_t portLibre() {
   return a.local_endpoint().port();
 }
 
-Banc::Banc(std::map<std::string, std::string> fichiers, LimitesConnexions limites)
-    : assets(std::make_unique<AssetsFactices>(std::move(fichiers))), limites_(limites) {
+Banc::Banc(std::map<std::string, std::string> fichiers, LimitesConnexions limites, std::size_t changementsGardes)
+    : assets(std::make_unique<AssetsFactices>(std::move(fichiers))),
+      limites_(limites),
+      changementsGardes_(changementsGardes) {
   redemarrerHote();
 }
 
@@ -103,6 +115,7 @@ void Banc::redemarrerHote() {
   options.horlogeConnexions = [this] { return maintenant.load(); };
   options.sondes = {{"127.0.0.1", 9}};  // loopback only: never a packet off this machine
   options.connexions = limites_;
+  options.changementsGardes = changementsGardes_;
   wifi = std::make_unique<WifiRuntime>(assets->table(), dossier.chemin, std::move(options));
 }
 
@@ -119,6 +132,19 @@ void Banc::avancer(std::uint64_t ms) {
 
 ReponseBrute Banc::get(const std::string& cible, const std::string& jeton) const {
   return requete(port, "GET", cible, {}, jeton);
+}
+
+ReponseBrute Banc::lire(const std::string& cible, const std::string& jeton, const std::string& entetes,
+                        const std::string& methode) const {
+  std::string octets = methode + " " + cible + " HTTP/1.1\r\nHost: 127.0.0.1\r\n";
+  if (!jeton.empty()) octets += "Authorization: Bearer " + jeton + "\r\n";
+  return envoyer(port, octets + entetes + "\r\n");
+}
+
+nlohmann::json Banc::snapshot(const std::string& jeton, const std::string& depuis) const {
+  auto r = get(depuis.empty() ? "/api/wifi/snapshot" : "/api/wifi/snapshot?depuis=" + depuis, jeton);
+  if (r.code != 200) throw std::runtime_error("lecture refusée : " + r.texte);
+  return r.json();
 }
 
 ReponseBrute Banc::post(const std::string& cible, const nlohmann::json& corps, const std::string& jeton) const {

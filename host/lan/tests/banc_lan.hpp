@@ -47,6 +47,11 @@ ReponseBrute envoyer(std::uint16_t port, const std::string& octets, bool fermerE
 ReponseBrute requete(std::uint16_t port, const std::string& methode, const std::string& cible,
                      const std::string& corps = {}, const std::string& jeton = {});
 
+// The value of a header field of the answer; empty when absent.
+std::string champ(const ReponseBrute& r, const std::string& nom);
+// An If-None-Match line naming `etiquette`.
+std::string siAucun(const std::string& etiquette);
+
 // A fresh temporary folder, removed at destruction.
 struct DossierTemporaire {
   DossierTemporaire();
@@ -58,7 +63,8 @@ struct DossierTemporaire {
 // alike) and a state folder of its own.
 class Banc {
  public:
-  explicit Banc(std::map<std::string, std::string> fichiers = fichiersInterface(), LimitesConnexions limites = {});
+  explicit Banc(std::map<std::string, std::string> fichiers = fichiersInterface(), LimitesConnexions limites = {},
+                std::size_t changementsGardes = lan::changementsGardes);
   ~Banc();
 
   // Starts on a free port with `snapshot`; returns the parsed status.
@@ -67,6 +73,11 @@ class Banc {
   void redemarrerHote();
 
   ReponseBrute get(const std::string& cible, const std::string& jeton = {}) const;
+  // GET (or `methode`) with extra header lines, each ended by CR LF.
+  ReponseBrute lire(const std::string& cible, const std::string& jeton, const std::string& entetes,
+                    const std::string& methode = "GET") const;
+  // The snapshot answer, parsed; with `depuis`, the changes since that cursor when they can be given.
+  nlohmann::json snapshot(const std::string& jeton, const std::string& depuis = {}) const;
   ReponseBrute post(const std::string& cible, const nlohmann::json& corps, const std::string& jeton = {}) const;
   // Signs in with the fixture's digests ("pin-" / "mdp-" + identifiant) and returns the token.
   std::string connecter(const std::string& identifiant = "compta.sud", const std::string& pin = {});
@@ -95,6 +106,7 @@ class Banc {
 
  private:
   LimitesConnexions limites_;
+  std::size_t changementsGardes_;
 };
 
 // A port free right now on loopback.

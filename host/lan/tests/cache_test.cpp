@@ -13,25 +13,6 @@
 namespace zivaro::lan::test {
 namespace {
 
-// GET (or `methode`) with extra header lines, each ended by CR LF.
-ReponseBrute lire(const Banc& banc, const std::string& cible, const std::string& jeton, const std::string& entetes,
-                  const std::string& methode = "GET") {
-  std::string octets = methode + " " + cible + " HTTP/1.1\r\nHost: 127.0.0.1\r\n";
-  if (!jeton.empty()) octets += "Authorization: Bearer " + jeton + "\r\n";
-  return envoyer(banc.port, octets + entetes + "\r\n");
-}
-
-// The value of a header field of the answer; empty when absent.
-std::string champ(const ReponseBrute& r, const std::string& nom) {
-  const std::string cle = "\r\n" + nom + ": ";
-  const auto debut = r.entete.find(cle);
-  if (debut == std::string::npos) return {};
-  const auto fin = r.entete.find("\r\n", debut + cle.size());
-  return r.entete.substr(debut + cle.size(), fin - debut - cle.size());
-}
-
-std::string siAucun(const std::string& etiquette) { return "If-None-Match: " + etiquette + "\r\n"; }
-
 nlohmann::json ecriture(const std::string& op, const std::string& id) {
   return {{"op_uuid", op}, {"type", "upsert"}, {"table", "clients_pme_dev"}, {"record", {{"id", id}}}};
 }
@@ -102,13 +83,13 @@ TEST(RevalidationWifi, TroisCentQuatreTantQueRienNeChange) {
   EXPECT_EQ(champ(premiere, "Vary"), "Accept-Encoding");
 
   // Byte for byte: no body, neither its length nor its type, every other header kept.
-  auto confirmee = lire(banc, "/api/wifi/snapshot", jeton, siAucun(tag));
+  auto confirmee = banc.lire("/api/wifi/snapshot", jeton, siAucun(tag));
   EXPECT_EQ(confirmee.texte, "HTTP/1.1 304 Not Modified\r\nCache-Control: private, no-cache\r\nETag: " + tag +
                                  "\r\nVary: Accept-Encoding\r\n" + entetesSecurite() + "Connection: close\r\n\r\n");
   for (const std::string& liste : {"\"autre\", " + tag, "W/" + tag, std::string("*")}) {
-    EXPECT_EQ(lire(banc, "/api/wifi/snapshot", jeton, siAucun(liste)).code, 304) << liste;
+    EXPECT_EQ(banc.lire("/api/wifi/snapshot", jeton, siAucun(liste)).code, 304) << liste;
   }
-  EXPECT_EQ(lire(banc, "/api/wifi/snapshot", jeton, siAucun("\"autre\"")).code, 200);
+  EXPECT_EQ(banc.lire("/api/wifi/snapshot", jeton, siAucun("\"autre\"")).code, 200);
   // The Host check still comes first.
   auto ailleurs =
       envoyer(banc.port, "GET /api/wifi/snapshot HTTP/1.1\r\nHost: rebond.example\r\nAuthorization: Bearer " + jeton +
@@ -119,18 +100,18 @@ TEST(RevalidationWifi, TroisCentQuatreTantQueRienNeChange) {
   std::string courant = tag;
   const auto changer = [&](const char* quoi, auto&& action) {
     action();
-    auto r = lire(banc, "/api/wifi/snapshot", jeton, siAucun(courant));
+    auto r = banc.lire("/api/wifi/snapshot", jeton, siAucun(courant));
     ASSERT_EQ(r.code, 200) << quoi;
     EXPECT_NE(champ(r, "ETag"), courant) << quoi;
     EXPECT_EQ(r.json()["revision"], banc.get("/api/wifi/snapshot", jeton).json()["revision"]) << quoi;
     courant = champ(r, "ETag");
-    EXPECT_EQ(lire(banc, "/api/wifi/snapshot", jeton, siAucun(courant)).code, 304) << quoi;
+    EXPECT_EQ(banc.lire("/api/wifi/snapshot", jeton, siAucun(courant)).code, 304) << quoi;
   };
   changer("publication", [&] { banc.wifi->majSnapshot(Banc::snapshotDeBase().dump()); });
   changer("écriture", [&] { ASSERT_EQ(banc.mutation(jeton, ecriture("op-1", "k9"))["ok"], true); });
   // A pull changes nothing a device reads.
   banc.tirer();
-  EXPECT_EQ(lire(banc, "/api/wifi/snapshot", jeton, siAucun(courant)).code, 304);
+  EXPECT_EQ(banc.lire("/api/wifi/snapshot", jeton, siAucun(courant)).code, 304);
 }
 
 TEST(RevalidationWifi, UnTagParCompteEtLaSessionDAbord) {
@@ -142,20 +123,20 @@ TEST(RevalidationWifi, UnTagParCompteEtLaSessionDAbord) {
   const std::string tagOperateur = champ(banc.get("/api/wifi/snapshot", operateur), "ETag");
   EXPECT_NE(tagGestionnaire, tagOperateur);
   // Another account's tag does not confirm this account's copy.
-  EXPECT_EQ(lire(banc, "/api/wifi/snapshot", operateur, siAucun(tagGestionnaire)).code, 200);
+  EXPECT_EQ(banc.lire("/api/wifi/snapshot", operateur, siAucun(tagGestionnaire)).code, 200);
 
   // A revoked session, or none, is refused even with the current tag.
   banc.wifi->revoquerSession(operateur);
-  auto revoquee = lire(banc, "/api/wifi/snapshot", operateur, siAucun(tagOperateur));
+  auto revoquee = banc.lire("/api/wifi/snapshot", operateur, siAucun(tagOperateur));
   EXPECT_EQ(revoquee.code, 401);
   EXPECT_EQ(revoquee.json()["erreur"], "Session révoquée par le Propriétaire.");
   EXPECT_EQ(champ(revoquee, "ETag"), "");
-  EXPECT_EQ(lire(banc, "/api/wifi/snapshot", "", siAucun("*")).code, 401);
+  EXPECT_EQ(banc.lire("/api/wifi/snapshot", "", siAucun("*")).code, 401);
   // An account deactivated by the principal: the same.
   auto snapshot = Banc::snapshotDeBase();
   snapshot["comptes"][1]["actif"] = false;
   banc.wifi->majSnapshot(snapshot.dump());
-  EXPECT_EQ(lire(banc, "/api/wifi/snapshot", gestionnaire, siAucun("*")).code, 401);
+  EXPECT_EQ(banc.lire("/api/wifi/snapshot", gestionnaire, siAucun("*")).code, 401);
 }
 
 // The revision starts again at a restart and is raised to the file's: the same number can
@@ -170,7 +151,7 @@ TEST(RevalidationWifi, PasDeTagRepris) {
 
   banc.redemarrerHote();
   banc.demarrer();
-  auto apres = lire(banc, "/api/wifi/snapshot", jeton, siAucun(champ(avant, "ETag")));
+  auto apres = banc.lire("/api/wifi/snapshot", jeton, siAucun(champ(avant, "ETag")));
   ASSERT_EQ(apres.code, 200);
   EXPECT_EQ(apres.json()["revision"], revision);          // the same number…
   EXPECT_NE(champ(apres, "ETag"), champ(avant, "ETag"));  // …under another tag
@@ -189,7 +170,7 @@ TEST(CompressionWifi, SnapshotEnGzipSelonAcceptEncoding) {
   ASSERT_EQ(brut.code, 200);
   EXPECT_EQ(champ(brut, "Content-Encoding"), "");
 
-  auto gz = lire(banc, "/api/wifi/snapshot", jeton, "Accept-Encoding: gzip, deflate\r\n");
+  auto gz = banc.lire("/api/wifi/snapshot", jeton, "Accept-Encoding: gzip, deflate\r\n");
   ASSERT_EQ(gz.code, 200);
   EXPECT_EQ(champ(gz, "Content-Encoding"), "gzip");
   EXPECT_EQ(champ(gz, "Vary"), "Accept-Encoding");
@@ -201,16 +182,16 @@ TEST(CompressionWifi, SnapshotEnGzipSelonAcceptEncoding) {
   // Other bytes, another tag; each confirms only its own.
   const std::string tagGz = champ(gz, "ETag");
   EXPECT_NE(tagGz, champ(brut, "ETag"));
-  EXPECT_EQ(lire(banc, "/api/wifi/snapshot", jeton, "Accept-Encoding: gzip\r\n" + siAucun(tagGz)).code, 304);
-  EXPECT_EQ(lire(banc, "/api/wifi/snapshot", jeton, siAucun(tagGz)).code, 200);
+  EXPECT_EQ(banc.lire("/api/wifi/snapshot", jeton, "Accept-Encoding: gzip\r\n" + siAucun(tagGz)).code, 304);
+  EXPECT_EQ(banc.lire("/api/wifi/snapshot", jeton, siAucun(tagGz)).code, 200);
 
   for (const char* refus : {"gzip;q=0", "br", "identity, *;q=0"}) {
-    auto r = lire(banc, "/api/wifi/snapshot", jeton, std::string("Accept-Encoding: ") + refus + "\r\n");
+    auto r = banc.lire("/api/wifi/snapshot", jeton, std::string("Accept-Encoding: ") + refus + "\r\n");
     EXPECT_EQ(champ(r, "Content-Encoding"), "") << refus;
     EXPECT_TRUE(r.corps == brut.corps) << refus;
   }
   // Small answers travel as they are.
-  auto info = lire(banc, "/api/wifi/info", "", "Accept-Encoding: gzip\r\n");
+  auto info = banc.lire("/api/wifi/info", "", "Accept-Encoding: gzip\r\n");
   EXPECT_EQ(champ(info, "Content-Encoding"), "");
   EXPECT_EQ(info.json()["app_nom"], "ZIVARO Orbelle Pro");
 }
@@ -225,7 +206,7 @@ TEST(CompressionWifi, FichiersDeLInterfaceEnGzip) {
   banc.demarrer();
 
   // Derived from the table's bytes on the first request.
-  auto gz = lire(banc, "/assets/index.js", "", "Accept-Encoding: gzip\r\n");
+  auto gz = banc.lire("/assets/index.js", "", "Accept-Encoding: gzip\r\n");
   ASSERT_EQ(gz.code, 200);
   EXPECT_EQ(champ(gz, "Content-Encoding"), "gzip");
   EXPECT_EQ(champ(gz, "Content-Type"), "application/javascript; charset=utf-8");
@@ -234,18 +215,18 @@ TEST(CompressionWifi, FichiersDeLInterfaceEnGzip) {
   auto decode = compression::decompresserGzip(gz.corps);
   ASSERT_TRUE(decode);
   EXPECT_TRUE(*decode == script);
-  auto brut = lire(banc, "/assets/index.js", "", "Accept-Encoding: gzip;q=0\r\n");
+  auto brut = banc.lire("/assets/index.js", "", "Accept-Encoding: gzip;q=0\r\n");
   EXPECT_EQ(champ(brut, "Content-Encoding"), "");
   EXPECT_EQ(champ(brut, "Vary"), "Accept-Encoding");
   EXPECT_TRUE(brut.corps == script);
   // HEAD announces what GET sends.
-  auto tete = lire(banc, "/assets/index.js", "", "Accept-Encoding: gzip\r\n", "HEAD");
+  auto tete = banc.lire("/assets/index.js", "", "Accept-Encoding: gzip\r\n", "HEAD");
   EXPECT_EQ(champ(tete, "Content-Encoding"), "gzip");
   EXPECT_EQ(champ(tete, "Content-Length"), std::to_string(gz.corps.size()));
 
   // The index page, marked for devices, is compressed as it is served.
   const std::string page = banc.get("/rejoindre-equipe").corps;
-  auto pageGz = lire(banc, "/rejoindre-equipe", "", "Accept-Encoding: gzip\r\n");
+  auto pageGz = banc.lire("/rejoindre-equipe", "", "Accept-Encoding: gzip\r\n");
   EXPECT_EQ(champ(pageGz, "Content-Encoding"), "gzip");
   auto pageDecodee = compression::decompresserGzip(pageGz.corps);
   ASSERT_TRUE(pageDecodee);
@@ -253,7 +234,7 @@ TEST(CompressionWifi, FichiersDeLInterfaceEnGzip) {
   EXPECT_NE(page.find("zivaro-wifi-host"), std::string::npos);
 
   // Files gzip does not shrink travel as they are and do not vary.
-  auto image = lire(banc, "/assets/Logo.PNG", "", "Accept-Encoding: gzip\r\n");
+  auto image = banc.lire("/assets/Logo.PNG", "", "Accept-Encoding: gzip\r\n");
   EXPECT_EQ(image.code, 200);
   EXPECT_EQ(champ(image, "Content-Encoding"), "");
   EXPECT_EQ(champ(image, "Vary"), "");
@@ -274,7 +255,7 @@ TEST(SnapshotWifi, SeulesLesTablesDeRegistre) {
 
   const auto verifier = [&](const char* quand) {
     for (const bool gzip : {false, true}) {
-      auto r = lire(banc, "/api/wifi/snapshot", jeton, gzip ? "Accept-Encoding: gzip\r\n" : "");
+      auto r = banc.lire("/api/wifi/snapshot", jeton, gzip ? "Accept-Encoding: gzip\r\n" : "");
       ASSERT_EQ(r.code, 200) << quand;
       ASSERT_EQ(champ(r, "Content-Encoding"), gzip ? "gzip" : "") << quand;
       const std::string corps = gzip ? compression::decompresserGzip(r.corps).value_or("") : r.corps;

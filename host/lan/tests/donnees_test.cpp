@@ -37,12 +37,18 @@ TEST(SnapshotWifi, LectureParSession) {
   const std::string jeton = banc.connecter();
   auto r = banc.get("/api/wifi/snapshot", jeton);
   ASSERT_EQ(r.code, 200);
+  // The cursor names the run (as the tag does) and the revision.
+  const std::string etiquette = champ(r, "ETag");
+  const std::string curseur = etiquette.substr(1, etiquette.find('-') - 1) + ".2";
   EXPECT_EQ(
       r.corps,
       R"({"compte":{"actif":true,"id":"c1","identifiant":"compta.sud","nom_complet":"Nom compta.sud","premier_acces":false,"role":"gestionnaire"},)"
-      R"("ok":true,"revision":2,"structure":{"nomOrganisme":"Atelier Sud"},)"
-      R"("tables":{"clients_pme_dev":[{"cree_le":"2026-01-01T00:00:00.000Z","id":"k1","nom_organisation":"Awa","version_enregistrement":3}]},)"
-      R"("tombstones":[]})");
+      R"("curseur":")" +
+          curseur +
+          R"(",)"
+          R"("ok":true,"revision":2,"structure":{"nomOrganisme":"Atelier Sud"},)"
+          R"("tables":{"clients_pme_dev":[{"cree_le":"2026-01-01T00:00:00.000Z","id":"k1","nom_organisation":"Awa","version_enregistrement":3}]},)"
+          R"("tombstones":[]})");
   // Members of the wrong type leave the state alone; every applied snapshot counts.
   auto resultat = nlohmann::json::parse(banc.wifi->majSnapshot(
       R"({"app_nom":5,"structure":[],"comptes":{},"tables":[],"tombstones":"x","identifiant_paquet":null})"));

@@ -260,5 +260,52 @@ TEST(PiecesWifi, PaiementSurFactureEmise) {
   EXPECT_EQ(banc.get("/api/wifi/snapshot", jeton).json()["tables"]["reglements"].size(), 1u);
 }
 
+// Other devices read each accepted write as a change of the one record it wrote.
+TEST(PiecesWifi, ChaqueEcritureSeLitEnChangement) {
+  Banc banc;
+  banc.demarrer(snapshotAvecPieces({pieceEmise("f1", "facture", 1)}));
+  const std::string jeton = banc.connecter();
+  const nlohmann::json paiement = {{"op_uuid", "op-3"},
+                                   {"type", "paiement"},
+                                   {"table", "reglements"},
+                                   {"record",
+                                    {{"id", "r1"},
+                                     {"pieceId", "f1"},
+                                     {"date", "2026-03-02"},
+                                     {"montant", 1000},
+                                     {"moyen", "Espèces"},
+                                     {"reference", ""}}}};
+  struct Cas {
+    const char* quoi;
+    nlohmann::json mutation;
+    const char* table;
+    const char* id;
+  };
+  const Cas cas[] = {
+      {"brouillon", brouillon("op-1", "p1"), "pieces", "p1"},
+      {"demande d'émission", emission("op-2", "p1", 1), "pieces", "p1"},
+      {"paiement", paiement, "reglements", "r1"},
+      {"brouillon supprimé",
+       {{"op_uuid", "op-4"}, {"type", "delete"}, {"table", "pieces"}, {"id", "p1"}},
+       "pieces",
+       "p1"},
+  };
+  for (const auto& c : cas) {
+    const std::string curseur = banc.snapshot(jeton)["curseur"];
+    const auto r = banc.mutation(jeton, c.mutation);
+    ASSERT_EQ(r["ok"], true) << c.quoi << r;
+    nlohmann::json modifies = nlohmann::json::object();
+    nlohmann::json supprimes = nlohmann::json::object();
+    if (r.contains("record")) {
+      modifies[c.table] = nlohmann::json::array({r["record"]});
+    } else {
+      supprimes[c.table] = nlohmann::json::array({c.id});
+    }
+    EXPECT_EQ(banc.snapshot(jeton, curseur)["changements"],
+              nlohmann::json({{"modifies", modifies}, {"supprimes", supprimes}}))
+        << c.quoi;
+  }
+}
+
 }  // namespace
 }  // namespace zivaro::lan::test
