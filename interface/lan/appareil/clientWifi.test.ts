@@ -284,4 +284,17 @@ describe("lecture du snapshot", () => {
     await ctx.client.rafraichirSnapshot();
     expect(demandes).toEqual([null, "i.5", null]);
   });
+
+  it("une écriture sortie de la file ne se montre plus, même quand le serveur n'a rien de neuf", async () => {
+    const ctx = monter(undefined, { ok: true, tables: { projets_freelance: [{ id: "a" }] } });
+    await ctx.client.rafraichirSnapshot();
+    ctx.reseau.coupe = true;
+    await ctx.client.envoyerMutationExterne(maj("q"));
+    const vue = () => ctx.client.etat.tables.projets_freelance!.map((f) => f.id);
+    expect(vue()).toEqual(["q", "a"]);
+
+    ctx.client["api"].lireSnapshotWifi = async () => ({ ok: true, inchange: true });
+    ctx.client.reprendreConflit({ mutation: ctx.file.toutes()[0]! } as ConflitWifi);
+    expect(vue()).toEqual(["a"]);
+  });
 });

@@ -13,7 +13,6 @@ import { FileHorsLigne } from "./fileHorsLigne";
 import { JetonSession, magasinJetonsParDefaut, type MagasinJetons } from "./jetonSession";
 import { appliquerChangements } from "./changements";
 import {
-  appliquerAuxTables,
   idMutation,
   tablesAvecFile,
   tablesRecues,
@@ -245,7 +244,7 @@ export class ClientWifi {
       faites.push(mutation.op_uuid);
     }
     this.file.retirer(faites);
-    this.changer({ enLigne: !reseauPerdu, enAttente: this.maFile().length, ...(refus ? { message: refus } : {}) });
+    this.changer({ enLigne: !reseauPerdu, ...this.avecFile(), ...(refus ? { message: refus } : {}) });
     if (!reseauPerdu) await this.rafraichirSnapshot();
   }
 
@@ -278,7 +277,7 @@ export class ClientWifi {
     } else {
       this.file.retirer(attente.filter((m) => m.type === "upsert").map((m) => m.op_uuid));
     }
-    this.changer({ enAttente: this.maFile().length });
+    this.changer(this.avecFile());
     await this.rafraichirSnapshot();
   }
 
@@ -289,13 +288,13 @@ export class ClientWifi {
    */
   reporterConflit(conflit: ConflitWifi): void {
     this.file.remettreEnTete(conflit.mutation);
-    this.changer({ enAttente: this.maFile().length });
+    this.changer(this.avecFile());
   }
 
   /** The conflict reopened: its write leaves the queue, the dialog holds it until the user chooses. */
   reprendreConflit(conflit: ConflitWifi): void {
     this.file.retirer([conflit.mutation.op_uuid]);
-    this.changer({ enAttente: this.maFile().length });
+    this.changer(this.avecFile());
   }
 
   private enFile(mutation: MutationEnFile): boolean {
@@ -304,10 +303,22 @@ export class ClientWifi {
 
   private mettreEnFile(mutation: MutationEnFile): void {
     this.file.ajouter(mutation);
-    const tables = { ...this.etatCourant.tables };
-    tables[mutation.table] = [...(tables[mutation.table] ?? [])];
-    appliquerAuxTables(tables, mutation);
-    this.changer({ enLigne: false, tables, enAttente: this.maFile().length, revision: this.etatCourant.revision + 1 });
+    this.changer({ enLigne: false, ...this.avecFile() });
+  }
+
+  /**
+   * What shows once the queue changed: the tables last read with the writes still
+   * queued laid over them. A write that left the queue (sent, dropped for the
+   * principal's version, held by the conflict dialog) shows no more, even when the
+   * server's copy has not changed since the last read.
+   */
+  private avecFile(): Partial<EtatClient> {
+    const file = this.maFile();
+    return {
+      tables: tablesAvecFile(this.recues, file),
+      enAttente: file.length,
+      revision: this.etatCourant.revision + 1,
+    };
   }
 
   /** Queues the conflict a 409 tells of an upsert, on a changed or a deleted record; answers whether it did. */

@@ -69,6 +69,18 @@ const compte = (identifiant: string) => ({
   cree_le: "2026-12-01T00:00:00.000Z",
 });
 
+/** Reads answered with changes only, and whole ones: the run must have had both. */
+const lectures = { changements: 0, entieres: 0 };
+
+async function lireEtCompter(adresse: string, options?: RequestInit): Promise<Response> {
+  const reponse = await fetch(adresse, options);
+  if (!adresse.includes("/api/wifi/snapshot") || reponse.status !== 200) return reponse;
+  const corps = (await reponse.clone().json()) as Record<string, unknown>;
+  if ("changements" in corps) lectures.changements++;
+  if ("tables" in corps) lectures.entieres++;
+  return reponse;
+}
+
 /** A collaborator's phone: the product's client, its network cut at will. */
 class Telephone {
   coupe = false;
@@ -80,7 +92,7 @@ class Telephone {
     private readonly base: string,
   ) {
     const api = new ApiWifi((adresse, options) =>
-      this.coupe ? Promise.reject(new TypeError("réseau coupé")) : fetch(this.base + String(adresse), options),
+      this.coupe ? Promise.reject(new TypeError("réseau coupé")) : lireEtCompter(this.base + String(adresse), options),
     );
     this.client = new ClientWifi({
       api,
@@ -173,8 +185,11 @@ describe.skipIf(!hoteConstruit)("partage Wi-Fi de bout en bout, au hasard", () =
       const journal: string[] = [];
 
       const ficheAuHasard = (lignes: readonly Record<string, unknown>[]) => hasard.parmi(lignes);
+      // A few records per table, mostly edited: writes from both sides meet on the same ones.
+      const modifier = (lignes: readonly Record<string, unknown>[]) =>
+        lignes.length >= 6 || hasard.suivant() < 0.5 ? ficheAuHasard(lignes) : undefined;
       const nouvelle = (table: (typeof TABLES)[number]) => ({
-        id: nouvelUuid(),
+        id: `f${hasard.entier(1e9)}`,
         [CHAMP[table]]: `n${hasard.entier(1e6)}`,
       });
 
@@ -183,7 +198,7 @@ describe.skipIf(!hoteConstruit)("partage Wi-Fi de bout en bout, au hasard", () =
           14,
           async () => {
             const table = hasard.parmi(TABLES)!;
-            const existante = hasard.suivant() < 0.5 ? ficheAuHasard(await lireTable(table)) : undefined;
+            const existante = modifier(await lireTable(table));
             const fiche = existante ? { ...existante, [CHAMP[table]]: `p${hasard.entier(1e6)}` } : nouvelle(table);
             journal.push(`principal écrit ${table}/${String(fiche.id)}`);
             await enregistrerFiche(table, fiche, "proprietaire");
@@ -205,7 +220,7 @@ describe.skipIf(!hoteConstruit)("partage Wi-Fi de bout en bout, au hasard", () =
             const t = hasard.parmi(telephones)!;
             if (!t.connecte) return;
             const table = hasard.parmi(TABLES)!;
-            const existante = hasard.suivant() < 0.55 ? ficheAuHasard(t.client.etat.tables[table] ?? []) : undefined;
+            const existante = modifier(t.client.etat.tables[table] ?? []);
             const record = existante
               ? {
                   id: String(existante.id),
@@ -281,10 +296,8 @@ describe.skipIf(!hoteConstruit)("partage Wi-Fi de bout en bout, au hasard", () =
         return actions[0]![1];
       };
 
-      try {
-        for (let pas = 0; pas < PAS; pas++) await tirer()();
-
-        // Everyone back on the network; queues sent and conflicts settled until nothing moves.
+      /** Everyone back on the network; queues sent and conflicts settled until nothing moves; then compared. */
+      const comparer = async () => {
         for (const t of telephones) {
           t.coupe = false;
           if (!t.connecte) await t.seConnecter();
@@ -313,12 +326,23 @@ describe.skipIf(!hoteConstruit)("partage Wi-Fi de bout en bout, au hasard", () =
             );
           }
         }
+      };
+
+      try {
+        // Compared every forty steps, so that most comparisons come after changes read as changes.
+        for (let pas = 1; pas <= PAS; pas++) {
+          await tirer()();
+          if (pas % 40 === 0 || pas === PAS) {
+            journal.push(`comparaison après ${pas} pas`);
+            await comparer();
+          }
+        }
+        expect(lectures.changements).toBeGreaterThan(PAS / 10);
       } catch (e) {
+        const bilan = `${lectures.changements} lectures de changements, ${lectures.entieres} entières`;
         throw new Error(
-          `graine ${GRAINE}, ${PAS} pas ; derniers pas :\n${journal.slice(-25).join("\n")}\n${String(e)}`,
-          {
-            cause: e,
-          },
+          `graine ${GRAINE}, ${PAS} pas, ${bilan} ; derniers pas :\n${journal.slice(-25).join("\n")}\n${String(e)}`,
+          { cause: e },
         );
       }
     },
