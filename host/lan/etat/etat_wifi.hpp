@@ -83,7 +83,8 @@ struct EtatWifi {
   nlohmann::json structure = nlohmann::json::object();
   std::map<std::string, TableEnregistrements> tables;
   std::uint64_t revision = 1;
-  // The records changed since the last full snapshot, for the devices that read changes.
+  // The records changed since the last full snapshot, for the devices that read changes;
+  // never written to the state file: it starts again at every start of the server.
   JournalChangements changements;
   // Revision at which `structure` last changed: a device holding an older one reads the
   // whole snapshot, since changes do not carry it.
