@@ -278,6 +278,30 @@ async function lecturesTracees(tel, trace, debut) {
   });
 }
 
+/** PROFIL=1: the phone's heaviest functions (self time) while three changed records come in. */
+async function profiler(cdp, port, jeton, aEcrire) {
+  await cdp.send("Profiler.enable");
+  await cdp.send("Profiler.start");
+  for (const fiche of aEcrire) {
+    await ecrire(port, jeton, fiche);
+    await attendre(4500);
+  }
+  const { profile } = await cdp.send("Profiler.stop");
+  const parNoeud = new Map(profile.nodes.map((n) => [n.id, n]));
+  const soi = new Map();
+  const pas = profile.timeDeltas;
+  profile.samples.forEach((id, i) => {
+    const { functionName, url, lineNumber, columnNumber } = parNoeud.get(id).callFrame;
+    const cle = `${functionName || "(anonyme)"} ${url.split("/").at(-1)}:${lineNumber}:${columnNumber}`;
+    soi.set(cle, (soi.get(cle) ?? 0) + (pas[i] ?? 0) / 1000);
+  });
+  const tri = [...soi]
+    .filter(([cle]) => !/^\((idle|program|garbage collector)\)/.test(cle))
+    .sort((a, b) => b[1] - a[1]);
+  console.log("profil du téléphone pendant trois fiches changées (temps propre, ms) :");
+  for (const [cle, duree] of tri.slice(0, 25)) console.log(`  ${duree.toFixed(1).padStart(7)}  ${cle}`);
+}
+
 const TACHES = new Set(["ThreadControllerImpl::RunTask", "RunTask"]);
 
 /** Each snapshot read's main-thread time (ms), the same length at rest, and what filled it. */
@@ -431,6 +455,7 @@ try {
     }
   });
   const changes = (await lecturesTracees(telB, traceChanges, debutChanges)).filter((e) => !e.nue && e.change);
+  if (process.env.PROFIL) await profiler(cdp, port, jetonA, fiches.slice(suivante, (suivante += 3)));
   const lecturesNues = [];
   for (let i = 0; i < 5; i++) {
     const a = await metrique(cdp);

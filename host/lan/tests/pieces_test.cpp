@@ -133,8 +133,8 @@ TEST(PiecesWifi, ContenusRefuses) {
   int n = 0;
   for (const auto& c : cas) {
     int code = 0;
-    auto r =
-        banc.mutation(jeton, brouillon("op-" + std::to_string(++n), "p" + std::to_string(n), {}, c.contenu), &code);
+    ++n;
+    auto r = banc.mutation(jeton, brouillon("op-" + std::to_string(n), "p" + std::to_string(n), {}, c.contenu), &code);
     EXPECT_EQ(code, c.code) << c.quoi << " " << r;
     EXPECT_TRUE(r["erreur"].get<std::string>().starts_with("Pièce refusée")) << c.quoi << " " << r;
   }
