@@ -104,7 +104,37 @@ export function verifierChaine(entrees: readonly EntreeJournal[]): ResultatVerif
   return resultat(entrees.map(maillon));
 }
 
-/** Puts links gathered in any order into stamp order (in place), then walks the chain. */
+/**
+ * Follows the chain from its first link, each link found by its predecessor's
+ * fingerprint. When that takes as many steps as there are links, each to a link
+ * after the last in stamp order, it met every link once, in stamp order: the
+ * chain is intact, and no sort was needed. Any other case (a break, a fork,
+ * links out of stamp order) gives false, and the walk in stamp order finds
+ * where it breaks.
+ */
+function intacteSansTri(maillons: readonly Maillon[]): boolean {
+  const parPrecedent = new Map<unknown, Maillon>();
+  for (const m of maillons) {
+    if (!m.empreinteJuste) return false;
+    parPrecedent.set(m.hash_precedent, m);
+  }
+  let precedent: Maillon | undefined;
+  let attendue = EMPREINTE_INITIALE;
+  for (let vus = 0; vus < maillons.length; vus++) {
+    const m = parPrecedent.get(attendue);
+    if (!m || (precedent && comparerOrdreJournal(precedent, m) >= 0)) return false;
+    precedent = m;
+    attendue = m.hash_courant;
+  }
+  return true;
+}
+
+/**
+ * Checks links gathered in any order. An intact chain is followed link to link
+ * (far cheaper than sorting 100 000 links); otherwise the links are put into
+ * stamp order (in place) and walked to find the first that breaks.
+ */
 export function verifierMaillons(maillons: Maillon[]): ResultatVerification {
+  if (intacteSansTri(maillons)) return { intact: true, total: maillons.length };
   return resultat(maillons.sort(comparerOrdreJournal));
 }

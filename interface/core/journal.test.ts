@@ -1,4 +1,5 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
+import { comparerOrdreJournal, premiereRupture, verifierMaillons, type Maillon } from "./chaineJournal";
 import { empreinteSha256, empreinteSha256Synchrone } from "./empreinte";
 import {
   EMPREINTE_INITIALE,
@@ -239,5 +240,52 @@ describe("lecture par lots", () => {
       [6, 7],
       [7, 7],
     ]);
+  });
+});
+
+describe("verifierMaillons", () => {
+  /** Links of a chain of `n`, then one random change: the cases an intact chain's shortcut must not take. */
+  function maillonsAleatoires(hasard: () => number): Maillon[] {
+    const n = Math.floor(hasard() * 6);
+    const maillons: Maillon[] = [];
+    for (let i = 0; i < n; i++) {
+      maillons.push({
+        id: `id-${Math.floor(hasard() * 4)}`,
+        horodatage: `2026-01-01T00:00:00.00${i}Z`,
+        hash_precedent: i === 0 ? EMPREINTE_INITIALE : `h${i - 1}`,
+        hash_courant: `h${i}`,
+        empreinteJuste: true,
+      });
+    }
+    const m = maillons[Math.floor(hasard() * n)];
+    const autre = maillons[Math.floor(hasard() * n)];
+    const changements = [
+      () => undefined,
+      () => m && autre && ([m.horodatage, autre.horodatage] = [autre.horodatage, m.horodatage]),
+      () => m && autre && (m.horodatage = autre.horodatage),
+      () => m && autre && (m.hash_precedent = autre.hash_precedent),
+      () => m && autre && (m.hash_courant = autre.hash_courant),
+      () => m && autre && (m.hash_precedent = autre.hash_courant),
+      () => m && (m.empreinteJuste = false),
+      () => m && maillons.push({ ...m, id: `${m.id}-copie` }),
+      () => m && maillons.splice(maillons.indexOf(m), 1),
+    ];
+    changements[Math.floor(hasard() * changements.length)]!();
+    // Gathered in any order, as lots read in key order give them.
+    return maillons.sort(() => hasard() - 0.5);
+  }
+
+  it("gives the verdict of the walk in stamp order, intact chain or not", () => {
+    let graine = 7;
+    const hasard = () => (graine = (graine * 1_103_515_245 + 12_345) % 2 ** 31) / 2 ** 31;
+    for (let essai = 0; essai < 2000; essai++) {
+      const maillons = maillonsAleatoires(hasard);
+      const rupture = premiereRupture([...maillons].sort(comparerOrdreJournal), EMPREINTE_INITIALE);
+      const attendu =
+        rupture < 0
+          ? { intact: true, total: maillons.length }
+          : { intact: false, total: maillons.length, anomalieIndex: rupture };
+      expect(verifierMaillons(maillons), JSON.stringify(maillons)).toEqual(attendu);
+    }
   });
 });
