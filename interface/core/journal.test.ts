@@ -275,7 +275,7 @@ describe("verifierMaillons", () => {
     return maillons.sort(() => hasard() - 0.5);
   }
 
-  it("gives the verdict of the walk in stamp order, intact chain or not", () => {
+  it("donne le verdict du parcours dans l'ordre des horodatages, chaîne intacte ou non", () => {
     let graine = 7;
     const hasard = () => (graine = (graine * 1_103_515_245 + 12_345) % 2 ** 31) / 2 ** 31;
     for (let essai = 0; essai < 2000; essai++) {
