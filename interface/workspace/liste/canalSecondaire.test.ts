@@ -21,6 +21,16 @@ function envoi(reponse: (id: string) => ResultatEnvoiLan = () => ({ ok: true }))
 const projets = moduleParId("projets");
 
 describe("canal d'un appareil secondaire", () => {
+  it("une table inchangée depuis la lecture précédente rend les mêmes lignes ; une table changée, les nouvelles", async () => {
+    let table: Record<string, unknown>[] = [{ id: "p1" }, { id: "f1", est_formation: true }];
+    const canal = canalSecondaire({ ...envoi().e, lire: () => table });
+    const premieres = await canal.lire(projets);
+    expect(premieres.map((f) => f.id)).toEqual(["p1"]);
+    expect(await canal.lire(projets)).toBe(premieres);
+    table = [...table, { id: "p2" }];
+    expect((await canal.lire(projets)).map((f) => f.id)).toEqual(["p1", "p2"]);
+  });
+
   it("une suppression groupée n'est suivie que d'une lecture du snapshot", async () => {
     const { e, journal } = envoi();
     expect(await canalSecondaire(e).supprimer(projets, ["a", "b", "c"])).toEqual({ supprimes: ["a", "b", "c"] });

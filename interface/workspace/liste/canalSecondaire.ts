@@ -53,6 +53,8 @@ function numerosLibres(fiche: Fiche, reserves: ReadonlyMap<string, ReserveNumero
 }
 
 export function canalSecondaire(envoi: EnvoiLan): Canal {
+  /** Rows worked out per table as read: the client keeps a table's array while nothing in it changes. */
+  const deja = new WeakMap<readonly Record<string, unknown>[], Fiche[]>();
   /**
    * `lot`: in a bulk import, the numbers taken, worked out once from the snapshot: it is not
    * read after each row, and each row's number is taken as it is handed out.
@@ -96,7 +98,11 @@ export function canalSecondaire(envoi: EnvoiLan): Canal {
 
   return {
     async lire(module) {
-      return ordreChargement(envoi.lire(module.table).filter((f) => f.est_formation !== true) as Fiche[]);
+      const lues = envoi.lire(module.table);
+      // A table the last read left unchanged (a change elsewhere) gives the same rows: nothing to redraw.
+      let fiches = deja.get(lues);
+      if (!fiches) deja.set(lues, (fiches = ordreChargement(lues.filter((f) => f.est_formation !== true) as Fiche[])));
+      return fiches;
     },
     enregistrer: (module, fiche, versionBase) => envoyer(module, fiche, versionBase),
     async supprimer(module, ids) {
