@@ -12,8 +12,10 @@ export async function recompterFiches(lire?: LecteurTable): Promise<Comptes> {
   if (!lire) return compterFiches();
   const comptes: Record<string, number> = {};
   for (const module of MODULES) {
-    const fiches = await lire(module.table);
-    comptes[module.id] = fiches.filter((f) => (f as { est_formation?: unknown }).est_formation !== true).length;
+    // Counted without copying: a phone recounts after every change it reads.
+    let n = 0;
+    for (const f of await lire(module.table)) if ((f as { est_formation?: unknown }).est_formation !== true) n++;
+    comptes[module.id] = n;
   }
   return comptes;
 }

@@ -29,6 +29,13 @@ describe("changements laissés sur les tables lues", () => {
     expect(apres.clients_pme_dev).toBe(avant.clients_pme_dev);
   });
 
+  it("beaucoup de fiches d'un coup : même résultat, une nouvelle répétée n'est ajoutée qu'une fois", () => {
+    const nouvelles = Array.from({ length: 20 }, (_, i) => ({ id: `n${i}`, v: 1 }));
+    const modifies = { projets_freelance: [{ id: "b", v: 2 }, ...nouvelles, { id: "n3", v: 2 }] };
+    const apres = appliquerChangements(base(), { modifies, supprimes: { projets_freelance: ["a"] } });
+    expect(ids(apres.projets_freelance)).toEqual(["b2", ...nouvelles.map((n) => (n.id === "n3" ? "n32" : `${n.id}1`))]);
+  });
+
   it("une table hors des registres relayés est ignorée", () => {
     const apres = appliquerChangements(base(), { modifies: { comptes: [{ id: "pirate" }] } });
     expect(apres).not.toHaveProperty("comptes");

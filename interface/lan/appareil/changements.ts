@@ -11,6 +11,17 @@ function listeDe(groupe: unknown, table: string): unknown[] {
   return Array.isArray(liste) ? liste : [];
 }
 
+const RECUS_SANS_INDEX = 16;
+
+/** Each id's first place. */
+function indexDes(liste: readonly Record<string, unknown>[]): Map<string, number> {
+  const places = new Map<string, number>();
+  liste.forEach((f, i) => {
+    if (!places.has(String(f.id))) places.set(String(f.id), i);
+  });
+  return places;
+}
+
 /** `base` with `changements` laid over it; tables nothing changed keep their arrays. */
 export function appliquerChangements(base: Tables, changements: unknown): Tables {
   const modifies = estObjet(changements) ? changements.modifies : undefined;
@@ -20,16 +31,19 @@ export function appliquerChangements(base: Tables, changements: unknown): Tables
     const recus = listeDe(modifies, table).filter(estObjet);
     const partis = new Set(listeDe(supprimes, table).map(String));
     if (recus.length === 0 && partis.size === 0) continue;
-    const liste = (base[table] ?? []).filter((f) => !partis.has(String(f.id)));
-    const places = new Map<string, number>();
-    liste.forEach((f, i) => {
-      if (!places.has(String(f.id))) places.set(String(f.id), i);
-    });
+    const avant = base[table] ?? [];
+    const liste = partis.size > 0 ? avant.filter((f) => !partis.has(String(f.id))) : avant.slice();
+    // A read mostly brings a few records: one pass each, rather than an index of the whole table.
+    const places = recus.length > RECUS_SANS_INDEX ? indexDes(liste) : null;
     for (const fiche of recus) {
       const id = String(fiche.id);
-      const place = places.get(id);
-      if (place === undefined) places.set(id, liste.push(fiche) - 1);
-      else liste[place] = fiche;
+      const place = places ? (places.get(id) ?? -1) : liste.findIndex((f) => String(f.id) === id);
+      if (place >= 0) {
+        liste[place] = fiche;
+      } else {
+        liste.push(fiche);
+        places?.set(id, liste.length - 1);
+      }
     }
     tables[table] = liste;
   }
