@@ -29,7 +29,19 @@ async function creerProjet(tel: Page, client: string): Promise<void> {
   await tel.getByLabel("Acompte / Encaissé (FCFA) *").pressSequentially("0");
   await tel.getByRole("button", { name: "Enregistrer", exact: true }).click();
   // Saved (sent, or queued offline): the form gives way to the list before the next one opens.
-  await expect(tel.getByLabel("Client PME / Commerce *")).toHaveCount(0, { timeout: 15_000 });
+  // When it does not, what the phone shows is kept to tell why.
+  await expect(tel.getByLabel("Client PME / Commerce *"))
+    .toHaveCount(0, { timeout: 15_000 })
+    .catch(async (erreur: unknown) => {
+      await test.info().attach(`téléphone, formulaire de « ${client} »`, {
+        body: await tel.screenshot({ fullPage: true }),
+        contentType: "image/png",
+      });
+      const messages = await tel.locator("[role=alert], [role=status]").allTextContents();
+      throw new Error(`Formulaire de « ${client} » resté ouvert ; messages : ${messages.join(" | ") || "aucun"}`, {
+        cause: erreur,
+      });
+    });
 }
 
 const clientsDuMaitre = async (maitre: Page) =>
